@@ -1,0 +1,197 @@
+#include "engine/director.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions.hpp"
+#include "engine/events.hpp"
+#include "engine/scene.hpp"
+#include "engine/texture.hpp"
+
+namespace engine {
+
+namespace {
+Director* current = nullptr;
+}
+
+Director& Director::instance() {
+  if (!current) current = new Director();
+  return *current;
+}
+
+void Director::reset() {
+  delete current;
+  current = nullptr;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actions_(std::make_unique<ActionManager>()),
+      events_(std::make_unique<EventDispatcher>()),
+      textures_(std::make_unique<TextureCache>()) {
+  current = this;  // nodes made while we are still being built reach us
+  updateViewport();
+}
+
+Director::~Director() {
+  // Scenes first: their nodes unregister from the services below as they go.
+  Ptr<Scene> running = std::move(running_), next = std::move(next_);
+  auto stack = std::move(stack_);
+  if (running) {
+    running->onExit();
+    running->cleanup();
+  }
+  running = nullptr;
+  next = nullptr;
+  stack.clear();
+  SpriteFrameCache::instance().removeSpriteFrames();
+  textures_->removeAllTextures();
+}
+
+void Director::setFrameSize(Size pixels) {
+  frame_ = pixels;
+  updateViewport();
+}
+
+void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy policy) {
+  design_ = {w, h};
+  policy_ = policy;
+  updateViewport();
+}
+
+void Director::updateViewport() {
+  float sx = frame_.width / design_.width, sy = frame_.height / design_.height;
+  switch (policy_) {
+    case ResolutionPolicy::ExactFit:
+      break;
+    case ResolutionPolicy::NoBorder:
+      sx = sy = std::max(sx, sy);
+      break;
+    case ResolutionPolicy::ShowAll:
+      sx = sy = std::min(sx, sy);
+      break;
+    case ResolutionPolicy::FixedHeight:
+      sx = sy;
+      design_.width = std::ceil(frame_.width / sx);
+      break;
+    case ResolutionPolicy::FixedWidth:
+      sy = sx;
+      design_.height = std::ceil(frame_.height / sy);
+      break;
+  }
+  scaleX_ = sx;
+  scaleY_ = sy;
+  float vw = design_.width * sx, vh = design_.height * sy;
+  viewport_ = {(frame_.width - vw) / 2, (frame_.height - vh) / 2, vw, vh};
+}
+
+Affine Director::viewTransform() const {
+  // Design y grows upwards, pixels grow downwards.
+  return {scaleX_, 0, 0, -scaleY_, viewport_.origin.x, viewport_.origin.y + viewport_.size.height};
+}
+
+Size Director::getVisibleSize() const {
+  if (policy_ == ResolutionPolicy::NoBorder) return {frame_.width / scaleX_, frame_.height / scaleY_};
+  return design_;
+}
+
+Vec2 Director::getVisibleOrigin() const {
+  if (policy_ == ResolutionPolicy::NoBorder)
+    return {(design_.width - frame_.width / scaleX_) / 2, (design_.height - frame_.height / scaleY_) / 2};
+  return {};
+}
+
+void Director::runWithScene(Ptr<Scene> scene) {
+  replaceScene(std::move(scene));
+}
+
+void Director::replaceScene(Ptr<Scene> scene) {
+  if (!scene) return;
+  if (!running_ && !next_) {
+    next_ = std::move(scene);
+    setNextScene();
+    return;
+  }
+  next_ = std::move(scene);
+}
+
+void Director::pushScene(Ptr<Scene> scene) {
+  if (!scene) return;
+  if (running_) stack_.push_back(running_);
+  sendCleanup_ = false;
+  next_ = std::move(scene);
+}
+
+void Director::popScene() {
+  if (stack_.empty()) return;
+  sendCleanup_ = true;
+  next_ = stack_.back();
+  stack_.pop_back();
+}
+
+void Director::setNextScene() {
+  bool runningIsTransition = dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
+  bool nextIsTransition = dynamic_cast<TransitionScene*>(next_.get()) != nullptr;
+  Ptr<Scene> old = running_;
+  // A transition hands over a scene it has already entered; a transition itself leaves the old
+  // scene running until it ends.
+  if (old && !nextIsTransition && !runningIsTransition) {
+    old->onExitTransitionDidStart();
+    old->onExit();
+    if (sendCleanup_) old->cleanup();
+  }
+  running_ = std::move(next_);
+  next_ = nullptr;
+  sendCleanup_ = true;
+  events_->cancelAllTouches();
+  if (running_ && !runningIsTransition) {
+    running_->onEnter();
+    if (!nextIsTransition) running_->onEnterTransitionDidFinish();
+  } else if (running_ && runningIsTransition) {
+    running_->onEnterTransitionDidFinish();
+  }
+}
+
+void Director::step(float dt) {
+  if (next_) setNextScene();
+  if (!paused_) {
+    totalTime_ += dt;
+    scheduler_->update(dt);
+    actions_->update(dt * scheduler_->timeScale());
+    if (auto* t = dynamic_cast<TransitionScene*>(running_.get())) t->step(dt);
+  }
+  for (auto& hook : stepHooks_) hook(dt);
+  if (next_) setNextScene();
+  ++frames_;
+}
+
+void Director::drawScene() {
+  if (!device_) return;
+  device_->clear({0, 0, 0, 255});
+  if (running_) {
+    RenderContext ctx;
+    ctx.device = device_;
+    ctx.view = viewTransform();
+    running_->visit(ctx, {});
+  }
+}
+
+void Director::pause() {
+  paused_ = true;
+}
+void Director::resume() {
+  paused_ = false;
+}
+
+void Director::setLifecycleCallbacks(std::function<void()> background, std::function<void()> foreground) {
+  onBackground_ = std::move(background);
+  onForeground_ = std::move(foreground);
+}
+void Director::enterBackground() {
+  if (onBackground_) onBackground_();
+}
+void Director::enterForeground() {
+  if (onForeground_) onForeground_();
+}
+
+}  // namespace engine

@@ -1,0 +1,257 @@
+#include "engine/sdl/device.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/log.hpp"
+#include "engine/texture.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+SDL_BlendMode toSdl(BlendMode b) {
+  switch (b) {
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MOD;
+    case BlendMode::Replace:
+      return SDL_BLENDMODE_NONE;
+    case BlendMode::Normal:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+class SdlTexture : public DeviceTexture {
+ public:
+  SdlTexture(SDL_Texture* t, int w, int h) : texture_(t), w_(w), h_(h) {}
+  ~SdlTexture() override { SDL_DestroyTexture(texture_); }
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+  void setNearestFilter(bool nearest) override {
+    SDL_SetTextureScaleMode(texture_, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
+  void update(std::span<const std::uint32_t> rgba) override {
+    if (rgba.size() >= static_cast<std::size_t>(w_) * h_)
+      SDL_UpdateTexture(texture_, nullptr, rgba.data(), w_ * 4);
+  }
+  SDL_Texture* get() const { return texture_; }
+
+ private:
+  SDL_Texture* texture_;
+  int w_, h_;
+};
+
+struct Clip {
+  int x, y, w, h;
+};
+
+}  // namespace
+
+struct Device::Impl {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;  // offscreen only
+  std::vector<Clip> clips;
+  std::vector<SDL_Vertex> scratch;
+  SDL_Texture* target = nullptr;
+  std::vector<SDL_Texture*> targets;
+};
+
+bool initVideo(std::string* error) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<Device> Device::forWindow(SDL_Window* window) {
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) return nullptr;
+  std::unique_ptr<Device> d(new Device());
+  d->impl_ = std::make_unique<Impl>();
+  d->impl_->renderer = r;
+  return d;
+}
+
+std::unique_ptr<Device> Device::offscreen(int width, int height) {
+  std::unique_ptr<Device> d(new Device());
+  d->impl_ = std::make_unique<Impl>();
+  d->resizeOffscreen(width, height);
+  if (!d->impl_->renderer) return nullptr;
+  return d;
+}
+
+void Device::resizeOffscreen(int width, int height) {
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->surface) SDL_FreeSurface(impl_->surface);
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  impl_->renderer = impl_->surface ? SDL_CreateSoftwareRenderer(impl_->surface) : nullptr;
+}
+
+Device::~Device() {
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->surface) SDL_FreeSurface(impl_->surface);
+}
+
+int Device::width() const {
+  int w = 0, h = 0;
+  if (impl_->target)
+    SDL_QueryTexture(impl_->target, nullptr, nullptr, &w, &h);
+  else
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return w;
+}
+
+int Device::height() const {
+  int w = 0, h = 0;
+  if (impl_->target)
+    SDL_QueryTexture(impl_->target, nullptr, nullptr, &w, &h);
+  else
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return h;
+}
+
+std::unique_ptr<DeviceTexture> Device::createTexture(const Image& image, bool renderTarget) {
+  SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                     renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                     image.width, image.height);
+  if (!t) {
+    log("texture of {}x{} could not be made: {}", image.width, image.height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (!image.rgba.empty() && !renderTarget) SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+  return std::make_unique<SdlTexture>(t, image.width, image.height);
+}
+
+void Device::beginTarget(DeviceTexture* target) {
+  impl_->targets.push_back(impl_->target);
+  impl_->target = target ? static_cast<SdlTexture*>(target)->get() : nullptr;
+  SDL_SetRenderTarget(impl_->renderer, impl_->target);
+  applyClip();
+}
+
+void Device::endTarget() {
+  if (impl_->targets.empty()) return;
+  impl_->target = impl_->targets.back();
+  impl_->targets.pop_back();
+  SDL_SetRenderTarget(impl_->renderer, impl_->target);
+  applyClip();
+}
+
+void Device::clear(Color4B c) {
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(impl_->renderer);
+  applyClip();
+}
+
+void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> vertices,
+                           std::span<const int> indices, BlendMode blend) {
+  auto& v = impl_->scratch;
+  v.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& s = vertices[i];
+    v[i] = {{s.position.x, s.position.y}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.uv.x, s.uv.y}};
+  }
+  SDL_Texture* t = texture ? static_cast<SdlTexture*>(texture)->get() : nullptr;
+  if (t)
+    SDL_SetTextureBlendMode(t, toSdl(blend));
+  else
+    SDL_SetRenderDrawBlendMode(impl_->renderer, toSdl(blend));
+  SDL_RenderGeometry(impl_->renderer, t, v.data(), static_cast<int>(v.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void Device::pushClip(int x, int y, int w, int h) {
+  Clip c{x, y, std::max(0, w), std::max(0, h)};
+  if (!impl_->clips.empty()) {
+    const Clip& o = impl_->clips.back();
+    int x0 = std::max(c.x, o.x), y0 = std::max(c.y, o.y);
+    int x1 = std::min(c.x + c.w, o.x + o.w), y1 = std::min(c.y + c.h, o.y + o.h);
+    c = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
+  impl_->clips.push_back(c);
+  applyClip();
+}
+
+void Device::popClip() {
+  if (!impl_->clips.empty()) impl_->clips.pop_back();
+  applyClip();
+}
+
+void Device::applyClip() {
+  if (impl_->clips.empty()) {
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    return;
+  }
+  const Clip& c = impl_->clips.back();
+  // SDL treats an empty clip rectangle as no clip at all: clip to one pixel off the target instead.
+  SDL_Rect r = c.w > 0 && c.h > 0 ? SDL_Rect{c.x, c.y, c.w, c.h} : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(impl_->renderer, &r);
+}
+
+Image Device::readPixels() {
+  Image img;
+  img.width = width();
+  img.height = height();
+  img.rgba.resize(std::size_t(img.width) * img.height * 4);
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4);
+  applyClip();
+  return img;
+}
+
+void Device::present() {
+  SDL_RenderPresent(impl_->renderer);
+}
+
+}  // namespace engine::sdl
+
+namespace engine {
+
+std::optional<Image> decodeImage(const std::vector<std::uint8_t>& bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return std::nullopt;
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (!loaded) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return std::nullopt;
+  Image img;
+  img.width = rgba->w;
+  img.height = rgba->h;
+  img.rgba.resize(std::size_t(img.width) * img.height * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < img.height; ++y)
+    std::memcpy(&img.rgba[std::size_t(y) * img.width * 4],
+                static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch, std::size_t(img.width) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return img;
+}
+
+bool encodePng(const Image& image, const std::string& path) {
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  std::string tmp = path + ".part";
+  bool ok = IMG_SavePNG(s, tmp.c_str()) == 0 && std::rename(tmp.c_str(), path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  if (!ok) std::remove(tmp.c_str());
+  return ok;
+}
+
+}  // namespace engine

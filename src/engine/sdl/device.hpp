@@ -1,0 +1,47 @@
+// The SDL back end of the graphics device: a window's renderer, or a software surface for headless runs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/graphics.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine::sdl {
+
+class Device : public GraphicsDevice {
+ public:
+  // Draws into a window; null when SDL cannot make a renderer for it.
+  static std::unique_ptr<Device> forWindow(SDL_Window* window);
+  // Draws into memory; the same drawing code as a window.
+  static std::unique_ptr<Device> offscreen(int width, int height);
+  ~Device() override;
+
+  int width() const override;
+  int height() const override;
+  std::unique_ptr<DeviceTexture> createTexture(const Image& image, bool renderTarget) override;
+  void beginTarget(DeviceTexture* target) override;
+  void endTarget() override;
+  void clear(Color4B colour) override;
+  void drawTriangles(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                     BlendMode blend) override;
+  void pushClip(int x, int y, int w, int h) override;
+  void popClip() override;
+  Image readPixels() override;
+  void present() override;
+  void resizeOffscreen(int width, int height);
+
+ private:
+  Device() = default;
+  void applyClip();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Starts SDL's video (and the events that go with it) once; false with the reason when there is no display.
+bool initVideo(std::string* error);
+
+}  // namespace engine::sdl

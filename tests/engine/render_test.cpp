@@ -1,0 +1,143 @@
+// A frame drawn on the software surface: its pixels show z order, clipping, rotation, opacity and
+// Japanese text as a child would see them.
+#include <gtest/gtest.h>
+
+#include "engine/director.hpp"
+#include "engine/label.hpp"
+#include "engine/render_texture.hpp"
+#include "engine/scene.hpp"
+#include "engine/scroll_view.hpp"
+#include "engine/sdl/device.hpp"
+#include "engine/sprite.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 200;
+
+class Frame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Director::reset();
+    device = sdl::Device::offscreen(kSize, kSize);
+    ASSERT_TRUE(device);
+    auto& d = Director::instance();
+    d.setGraphicsDevice(device.get());
+    d.setFrameSize({kSize, kSize});
+    d.setDesignResolutionSize(kSize, kSize, ResolutionPolicy::ShowAll);
+    scene = Scene::create();
+    scene->addChild(LayerColor::create({0, 0, 255, 255}), -10);
+    d.runWithScene(scene);
+  }
+  void TearDown() override {
+    scene = nullptr;
+    Director::reset();
+  }
+  // Design point (origin lower left) → pixel colour.
+  Color4B at(float x, float y) {
+    const std::uint8_t* p = &pixels.rgba[(std::size_t(kSize - 1 - int(y)) * kSize + int(x)) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+  void draw() {
+    Director::instance().step(0);
+    Director::instance().drawScene();
+    pixels = device->readPixels();
+  }
+  Ptr<Sprite> box(Color3B c, Size s, Vec2 p, int z) {
+    auto b = Sprite::createBox(s, c);
+    b->setPosition(p);
+    scene->addChild(b, z);
+    return b;
+  }
+  std::unique_ptr<sdl::Device> device;
+  Ptr<Scene> scene;
+  Image pixels;
+};
+
+TEST_F(Frame, HigherZDrawsOverLowerWhateverTheOrderOfAdding) {
+  box({0, 255, 0}, {40, 40}, {60, 60}, 2);
+  box({255, 0, 0}, {40, 40}, {80, 60}, 1);
+  draw();
+  EXPECT_EQ(at(75, 60), (Color4B{0, 255, 0, 255}));  // overlap: green is in front
+  EXPECT_EQ(at(95, 60), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(at(10, 190), (Color4B{0, 0, 255, 255}));
+}
+
+TEST_F(Frame, ScrollViewClipsItsContainer) {
+  auto view = ScrollView::create({50, 50});
+  view->setPosition(100, 100);
+  auto big = Sprite::createBox({200, 200}, {255, 255, 0});
+  big->setAnchorPoint({0, 0});
+  view->getContainer()->addChild(big);
+  view->getContainer()->setContentSize({200, 200});
+  scene->addChild(view);
+  draw();
+  EXPECT_EQ(at(125, 125), (Color4B{255, 255, 0, 255}));
+  EXPECT_EQ(at(160, 160), (Color4B{0, 0, 255, 255}));
+  EXPECT_EQ(at(90, 125), (Color4B{0, 0, 255, 255}));
+}
+
+TEST_F(Frame, RotationTurnsClockwiseAndOpacityBlends) {
+  auto bar = box({255, 255, 255}, {100, 10}, {150, 100}, 0);
+  bar->setRotation(90);
+  auto veil = box({0, 0, 0}, {30, 30}, {30, 170}, 0);
+  veil->setOpacity(128);
+  draw();
+  EXPECT_EQ(at(150, 140), (Color4B{255, 255, 255, 255}));
+  EXPECT_EQ(at(190, 100), (Color4B{0, 0, 255, 255}));
+  Color4B v = at(30, 170);
+  EXPECT_EQ(v.r, 0);
+  EXPECT_NEAR(v.b, 127, 2);
+}
+
+TEST_F(Frame, JapaneseTextIsSetInAFaceThatHasIt) {
+  auto label = Label::create("こんにちは", "", 24);
+  label->setAnchorPoint({0, 0});
+  label->setPosition(10, 10);
+  label->setColor({255, 255, 255});
+  scene->addChild(label);
+  draw();
+  // Five full-width characters at 24 points are about 120 points wide; tofu boxes or a Latin face
+  // would give another width, and nothing drawn would leave the box blue.
+  EXPECT_NEAR(label->getContentSize().width, 120, 12);
+  int inked = 0;
+  for (int x = 10; x < 130; ++x)
+    for (int y = 10; y < 34; ++y)
+      if (at(x, y).r > 200) ++inked;
+  EXPECT_GT(inked, 150);
+  // A label wrapped in a narrow box breaks between Japanese characters.
+  auto wrapped = Label::create("こんにちはこんにちは", "", 24, {60, 0});
+  EXPECT_GT(wrapped->getContentSize().height, 24 * 3);
+}
+
+TEST_F(Frame, RenderTextureReadsBackWhatWasDrawn) {
+  auto rt = RenderTexture::create(20, 20);
+  auto red = Sprite::createBox({10, 10}, {255, 0, 0});
+  red->setAnchorPoint({0, 0});
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(red.get());
+  rt->end();
+  EXPECT_EQ(rt->pixelAt(2, 17), (Color4B{255, 0, 0, 255}));  // lower left quarter
+  EXPECT_EQ(rt->pixelAt(15, 2).a, 0);
+}
+
+TEST_F(Frame, StencilShowsChildrenOnlyWhereTheMaskIsOpaque) {
+  auto mask = Sprite::createBox({40, 40}, {255, 255, 255});
+  mask->setAnchorPoint({0, 0});
+  auto clip = ClippingNode::create(mask);
+  clip->setPosition(100, 100);
+  auto fill = Sprite::createBox({100, 100}, {255, 0, 0});
+  fill->setAnchorPoint({0, 0});
+  clip->addChild(fill);
+  scene->addChild(clip);
+  draw();
+  EXPECT_EQ(at(120, 120), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(at(160, 160), (Color4B{0, 0, 255, 255}));
+  clip->setInverted(true);
+  draw();
+  EXPECT_EQ(at(120, 120), (Color4B{0, 0, 255, 255}));
+  EXPECT_EQ(at(160, 160), (Color4B{255, 0, 0, 255}));
+}
+
+}  // namespace
