@@ -1,0 +1,58 @@
+#include "engine/main_thread.hpp"
+
+#include <exception>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/log.hpp"
+
+namespace engine {
+namespace {
+
+struct Queue {
+  std::mutex mutex;
+  std::vector<std::function<void()>> tasks;
+};
+
+// Never destroyed: workers may still post while the program exits.
+Queue& queue() {
+  static auto* q = new Queue;
+  return *q;
+}
+
+}  // namespace
+
+void runOnMainThread(std::function<void()> task) {
+  if (!task) return;
+  auto& q = queue();
+  std::lock_guard lock(q.mutex);
+  q.tasks.push_back(std::move(task));
+}
+
+std::size_t drainMainThreadQueue() {
+  std::vector<std::function<void()>> batch;
+  {
+    auto& q = queue();
+    std::lock_guard lock(q.mutex);
+    batch.swap(q.tasks);
+  }
+  for (auto& task : batch) {
+    try {
+      task();
+    } catch (const std::exception& e) {
+      log("main-thread task failed: {}", e.what());
+    } catch (...) {
+      log("main-thread task failed with an unknown exception");
+    }
+  }
+  return batch.size();
+}
+
+bool mainThreadWorkPending() {
+  auto& q = queue();
+  std::lock_guard lock(q.mutex);
+  return !q.tasks.empty();
+}
+
+}  // namespace engine
