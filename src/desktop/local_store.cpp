@@ -29,7 +29,8 @@ std::string entryOf(const std::string& key, const nlohmann::json& v) {
   else if (v.is_string())
     one[key] = Value::string(v.get<std::string>());
   else if (v.is_array() || v.is_object())
-    return key + VFIRUtil::kColumn + (v.is_array() ? "8" : "9") + VFIRUtil::kColumn + v.dump() + VFIRUtil::kEntryEnd;
+    return key + VFIRUtil::kColumn + (v.is_array() ? "8" : "9") + VFIRUtil::kColumn + v.dump() +
+           VFIRUtil::kEntryEnd;
   return VFIRUtil::convertParamsToString(one);
 }
 

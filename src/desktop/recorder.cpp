@@ -13,10 +13,16 @@
 namespace desktop {
 namespace {
 
-double decibels(double rms) { return 20.0 * std::log10(rms / 32768.0 + 1e-10); }
+double decibels(double rms) {
+  return 20.0 * std::log10(rms / 32768.0 + 1e-10);
+}
 
-std::uint32_t readU32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
-std::uint16_t readU16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint32_t readU32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
+std::uint16_t readU16(const unsigned char* p) {
+  return std::uint16_t(p[0] | (p[1] << 8));
+}
 
 void putU32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
@@ -158,7 +164,9 @@ void captureCallback(void* user, std::uint8_t* stream, int length) {
 }
 
 Recorder::Recorder() = default;
-Recorder::~Recorder() { closeDevice(); }
+Recorder::~Recorder() {
+  closeDevice();
+}
 
 void Recorder::setRecordFileName(const std::string& name) {
   std::filesystem::path p(name);
@@ -210,7 +218,7 @@ void Recorder::start() {
   owed_ = 0;
   if (!micFile_.empty())
     source_ = Source::File;
-  else if (openDevice())
+  else if (captureEnabled_ && openDevice())
     source_ = Source::Device;
   else
     source_ = Source::SpaceKey;
@@ -251,7 +259,7 @@ void Recorder::advance(double dt) {
       got.swap(captured_);
     }
     take(got);
-    talking_ = detector_.talking();
+    talking_ = detector_.talking() || spaceHeld_;
     return;
   }
   owed_ += dt * TalkDetector::kRate;
@@ -259,14 +267,16 @@ void Recorder::advance(double dt) {
   owed_ -= double(count);
   std::vector<std::int16_t> chunk(count, 0);
   if (source_ == Source::File) {
-    for (std::size_t i = 0; i < count && micPosition_ < micFile_.size(); ++i) chunk[i] = micFile_[micPosition_++];
+    for (std::size_t i = 0; i < count && micPosition_ < micFile_.size(); ++i)
+      chunk[i] = micFile_[micPosition_++];
     take(chunk);
-    talking_ = detector_.talking();
+    talking_ = detector_.talking() || spaceHeld_;
   } else {
     if (spaceHeld_) {
       for (auto& s : chunk) {
         phase_ += 2 * std::numbers::pi * kBuzzHz / TalkDetector::kRate;
-        s = std::int16_t(kBuzzAmplitude * (std::sin(phase_) + 0.5 * std::sin(2 * phase_) + 0.25 * std::sin(3 * phase_)) /
+        s = std::int16_t(kBuzzAmplitude *
+                         (std::sin(phase_) + 0.5 * std::sin(2 * phase_) + 0.25 * std::sin(3 * phase_)) /
                          1.75);
       }
     }

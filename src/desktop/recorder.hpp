@@ -23,7 +23,7 @@ class TalkDetector {
   static constexpr double kMarginDb = 10;     // above the floor
   static constexpr double kQuietestDb = -55;  // below this nothing is a voice
   static constexpr double kRisePerBlockDb = 0.1;
-  static constexpr int kHoldBlocks = 2;       // stays on 200 ms after the last loud block
+  static constexpr int kHoldBlocks = 2;  // stays on 200 ms after the last loud block
 
   void reset();
   void feed(std::span<const std::int16_t> samples);
@@ -70,7 +70,10 @@ class Recorder {
 
   // Sources: a WAV file played from its start at each recording, or the Space key.
   bool setMicFile(const std::filesystem::path& path);
+  // Holding Space counts as a voice whatever the source; with no microphone it also records a buzz.
   void setSpaceHeld(bool held) { spaceHeld_ = held; }
+  // Whether to try the sound card's capture device at all (a host without one, or a test, turns it off).
+  void setCaptureEnabled(bool enabled) { captureEnabled_ = enabled; }
   // Moves the app's clock: the file source feeds this much sound, the device's captured sound is taken.
   void advance(double dt);
 
@@ -90,6 +93,7 @@ class Recorder {
   bool recording_ = false;
   bool talking_ = false;
   bool spaceHeld_ = false;
+  bool captureEnabled_ = true;
   Source source_ = Source::None;
   TalkDetector detector_;
   std::vector<std::int16_t> samples_;
