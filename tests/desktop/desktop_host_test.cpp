@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 using bridge::Value;
 
 struct Desktop : ::testing::Test {
-  fs::path root = fs::temp_directory_path() / "lumeko_desktop_test";
+  // Each test its own folder: the tests run in parallel processes.
+  fs::path root =
+      fs::temp_directory_path() /
+      (std::string("lumeko_desktop_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   bridge::TableTransport table;
   std::unique_ptr<desktop::DesktopHost> host;
   std::vector<std::string> opened;
