@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "bridge/alert_dialog_manager.hpp"
 #include "bridge/analytics.hpp"
@@ -158,4 +159,27 @@ TEST(Jni, JavaCallsBackIntoTheLibrary) {
   for (jobject local : {jobject(key), jobject(value), jobject(dir), jobject(cls)}) env->DeleteLocalRef(local);
   EXPECT_EQ(bridge::defaultSettings().at("name"), "すずき😀");
   std::filesystem::remove_all(kTemp);
+}
+
+TEST(Jni, AThreadTheJvmHasNotSeenIsAttachedAndAsksTheClassLoader) {
+  // A transport with a class loader, as the library makes one when the JVM loads it.
+  bridge::JniTransport withLoader(vm);
+  jclass loaderClass = env->FindClass("java/lang/ClassLoader");
+  jmethodID system = env->GetStaticMethodID(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
+  jobject loader = env->CallStaticObjectMethod(loaderClass, system);
+  ASSERT_FALSE(env->ExceptionCheck());
+  withLoader.setClassLoader(env, loader);
+  env->DeleteLocalRef(loader);
+  env->DeleteLocalRef(loaderClass);
+
+  bridge::setTransport(&withLoader);
+  std::string version;
+  bool oldAgree = true;
+  std::thread([&] {
+    version = getVersionNameJNI();
+    oldAgree = isOldKiyakuAgreeJNI();  // missing for FindClass and for the loader alike
+  }).join();
+  bridge::setTransport(transport.get());
+  EXPECT_EQ(version, "3.0.0");
+  EXPECT_FALSE(oldAgree);
 }
