@@ -213,6 +213,10 @@ Image Device::readPixels() {
   return img;
 }
 
+void Device::setLogicalSize(int width, int height) {
+  SDL_RenderSetLogicalSize(impl_->renderer, width, height);
+}
+
 void Device::present() {
   SDL_RenderPresent(impl_->renderer);
 }
