@@ -296,7 +296,7 @@ nlohmann::json Harness::state() {
         return;
       }
       auto* sprite = dynamic_cast<engine::Sprite*>(n);
-      if (!sprite || !sprite->getTexture()) return;
+      if (!sprite) return;  // an untextured sprite is a coloured box, listed with no file
       engine::Affine t = view * n->nodeToWorldTransform();
       engine::Size s = n->getContentSize();
       Vec2 c[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
