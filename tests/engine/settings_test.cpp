@@ -62,7 +62,7 @@ TEST(Settings, ADamagedFileReadsAsDefaultsWithOneLoggedError) {
 
   const std::string damaged[] = {
       good.substr(0, good.size() / 2),  // cut off half way
-      std::string("\x00\x01\x02garbage\xff\xfe", 14),
+      std::string("\x00\x01\x02garbage\xff\xfe", 12),
       "",  // the file is there but holds nothing
       "<other><entry key=\"ecm_kidou_kaisu\">3</entry></other>",
       "<settings><entry key=\"a\">1</entry>",
