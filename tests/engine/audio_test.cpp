@@ -150,3 +150,21 @@ TEST_F(AudioTest, MissingAndBrokenFilesAreReportedNotFatal) {
   EXPECT_EQ(engine::missingAssets(), (std::vector<std::string>{path("nothere.mp3"), path("nothere.ogg")}));
   EXPECT_TRUE(engine::takePlayedSounds().empty());
 }
+
+TEST_F(AudioTest, AnUnusableDeviceLeavesTheAppSilentButTimed) {
+  auto& audio = Audio::instance();
+  audio.end();
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  int logged = 0;
+  engine::setLogSink([&](std::string_view) { ++logged; });
+  auto id = audio.playEffect(path("ok.wav"));
+  engine::setLogSink({});
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EQ(logged, 1);
+  EXPECT_NE(id, Audio::kNoEffect);
+  EXPECT_NEAR(audio.lengthOf(path("ok.wav")), 0.5, 0.01);
+  EXPECT_TRUE(audio.isEffectPlaying(id));
+  audio.step(0.6);
+  EXPECT_FALSE(audio.isEffectPlaying(id));
+  EXPECT_EQ(engine::takePlayedSounds(), std::vector<std::string>{"ok.wav"});
+}
