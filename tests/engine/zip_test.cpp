@@ -55,7 +55,7 @@ TEST(Zip, NamesInArchiveOrderAndEntriesByNameOrIndex) {
       {"img/", "", 0},
       {"img/a.png", noise(100000), Z_DEFLATED},
       {"img/readme", "stored text", 0},
-      {"__MACOSX/img/._a.png", "junk", Z_DEFLATED},
+      {"__junk/img/._a.png", "junk", Z_DEFLATED},
       {"empty.txt", "", Z_DEFLATED},
       {"どうぶつ/いぬ.mp3", "wan", Z_DEFLATED},
   };
