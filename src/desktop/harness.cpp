@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "engine/audio.hpp"
 #include "engine/director.hpp"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kMouseFinger = 0;
+constexpr int kMaxWaitMs = 30000;  // a transfer that hangs longer is the network's fault, not the app's
 
 std::string programDir() {
   std::error_code ec;
@@ -169,6 +171,8 @@ bool Harness::openWindow(std::string& error) {
 
 void Harness::stepOnce(double dt) {
   // Background work that has started finishes first, so that a run replays the same way.
+  for (int waited = 0; engine::backgroundWorkInFlight() && waited < kMaxWaitMs; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   engine::TaskPool::instance().waitWorkers();
   if (hooks_.advance) hooks_.advance(dt);
   engine::Director::instance().step(static_cast<float>(dt));
