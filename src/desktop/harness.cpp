@@ -145,7 +145,7 @@ bool Harness::start(std::string& error) {
 
 bool Harness::openWindow(std::string& error) {
   if (!engine::sdl::initVideo(&error)) {
-    error = "no display: " + error;
+    error = error.rfind("no display", 0) == 0 ? error : "no display: " + error;
     return false;
   }
   // The window shows the whole frame, scaled down to fit the desktop when it is taller.
