@@ -81,14 +81,14 @@ class Catalogue:
             seen.add(name)
             number = "" if shared or len(family["contents"]) == 1 else str(family["contents"].index(content) + 1)
             entries.append({"name": name, "family": family["family"], "number": number,
-                            "hue": family["icon_hue"]})
+                            "hue": family["icon_hue"], "thing": family["thing"] if shared else content["icon"]})
         return entries
 
     def months(self):
         return [{"month": month, "n": str(int(month))} for month in self.doc["monthly"]]
 
     def family_entries(self):
-        return [{"family": f["family"], "title": f["title"], "detail": f["detail"], "hue": f["icon_hue"]}
+        return [{"family": f["family"], "title": f["title"], "detail": f["detail"], "hue": f["icon_hue"], "thing": f["thing"]}
                 for f in self.families]
 
     # The three property lists that ship with the app.

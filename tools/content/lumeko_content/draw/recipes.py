@@ -16,6 +16,12 @@ from .vectors import draw_thing
 STATEFUL = {"button", "icon_tile", "digit_key"}
 
 
+def _text_size(args, default=None):
+    """A layer gives its text size as "size"; a whole picture, whose "size" is its own, as "text_size"."""
+    value = args.get("text_size", args.get("size", default))
+    return value if isinstance(value, (int, float)) else default
+
+
 def _box(box, sub):
     if sub is None:
         return box
@@ -52,8 +58,14 @@ def rect(ctx, box, args, env):
 
 def button(ctx, box, args, env):
     widgets.button(ctx, box, hue=args.get("hue", "sun"), state=args.get("state", "normal"), icon=args.get("icon"),
-                   label=args.get("label"), shape=args.get("shape", "round"), label_size=args.get("size"),
-                   icon_scale=args.get("icon_scale", 0.62), where=env["where"])
+                   label=args.get("label"), shape=args.get("shape", "round"), label_size=args.get("label_size", _text_size(args)),
+                   icon_scale=args.get("icon_scale", 0.62), where=env["where"],
+                   content=lambda inner: _layers(ctx, inner, args.get("layers", []), env))
+
+
+def _layers(ctx, box, layers, env):
+    """Draws layers inside a box: what sits on a button's face sinks with it when pressed."""
+    compose(ctx, box, {"layers": layers}, env)
 
 
 def panel(ctx, box, args, env):
@@ -70,7 +82,7 @@ def board(ctx, box, args, env):
 
 
 def ribbon(ctx, box, args, env):
-    widgets.ribbon(ctx, box, args["text"], hue=args.get("hue", "berry"), size=args.get("size"), where=env["where"])
+    widgets.ribbon(ctx, box, args["text"], hue=args.get("hue", "berry"), size=_text_size(args), where=env["where"])
 
 
 def header(ctx, box, args, env):
@@ -82,7 +94,7 @@ def badge(ctx, box, args, env):
 
 
 def stamp(ctx, box, args, env):
-    widgets.stamp(ctx, box, args["text"], hue=args.get("hue", "red"), size=args.get("size"), where=env["where"])
+    widgets.stamp(ctx, box, args["text"], hue=args.get("hue", "red"), size=_text_size(args), where=env["where"])
 
 
 def figure(ctx, box, args, env):
@@ -101,7 +113,7 @@ def thing(ctx, box, args, env):
 
 
 def text(ctx, box, args, env):
-    set_text(ctx, args["text"], box, args.get("size", 14), colour=args.get("colour", "ink"),
+    set_text(ctx, args["text"], box, _text_size(args, 14), colour=args.get("colour", "ink"),
              bold=args.get("bold", True), align=args.get("align", "center"), valign=args.get("valign", "middle"),
              outline=args.get("outline"), outline_width=args.get("outline_width", 1.5 if args.get("outline") else 0),
              shadow=args.get("shadow"), where=env["where"])
@@ -123,7 +135,7 @@ def bubble(ctx, box, args, env):
     stroke(ctx, args.get("border", "ink_soft"), 1.4)
     rounded(ctx, x + 1, y + 1, w - 2, body_h - 2, r)
     fill(ctx, "white")
-    set_text(ctx, args["text"], (x + r * 0.5, y + 3, w - r, body_h - 6), args.get("size", 12),
+    set_text(ctx, args["text"], (x + r * 0.5, y + 3, w - r, body_h - 6), _text_size(args, 12),
              colour=args.get("colour", "ink"), where=env["where"])
 
 
@@ -246,8 +258,9 @@ def lettering(ctx, box, args, env):
         if ch != " ":
             lift = math.sin(i * 1.3) * h * 0.05
             hue = hues[i % len(hues)]
-            set_text(ctx, ch, (left - 4, y + lift, widths[i] + 8, h), size, colour=hue, outline="white",
-                     outline_width=max(2.0, size * 0.09), shadow="shadow", where=env["where"])
+            edge = max(2.0, size * 0.09)
+            set_text(ctx, ch, (left - 4 - edge, y + lift, widths[i] + 8 + 2 * edge, h), size, colour=hue,
+                     outline="white", outline_width=edge, shadow="shadow", where=env["where"])
         left += widths[i]
 
 

@@ -19,7 +19,7 @@ def _shape(ctx, kind, x, y, w, h):
 
 
 def button(ctx, box, hue="sun", state="normal", icon=None, label=None, shape="round", label_size=None,
-           icon_scale=0.62, where="button"):
+           icon_scale=0.62, where="button", content=None):
     """A chunky button: a darker rim below gives depth, the face sinks into it when pressed."""
     if state not in STATES:
         raise ValueError(f"unknown button state {state}")
@@ -65,6 +65,8 @@ def button(ctx, box, hue="sun", state="normal", icon=None, label=None, shape="ro
     elif label:
         _label(ctx, label, (bx + bh * 0.2, by + sink + bh * 0.08, bw - bh * 0.4, bh * 0.84),
                label_size or bh * 0.42, rim, where)
+    if content:
+        content(inner)
     if state == "disabled":
         ctx.pop_group_to_source()
         ctx.paint_with_alpha(0.6)
