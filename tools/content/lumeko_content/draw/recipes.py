@@ -226,16 +226,16 @@ def splash_logo(ctx, box, args, env):
     """The splash logo: Lumeko waving above the app's name, on a soft round badge."""
     x, y, w, h = box
     cx = x + w / 2
-    ellipse(ctx, cx, y + h * 0.4, w * 0.36, h * 0.36)
+    ellipse(ctx, cx, y + h * 0.36, w * 0.3, h * 0.3)
     fill(ctx, "#fff3d6")
     for k in range(12):
         a = k * math.pi / 6
-        ellipse(ctx, cx + math.cos(a) * w * 0.38, y + h * 0.4 + math.sin(a) * h * 0.38, w * 0.04, w * 0.04)
+        ellipse(ctx, cx + math.cos(a) * w * 0.33, y + h * 0.36 + math.sin(a) * h * 0.33, w * 0.032, w * 0.032)
         fill(ctx, ("sun", "berry", "sky", "leaf")[k % 4], 0.9)
-    draw_figure(ctx, "lumeko", "happy", (cx - h * 0.3, y + h * 0.08, h * 0.6, h * 0.6))
-    set_text(ctx, args.get("title", "Lumeko"), (x, y + h * 0.66, w, h * 0.22), h * 0.17, colour="lumeko_dark",
+    draw_figure(ctx, "lumeko", "happy", (cx - h * 0.26, y + h * 0.1, h * 0.52, h * 0.52))
+    set_text(ctx, args.get("title", "Lumeko"), (x, y + h * 0.7, w, h * 0.18), h * 0.16, colour="lumeko_dark",
              outline="white", outline_width=3, shadow="shadow", where=env["where"])
-    set_text(ctx, args.get("subtitle", "English School"), (x, y + h * 0.86, w, h * 0.13), h * 0.08,
+    set_text(ctx, args.get("subtitle", "English School"), (x, y + h * 0.88, w, h * 0.11), h * 0.075,
              colour="peach_dark", where=env["where"])
 
 

@@ -12,8 +12,8 @@ SEASONS = {
                    dots=("#ffd84a", "#ff9e6e", "#ffffff")),
     "autumn": dict(sky=("#ffd9a8", "#fff3e0"), far="#e8c07a", near="#d9a04f", ground="#c98b3f",
                    dots=("#f07b4f", "#ffc94d", "#b5573a")),
-    "winter": dict(sky=("winter_sky_top", "winter_sky_bottom"), far="#e4eefa", near="#f4f8ff", ground="snow",
-                   dots=("#ffffff",)),
+    "winter": dict(sky=("winter_sky_top", "winter_sky_bottom"), far="#e4eefa", near="#f7faff", ground="#eef4fc",
+                   dots=("#d5e3f3", "#ffffff")),
 }
 
 
@@ -85,7 +85,7 @@ def backdrop(ctx, box, season="spring", seed=1, horizon=0.62, trees=True, sun=Tr
     for _ in range(int(w / 9)):
         ellipse(ctx, x + rng.uniform(0, w), ground_top + rng.uniform(0.03, 1) * (y + h - ground_top),
                 rng.uniform(1.0, 2.2), rng.uniform(0.8, 1.6))
-        fill(ctx, rng.choice(look["dots"]), 0.9 if season != "winter" else 0.6)
+        fill(ctx, rng.choice(look["dots"]), 0.9)
     if season == "winter":
         for _ in range(int(w * h / 900)):
             ellipse(ctx, x + rng.uniform(0, w), y + rng.uniform(0, h), *(rng.uniform(1.0, 2.4),) * 2)

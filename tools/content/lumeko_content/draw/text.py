@@ -24,15 +24,36 @@ def _layout(ctx, text, size, width, bold, align):
     font = Pango.FontDescription.from_string(f"{family} {'Bold' if bold and not _is_japanese(text) else ''} {size}px")
     layout.set_font_description(font)
     layout.set_text(text, -1)
-    layout.set_width(int(width * Pango.SCALE))
-    layout.set_wrap(Pango.WrapMode.WORD_CHAR if _is_japanese(text) else Pango.WrapMode.WORD)
+    layout.set_width(-1)
     layout.set_alignment({"left": Pango.Alignment.LEFT, "right": Pango.Alignment.RIGHT}.get(align, Pango.Alignment.CENTER))
     layout.set_spacing(int(size * 0.15 * Pango.SCALE))
     return layout
 
 
+def wrap(ctx, text, size, width, bold=True):
+    """Breaks lines at blanks only, so that no word (and no Japanese phrase, written with blanks
+    between phrases as children's books do) is ever cut in two."""
+    lines = []
+    for paragraph in text.split("\n"):
+        line = ""
+        for word in paragraph.split(" "):
+            candidate = f"{line} {word}" if line else word
+            if line and _width(ctx, candidate, size, bold) > width:
+                lines.append(line)
+                line = word
+            else:
+                line = candidate
+        lines.append(line)
+    return "\n".join(lines)
+
+
+def _width(ctx, text, size, bold):
+    _, logical = _layout(ctx, text, size, -1, bold, "left").get_pixel_extents()
+    return logical.width
+
+
 def measure(ctx, text, size, width, bold=True, align="center"):
-    layout = _layout(ctx, text, size, width, bold, align)
+    layout = _layout(ctx, wrap(ctx, text, size, width, bold), size, width, bold, align)
     ink, logical = layout.get_pixel_extents()
     return layout, logical, ink
 
