@@ -78,6 +78,8 @@ def set_text(ctx, text, box, size, colour="ink", bold=True, align="center", vali
     if not _fits(logical, ink, (x, y, w - 2 * pad, h - 2 * pad)):
         raise ContentError(where, f"text \"{text}\" does not fit its box {w:g}x{h:g} at size {size:g} "
                                   f"(needs {max(ink.width, logical.width)}x{ink.height})")
+    # Every line fits (checked above), so giving Pango the box's width only aligns the lines in it.
+    layout.set_width(int((w - 2 * pad) * Pango.SCALE))
     room = h - 2 * pad - ink.height
     top = y + pad - ink.y + {"top": 0, "bottom": room}.get(valign, room / 2)
     left = x + pad
