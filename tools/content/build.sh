@@ -18,7 +18,7 @@ case "$cmd" in
   build|clean)
     exec "$py" -m lumeko_content "$cmd" --repo "$repo" --out "${LUMEKO_BUILD_DIR:-$repo/build}" "$@" ;;
   test)
-    exec "$py" -m unittest discover -s "$repo/tests/content" -t "$repo/tests/content" "$@" ;;
+    exec "$py" -W ignore::ImportWarning -m unittest discover -s "$repo/tests/content" -t "$repo/tests/content" "$@" ;;
   *)
     echo "usage: $0 build|test|clean" >&2; exit 2 ;;
 esac
