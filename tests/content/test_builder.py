@@ -5,6 +5,8 @@ import plistlib
 import unittest
 import zipfile
 
+import cairo
+
 from fixture import Content
 
 from lumeko_content import ContentError
@@ -33,7 +35,15 @@ class FaultsNameTheirFile(unittest.TestCase):
         def unknown_thing(pack):
             pack["words"]["list"][0]["picture"] = "fluent:no-such-thing-at-all"
 
+        def artist_picture_of_wrong_size(pack):
+            # 60 x 40 points at content scale 2 need 120 x 80 pixels
+            os.makedirs(os.path.dirname(self.content.manifest), exist_ok=True)
+            cairo.ImageSurface(cairo.FORMAT_ARGB32, 60, 40).write_to_png(
+                os.path.join(os.path.dirname(self.content.manifest), "art.png"))
+            pack["pictures"][0] = {"file": "EEK0/images/button.png", "size": [60, 40], "from": "art.png"}
+
         cases = [
+            (artist_picture_of_wrong_size, "EEK0/images/button.png: art.png is 60x40 pixels, the picture needs 120x80"),
             (no_picture, "word 'dog' has no picture"),
             (overflowing_text, "EEK0/images/title.png"),
             (unbreakable_word, "does not fit"),

@@ -12,6 +12,11 @@ py=/usr/bin/python3
 [ -x "$py" ] || py="$(command -v python3)"
 export PYTHONPATH="$here${PYTHONPATH:+:$PYTHONPATH}"
 export PYTHONDONTWRITEBYTECODE=1
+# npm installs the vector sets. Debian's npm is used where no other is on the machine.
+if ! command -v npm >/dev/null 2>&1; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null
+fi
 cmd="${1:-build}"
 [ $# -gt 0 ] && shift
 case "$cmd" in

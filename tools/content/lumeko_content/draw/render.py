@@ -1,4 +1,8 @@
 """Renders a picture or a sheet of a manifest into a PNG at its content scale."""
+import shutil
+
+import cairo
+
 from .. import ContentError
 from .canvas import save_png, surface
 from .recipes import draw
@@ -12,6 +16,9 @@ def _args(spec):
 
 def render_picture(spec, scale, out, folder, cache_dir):
     width, height = spec["size"]
+    if "path" in spec:
+        _use_finished(spec, scale, out)
+        return
     target, ctx = surface(width, height, scale)
     env = {"where": spec["file"], "cache_dir": cache_dir, "folder": folder}
     draw(ctx, spec["draw"], (0, 0, width, height), _args(spec), env)
@@ -33,3 +40,16 @@ def render_sheet(spec, scale, out, folder, cache_dir):
         draw(ctx, cell["draw"], (x, y, w, h), {k: v for k, v in cell.items() if k not in ("rect", "draw")}, env)
         ctx.restore()
     save_png(target, out)
+
+
+def _use_finished(spec, scale, out):
+    """An artist's picture must be a PNG of exactly the size the drawing would have at this scale."""
+    try:
+        image = cairo.ImageSurface.create_from_png(spec["path"])
+    except (cairo.Error, OSError):
+        raise ContentError(spec["file"], f"{spec['from']} is not a PNG picture") from None
+    want = (round(spec["size"][0] * scale), round(spec["size"][1] * scale))
+    if (image.get_width(), image.get_height()) != want:
+        raise ContentError(spec["file"], f"{spec['from']} is {image.get_width()}x{image.get_height()} pixels, "
+                                         f"the picture needs {want[0]}x{want[1]}")
+    shutil.copyfile(spec["path"], out)

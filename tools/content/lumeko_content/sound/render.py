@@ -11,6 +11,11 @@ def render_sound(spec, out, folder, cache_dir):
             from .voice import speak
             samples = speak(spec["say"], spec.get("voice", "narrator"))
             bitrate = 64
+        elif "record" in spec:
+            from .voice import level_recording
+            path = spec["record"] if os.path.isabs(spec["record"]) else os.path.join(folder, spec["record"])
+            samples = level_recording(path)
+            bitrate = 64
         elif "music" in spec:
             from .music import render_score
             samples = render_score(os.path.join(folder, spec["music"]))
