@@ -43,7 +43,7 @@ class FaultsNameTheirFile(unittest.TestCase):
             pack["pictures"][0] = {"file": "EEK0/images/button.png", "size": [60, 40], "from": "art.png"}
 
         cases = [
-            (artist_picture_of_wrong_size, "EEK0/images/button.png: art.png is 60x40 pixels, the picture needs 120x80"),
+            (artist_picture_of_wrong_size, "[EEK0/images/button.png]: art.png is 60x40 pixels, the picture needs 120x80"),
             (no_picture, "word 'dog' has no picture"),
             (overflowing_text, "EEK0/images/title.png"),
             (unbreakable_word, "does not fit"),
