@@ -101,7 +101,7 @@ class Builder:
     # Stamps
     def _key(self, job, kit):
         digest = hashlib.sha256()
-        digest.update(json.dumps([job.kind, job.spec, job.scale], sort_keys=True, ensure_ascii=False).encode())
+        digest.update(json.dumps([job.kind, job.entry, job.scale], sort_keys=True, ensure_ascii=False).encode())
         digest.update(kit.encode())
         if job.inputs:
             digest.update(_hash_files(job.inputs).encode())
@@ -124,7 +124,7 @@ class Builder:
     def _make(self, todo, stamps):
         if not todo:
             return
-        tasks = [(job.kind, job.spec, job.scale, dest, job.where, job.pack.folder, self.vector_cache)
+        tasks = [(job.kind, job.entry, job.scale, dest, job.where, job.pack.folder, self.vector_cache)
                  for job, dest, _ in todo]
         # Slow kinds first, so that the pool does not end waiting on one long sound.
         order = {"sound": 0, "sheet": 1, "picture": 2, "copy": 3}

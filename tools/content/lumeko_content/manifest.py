@@ -16,13 +16,13 @@ SOUND_SOURCES = ("say", "effect", "music", "record")
 
 
 class Job:
-    """One file to make. `spec` is everything that decides its bytes besides the kit's code."""
+    """One file to make. `entry` is everything that decides its bytes besides the kit's code."""
 
-    def __init__(self, kind, pack, out, spec, inputs=(), scale=1):
+    def __init__(self, kind, pack, out, entry, inputs=(), scale=1):
         self.kind = kind          # picture, sheet, sound, copy, text
         self.pack = pack          # the Pack it belongs to
         self.out = out            # path inside the pack (or the resources)
-        self.spec = spec
+        self.entry = entry
         self.inputs = list(inputs)  # source files whose bytes decide the output
         self.scale = scale
 
