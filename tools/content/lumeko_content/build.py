@@ -42,7 +42,7 @@ def kit_hash():
     sources = []
     for folder, _, files in os.walk(KIT_DIR):
         sources += [os.path.join(folder, f) for f in files if f.endswith(".py")]
-    return _hash_files([os.path.relpath(p, KIT_DIR) and p for p in sources])
+    return _hash_files(sources)
 
 
 class Builder:
