@@ -36,13 +36,27 @@ void runOldest(std::deque<std::shared_ptr<Entry>>& funcs, Run run) {
 
 }  // namespace
 
-VBridge* VBridge::instance() { return instanceOf<VBridge>(); }
-void VBridge::purgeInstance() { single<VBridge>().reset(); }
-void VBridge::addFuchiView() { addFuchiViewJNI(); }
-void VBridge::removeFuchiView() { removeFuchiViewJNI(); }
-void VBridge::hideSystemUI() { hideSystemUIJNI(); }
-void VBridge::checkPermission() { checkPermissionJNI(); }
-bool VBridge::isTablet() { return isTabletJNI(); }
+VBridge* VBridge::instance() {
+  return instanceOf<VBridge>();
+}
+void VBridge::purgeInstance() {
+  single<VBridge>().reset();
+}
+void VBridge::addFuchiView() {
+  addFuchiViewJNI();
+}
+void VBridge::removeFuchiView() {
+  removeFuchiViewJNI();
+}
+void VBridge::hideSystemUI() {
+  hideSystemUIJNI();
+}
+void VBridge::checkPermission() {
+  checkPermissionJNI();
+}
+bool VBridge::isTablet() {
+  return isTabletJNI();
+}
 void VBridge::showBackDialogWithTarget(void* receiver, int tag, std::string title, std::string message) {
   showBackDialogWithTarget(receiver, tag, std::move(title), std::move(message), "", "", "");
 }
@@ -52,17 +66,23 @@ void VBridge::showBackDialogWithTarget(void* receiver, int tag, std::string titl
 }
 void VBridge::showBackDialogWithTarget(void* receiver, int tag, std::string title, std::string message,
                                        std::string first, std::string second) {
-  showBackDialogWithTarget(receiver, tag, std::move(title), std::move(message), std::move(first), std::move(second),
-                           "");
+  showBackDialogWithTarget(receiver, tag, std::move(title), std::move(message), std::move(first),
+                           std::move(second), "");
 }
 void VBridge::showBackDialogWithTarget(void*, int, std::string title, std::string message, std::string first,
                                        std::string second, std::string third) {
   showBackDialogJNI(title, message, first, second, third);
 }
 
-EBridge* EBridge::instance() { return instanceOf<EBridge>(); }
-void EBridge::purgeInstance() { single<EBridge>().reset(); }
-bool EBridge::isOldKiyakuAgree() { return isOldKiyakuAgreeJNI(); }
+EBridge* EBridge::instance() {
+  return instanceOf<EBridge>();
+}
+void EBridge::purgeInstance() {
+  single<EBridge>().reset();
+}
+bool EBridge::isOldKiyakuAgree() {
+  return isOldKiyakuAgreeJNI();
+}
 
 int EBridge::analyzeTensionFromStorage() {
   std::string caches = VLib::VDeviceBridgeEngine::sharedEngine()->getCachesDirectoryPath();
@@ -86,8 +106,12 @@ std::shared_ptr<VBridgeCallbackFunc> VBridgeCallbackFunc::create(Func func) {
   return std::make_shared<VBridgeCallbackFunc>(std::move(func));
 }
 
-VBridgeCallbackManager* VBridgeCallbackManager::instance() { return instanceOf<VBridgeCallbackManager>(); }
-void VBridgeCallbackManager::purgeInstance() { single<VBridgeCallbackManager>().reset(); }
+VBridgeCallbackManager* VBridgeCallbackManager::instance() {
+  return instanceOf<VBridgeCallbackManager>();
+}
+void VBridgeCallbackManager::purgeInstance() {
+  single<VBridgeCallbackManager>().reset();
+}
 
 void VBridgeCallbackManager::addFunc(std::shared_ptr<VBridgeCallbackFunc> func) {
   if (func) funcs_.push_back(std::move(func));
@@ -117,8 +141,12 @@ std::shared_ptr<EBridgeCallbackFunc> EBridgeCallbackFunc::create(bridge::Object*
   return func;
 }
 
-EBridgeCallbackManager* EBridgeCallbackManager::instance() { return instanceOf<EBridgeCallbackManager>(); }
-void EBridgeCallbackManager::purgeInstance() { single<EBridgeCallbackManager>().reset(); }
+EBridgeCallbackManager* EBridgeCallbackManager::instance() {
+  return instanceOf<EBridgeCallbackManager>();
+}
+void EBridgeCallbackManager::purgeInstance() {
+  single<EBridgeCallbackManager>().reset();
+}
 
 void EBridgeCallbackManager::addFunc(std::shared_ptr<EBridgeCallbackFunc> func) {
   if (func) funcs_.push_back(std::move(func));

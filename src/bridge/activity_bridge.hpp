@@ -38,11 +38,12 @@ class VBridge {
   void inquiry() {}
   // The answer comes back as the custom event "backkeyDialogClosed_yes" or "backkeyDialogClosed_no".
   void showBackDialogWithTarget(void* receiver, int tag, std::string title, std::string message);
-  void showBackDialogWithTarget(void* receiver, int tag, std::string title, std::string message, std::string first);
-  void showBackDialogWithTarget(void* receiver, int tag, std::string title, std::string message, std::string first,
-                                std::string second);
-  void showBackDialogWithTarget(void* receiver, int tag, std::string title, std::string message, std::string first,
-                                std::string second, std::string third);
+  void showBackDialogWithTarget(void* receiver, int tag, std::string title, std::string message,
+                                std::string first);
+  void showBackDialogWithTarget(void* receiver, int tag, std::string title, std::string message,
+                                std::string first, std::string second);
+  void showBackDialogWithTarget(void* receiver, int tag, std::string title, std::string message,
+                                std::string first, std::string second, std::string third);
 };
 
 class EBridge {

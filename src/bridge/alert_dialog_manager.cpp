@@ -21,7 +21,9 @@ VAlertDialogManager* VAlertDialogManager::sharedManager() {
   return d.get();
 }
 
-void VAlertDialogManager::end() { dialogs().reset(); }
+void VAlertDialogManager::end() {
+  dialogs().reset();
+}
 
 std::string VAlertDialogManager::replaceReturn(std::string text) {
   replaceAll(text, "\\n", "\n");
@@ -33,9 +35,9 @@ void VAlertDialogManager::showDialogWithTitle(std::string title, std::string mes
   showDialogRenzokuJni(replaceReturn(title), replaceReturn(message));
 }
 
-void VAlertDialogManager::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
-                                               std::string message, std::string first, std::string second,
-                                               std::string third) {
+void VAlertDialogManager::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag,
+                                               std::string title, std::string message, std::string first,
+                                               std::string second, std::string third) {
   if (!receiver || delegate_ || isShowing_) return;
   first = replaceReturn(first);
   second = replaceReturn(second);
@@ -68,8 +70,8 @@ VInputForm* VInputForm::instance() {
   return form;
 }
 
-void VInputForm::viewInputFormText(VDeviceBridgeInputformDelegate* receiver, int tag, std::string a, std::string b,
-                                   int n) {
+void VInputForm::viewInputFormText(VDeviceBridgeInputformDelegate* receiver, int tag, std::string a,
+                                   std::string b, int n) {
   delegate_ = receiver;
   viewInputFormTextJni(tag, a, b, n);
   if (!bridge::lastCallAnswered() && delegate_ == receiver) delegate_ = nullptr;

@@ -21,8 +21,8 @@ class VAlertDialogManager {
   // A message without receiver and without answer; opens whatever else is waiting.
   void showDialogWithTitle(std::string title, std::string message);
   // Opens a dialog whose answer goes to `receiver` with `tag`; dropped while another one waits.
-  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title, std::string message,
-                            std::string first, std::string second, std::string third);
+  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
+                            std::string message, std::string first, std::string second, std::string third);
   // The Java side's answer: the index of the pressed button.
   void alertViewCallback(int buttonIndex);
 
@@ -41,11 +41,13 @@ class VInputForm {
   static VInputForm* instance();
   virtual ~VInputForm() = default;
 
-  void viewInputFormText(VDeviceBridgeInputformDelegate* receiver, int tag, std::string a, std::string b, int n);
-  void viewInputFormDateYmd(VDeviceBridgeInputformDelegate* receiver, int tag, std::string year, std::string month,
-                            std::string day);
+  void viewInputFormText(VDeviceBridgeInputformDelegate* receiver, int tag, std::string a, std::string b,
+                         int n);
+  void viewInputFormDateYmd(VDeviceBridgeInputformDelegate* receiver, int tag, std::string year,
+                            std::string month, std::string day);
   void callBackviewInputFormText(bool result, int tag, std::string text);
-  void callBackviewInputFormDateYmd(bool result, int tag, std::string year, std::string month, std::string day);
+  void callBackviewInputFormDateYmd(bool result, int tag, std::string year, std::string month,
+                                    std::string day);
 
   VDeviceBridgeInputformDelegate* delegate() const { return delegate_; }
 

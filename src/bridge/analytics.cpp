@@ -6,20 +6,61 @@
 #include "bridge/transport.hpp"
 
 namespace analytics {
-const std::vector<std::string> kEventNames = {
-    "add_payment_info", "add_to_cart",      "add_to_wishlist",        "app_open",          "begin_checkout",
-    "ecommerce_purchase", "generate_lead",  "join_group",             "level_up",          "login",
-    "post_score",       "present_offer",    "purchase_refund",        "search",            "select_content",
-    "share",            "sign_up",          "spend_virtual_currency", "tutorial_begin",    "tutorial_complete",
-    "unlock_achievement", "view_item",      "view_item_list",         "view_search_results"};
-const std::vector<std::string> kParameterNames = {
-    "achievement_id", "character",      "content_type",         "coupon",          "currency",
-    "destination",    "end_date",       "flight_number",        "group_id",        "item_category",
-    "item_id",        "item_location_id", "item_name",          "level",           "location",
-    "number_of_nights", "number_of_passengers", "number_of_rooms", "origin",        "price",
-    "quantity",       "score",          "search_term",          "shipping",        "sign_up_method",
-    "start_date",     "tax",            "transaction_id",       "travel_class",    "value",
-    "virtual_currency_name"};
+const std::vector<std::string> kEventNames = {"add_payment_info",
+                                              "add_to_cart",
+                                              "add_to_wishlist",
+                                              "app_open",
+                                              "begin_checkout",
+                                              "ecommerce_purchase",
+                                              "generate_lead",
+                                              "join_group",
+                                              "level_up",
+                                              "login",
+                                              "post_score",
+                                              "present_offer",
+                                              "purchase_refund",
+                                              "search",
+                                              "select_content",
+                                              "share",
+                                              "sign_up",
+                                              "spend_virtual_currency",
+                                              "tutorial_begin",
+                                              "tutorial_complete",
+                                              "unlock_achievement",
+                                              "view_item",
+                                              "view_item_list",
+                                              "view_search_results"};
+const std::vector<std::string> kParameterNames = {"achievement_id",
+                                                  "character",
+                                                  "content_type",
+                                                  "coupon",
+                                                  "currency",
+                                                  "destination",
+                                                  "end_date",
+                                                  "flight_number",
+                                                  "group_id",
+                                                  "item_category",
+                                                  "item_id",
+                                                  "item_location_id",
+                                                  "item_name",
+                                                  "level",
+                                                  "location",
+                                                  "number_of_nights",
+                                                  "number_of_passengers",
+                                                  "number_of_rooms",
+                                                  "origin",
+                                                  "price",
+                                                  "quantity",
+                                                  "score",
+                                                  "search_term",
+                                                  "shipping",
+                                                  "sign_up_method",
+                                                  "start_date",
+                                                  "tax",
+                                                  "transaction_id",
+                                                  "travel_class",
+                                                  "value",
+                                                  "virtual_currency_name"};
 }  // namespace analytics
 
 namespace {
@@ -63,10 +104,16 @@ VFIRAnalyticsManager* VFIRAnalyticsManager::instance() {
   if (!p) p = std::make_unique<VFIRAnalyticsManager>();
   return p.get();
 }
-void VFIRAnalyticsManager::purgeInstance() { single().reset(); }
+void VFIRAnalyticsManager::purgeInstance() {
+  single().reset();
+}
 
-void VFIRAnalyticsManager::logEvent(std::string name) { VFIRAnalyticsManager_logEventJNI1(name); }
-void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, int> params) { sendEvent(name, params); }
+void VFIRAnalyticsManager::logEvent(std::string name) {
+  VFIRAnalyticsManager_logEventJNI1(name);
+}
+void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, int> params) {
+  sendEvent(name, params);
+}
 void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, float> params) {
   sendEvent(name, params);
 }
@@ -79,7 +126,9 @@ void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, brid
 void VFIRAnalyticsManager::screenView(std::string first, std::string second) {
   VFIRAnalyticsManager_screenViewJNI(first, second);
 }
-void VFIRAnalyticsManager::showScreen(std::string screen) { logEvent(analytics::kScreenPrefix + screen); }
+void VFIRAnalyticsManager::showScreen(std::string screen) {
+  logEvent(analytics::kScreenPrefix + screen);
+}
 void VFIRAnalyticsManager::showScreen(std::string screen, std::map<std::string, int> params) {
   logEvent(analytics::kScreenPrefix + screen, std::move(params));
 }
@@ -104,4 +153,6 @@ std::string VFIRAnalyticsManager::bindStr(std::string prefix, std::vector<std::s
 void VFIRAnalyticsManager::setUserProperty(std::string name, std::string value) {
   VFIRAnalyticsManager_setUserPropertyJNI(name, value);
 }
-void VFIRAnalyticsManager::setAnalyticsCollection(bool on) { VFIRAnalyticsManager_setAnalyticsCollectionJNI(on); }
+void VFIRAnalyticsManager::setAnalyticsCollection(bool on) {
+  VFIRAnalyticsManager_setAnalyticsCollectionJNI(on);
+}

@@ -51,8 +51,8 @@ void updateValue(const char* classPath, const std::string& path, const bridge::V
     default:
       break;
   }
-  bridge::callJavaVoid(classPath, "updateData", kPathAndValue, path, std::int32_t(value.kindNumber()), text, flag,
-                       integer, floating, number);
+  bridge::callJavaVoid(classPath, "updateData", kPathAndValue, path, std::int32_t(value.kindNumber()), text,
+                       flag, integer, floating, number);
 }
 
 // Registers the handler behind any request of the same operation still waiting, then makes the call; a
@@ -68,7 +68,8 @@ void request(const char* slot, std::function<void(std::map<std::string, std::str
 }  // namespace
 
 namespace bridge {
-std::function<void(std::map<std::string, std::string>)> readHandler(VFIRDatabaseManager::ReadCallback callback) {
+std::function<void(std::map<std::string, std::string>)> readHandler(
+    VFIRDatabaseManager::ReadCallback callback) {
   return [callback = std::move(callback)](std::map<std::string, std::string> record) {
     if (!callback) return;
     auto it = record.find("mapStr");
@@ -76,7 +77,8 @@ std::function<void(std::map<std::string, std::string>)> readHandler(VFIRDatabase
   };
 }
 
-std::function<void(std::map<std::string, std::string>)> statusHandler(VFIRDatabaseManager::StatusCallback callback) {
+std::function<void(std::map<std::string, std::string>)> statusHandler(
+    VFIRDatabaseManager::StatusCallback callback) {
   return [callback = std::move(callback)](std::map<std::string, std::string> record) {
     if (callback) callback(statusOf(record));
   };
@@ -88,10 +90,13 @@ VFIRDatabaseManager* VFIRDatabaseManager::instance() {
   if (!p) p = std::make_unique<VFIRDatabaseManager>();
   return p.get();
 }
-void VFIRDatabaseManager::purgeInstance() { single<VFIRDatabaseManager>().reset(); }
+void VFIRDatabaseManager::purgeInstance() {
+  single<VFIRDatabaseManager>().reset();
+}
 
 void VFIRDatabaseManager::getData(std::string path, ReadCallback callback) {
-  request("getDataDidFinish", bridge::readHandler(std::move(callback)), [&] { VFIRDatabaseManager_getDataJNI(path); });
+  request("getDataDidFinish", bridge::readHandler(std::move(callback)),
+          [&] { VFIRDatabaseManager_getDataJNI(path); });
 }
 void VFIRDatabaseManager::updateData(std::string path, bridge::Value value, StatusCallback callback) {
   request("updateDataDidFinish", bridge::statusHandler(std::move(callback)),
@@ -116,7 +121,9 @@ VFIRFireStoreManager* VFIRFireStoreManager::instance() {
   if (!p) p = std::make_unique<VFIRFireStoreManager>();
   return p.get();
 }
-void VFIRFireStoreManager::purgeInstance() { single<VFIRFireStoreManager>().reset(); }
+void VFIRFireStoreManager::purgeInstance() {
+  single<VFIRFireStoreManager>().reset();
+}
 
 extern "C" {
 void VFIRDatabaseManager_getDataJNI(const std::string& path) {
@@ -128,7 +135,8 @@ void VFIRDatabaseManager_updateDataJNI(const std::string& path, const bridge::Va
 void VFIRDatabaseManager_updateDataJsonJNI(const std::string& path, const std::string& json) {
   bridge::callJavaVoid(VFIRDatabaseManager::kClassPath, "updateDataJson", kPathAndText, path, json);
 }
-void VFIRDatabaseManager_updateDataDicJNI(const std::string& path, const std::map<std::string, bridge::Value>& data) {
+void VFIRDatabaseManager_updateDataDicJNI(const std::string& path,
+                                          const std::map<std::string, bridge::Value>& data) {
   bridge::callJavaVoid(VFIRDatabaseManager::kClassPath, "updateDataDic", kPathAndText, path,
                        VFIRUtil::convertParamsToString(data));
 }

@@ -36,8 +36,10 @@ class VFIRFireStoreManager {
 
 namespace bridge {
 // Result handlers for a requester that registers its own (the document store has no request operations).
-std::function<void(std::map<std::string, std::string>)> readHandler(VFIRDatabaseManager::ReadCallback callback);
-std::function<void(std::map<std::string, std::string>)> statusHandler(VFIRDatabaseManager::StatusCallback callback);
+std::function<void(std::map<std::string, std::string>)> readHandler(
+    VFIRDatabaseManager::ReadCallback callback);
+std::function<void(std::map<std::string, std::string>)> statusHandler(
+    VFIRDatabaseManager::StatusCallback callback);
 }  // namespace bridge
 
 // The plain functions: each makes its one Java call.
@@ -45,11 +47,13 @@ extern "C" {
 void VFIRDatabaseManager_getDataJNI(const std::string& path);
 void VFIRDatabaseManager_updateDataJNI(const std::string& path, const bridge::Value& value);
 void VFIRDatabaseManager_updateDataJsonJNI(const std::string& path, const std::string& json);
-void VFIRDatabaseManager_updateDataDicJNI(const std::string& path, const std::map<std::string, bridge::Value>& data);
+void VFIRDatabaseManager_updateDataDicJNI(const std::string& path,
+                                          const std::map<std::string, bridge::Value>& data);
 void VFIRDatabaseManager_deleteDataJNI(const std::string& path);
 void VFIRFireStoreManager_getDataJNI(const std::string& path);
 void VFIRFireStoreManager_updateDataJNI(const std::string& path, const bridge::Value& value);
 void VFIRFireStoreManager_updateDataJsonJNI(const std::string& path, const std::string& json);
-void VFIRFireStoreManager_updateDataDicJNI(const std::string& path, const std::map<std::string, bridge::Value>& data);
+void VFIRFireStoreManager_updateDataDicJNI(const std::string& path,
+                                           const std::map<std::string, bridge::Value>& data);
 void VFIRFireStoreManager_deleteDataJNI(const std::string& path);
 }

@@ -26,7 +26,9 @@ constexpr const char* kGalleryHome = "/mnt/sdcard/lumeko";
 constexpr int kNoPolicyYet = 5;
 constexpr int kShowAll = 2;
 
-bool isLandscape(int mask) { return mask == 1 || mask == 2 || mask == 4; }
+bool isLandscape(int mask) {
+  return mask == 1 || mask == 2 || mask == 4;
+}
 
 // "W:H" as a size; anything but exactly two pieces is (0, 0).
 bridge::Size parseSize(const std::string& text) {
@@ -48,26 +50,66 @@ void VDeviceBridgeEngine::resetForTesting() {
   instancePointer() = nullptr;
 }
 
-void VDeviceBridgeEngine::enableNativeIndicator() { enableNativeIndicatorJNI(); }
-void VDeviceBridgeEngine::disableNativeIndicator() { disableNativeIndicatorJNI(); }
-void VDeviceBridgeEngine::enableAutoSleep() { enableAutoSleepJNI(); }
-void VDeviceBridgeEngine::disableAutoSleep() { disableAutoSleepJNI(); }
-bool VDeviceBridgeEngine::openURI(std::string a, std::string b, std::string c) { return openURIJNI(a, b, c); }
-bool VDeviceBridgeEngine::canOpenURI(std::string a, std::string b) { return canOpenURIJNI(a, b); }
-std::string VDeviceBridgeEngine::getUUID() { return getUUIDJNI(); }
-std::string VDeviceBridgeEngine::getAppVer() { return getVersionNameJNI(); }
-std::string VDeviceBridgeEngine::getOSVer() { return getOSVerJNI(); }
-std::string VDeviceBridgeEngine::getDeviceName() { return getDeviceNameJNI(); }
-std::string VDeviceBridgeEngine::getPlatform() { return getPlatformJNI(); }
-std::string VDeviceBridgeEngine::getAppPackageName() { return getAppPackageNameJNI(); }
-void VDeviceBridgeEngine::setClipboardText(std::string text) { setClipboardTextJNI(text); }
-std::string VDeviceBridgeEngine::getClipboardText() { return getClipboardTextJNI(); }
-int VDeviceBridgeEngine::getDeviceNativeOrientation() { return getDeviceNativeOrientationJNI(); }
-void VDeviceBridgeEngine::showStatusBar() { showStatusBarJNI(); }
-void VDeviceBridgeEngine::hideStatusBar() { hideStatusBarJNI(); }
-void VDeviceBridgeEngine::showMessage(std::string text) { showMessageJNI(text); }
-bool VDeviceBridgeEngine::isRunOnTV() { return isRunOnTVJNI(); }
-bool VDeviceBridgeEngine::regexCheck(std::string pattern, std::string text) { return regexCheckJNI(pattern, text); }
+void VDeviceBridgeEngine::enableNativeIndicator() {
+  enableNativeIndicatorJNI();
+}
+void VDeviceBridgeEngine::disableNativeIndicator() {
+  disableNativeIndicatorJNI();
+}
+void VDeviceBridgeEngine::enableAutoSleep() {
+  enableAutoSleepJNI();
+}
+void VDeviceBridgeEngine::disableAutoSleep() {
+  disableAutoSleepJNI();
+}
+bool VDeviceBridgeEngine::openURI(std::string a, std::string b, std::string c) {
+  return openURIJNI(a, b, c);
+}
+bool VDeviceBridgeEngine::canOpenURI(std::string a, std::string b) {
+  return canOpenURIJNI(a, b);
+}
+std::string VDeviceBridgeEngine::getUUID() {
+  return getUUIDJNI();
+}
+std::string VDeviceBridgeEngine::getAppVer() {
+  return getVersionNameJNI();
+}
+std::string VDeviceBridgeEngine::getOSVer() {
+  return getOSVerJNI();
+}
+std::string VDeviceBridgeEngine::getDeviceName() {
+  return getDeviceNameJNI();
+}
+std::string VDeviceBridgeEngine::getPlatform() {
+  return getPlatformJNI();
+}
+std::string VDeviceBridgeEngine::getAppPackageName() {
+  return getAppPackageNameJNI();
+}
+void VDeviceBridgeEngine::setClipboardText(std::string text) {
+  setClipboardTextJNI(text);
+}
+std::string VDeviceBridgeEngine::getClipboardText() {
+  return getClipboardTextJNI();
+}
+int VDeviceBridgeEngine::getDeviceNativeOrientation() {
+  return getDeviceNativeOrientationJNI();
+}
+void VDeviceBridgeEngine::showStatusBar() {
+  showStatusBarJNI();
+}
+void VDeviceBridgeEngine::hideStatusBar() {
+  hideStatusBarJNI();
+}
+void VDeviceBridgeEngine::showMessage(std::string text) {
+  showMessageJNI(text);
+}
+bool VDeviceBridgeEngine::isRunOnTV() {
+  return isRunOnTVJNI();
+}
+bool VDeviceBridgeEngine::regexCheck(std::string pattern, std::string text) {
+  return regexCheckJNI(pattern, text);
+}
 bool VDeviceBridgeEngine::writeDataToPng(int width, int height, const unsigned char* bytes, long long count,
                                          std::string path) {
   if (!bytes && count > 0) return false;
@@ -76,46 +118,100 @@ bool VDeviceBridgeEngine::writeDataToPng(int width, int height, const unsigned c
 bool VDeviceBridgeEngine::imageResize(std::string source, std::string destination, bridge::Size size) {
   return imageResizeJNI(source, destination, int(size.width), int(size.height));
 }
-int VDeviceBridgeEngine::mbStrLen(std::string text) { return mbStrLenJNI(text); }
+int VDeviceBridgeEngine::mbStrLen(std::string text) {
+  return mbStrLenJNI(text);
+}
 std::string VDeviceBridgeEngine::mbSubStr(std::string text, int start, int length) {
   return mbSubStrJNI(text, start, length);
 }
-void VDeviceBridgeEngine::shortVibrate() { shortVibrateJNI(); }
-void VDeviceBridgeEngine::recordStart() { recordStartJNI(); }
-void VDeviceBridgeEngine::recordStop() { recordStopJNI(); }
-void VDeviceBridgeEngine::recordEnd() { recordEndJNI(); }
-bool VDeviceBridgeEngine::isTalking() { return isTalkingJNI(); }
-bool VDeviceBridgeEngine::isStart() { return isStartJNI(); }
-bool VDeviceBridgeEngine::isRecord() { return isRecordJNI(); }
-void VDeviceBridgeEngine::setRecordFileName(std::string name) { setRecordFileNameJNI(name); }
-void VDeviceBridgeEngine::setRecordSoundRate(float rate) { setRecordSoundRateJNI(rate); }
-float VDeviceBridgeEngine::getRecordLevel() { return getRecordLevelJNI(); }
-void VDeviceBridgeEngine::callMediaScan(std::string a, std::string b) { callMediaScanJni(a, b); }
-bool VDeviceBridgeEngine::fileExists(std::string path) { return isFileExistsJNI(path); }
-std::string VDeviceBridgeEngine::copyToMediaFolder(std::string a, std::string b, std::string c, std::string d) {
+void VDeviceBridgeEngine::shortVibrate() {
+  shortVibrateJNI();
+}
+void VDeviceBridgeEngine::recordStart() {
+  recordStartJNI();
+}
+void VDeviceBridgeEngine::recordStop() {
+  recordStopJNI();
+}
+void VDeviceBridgeEngine::recordEnd() {
+  recordEndJNI();
+}
+bool VDeviceBridgeEngine::isTalking() {
+  return isTalkingJNI();
+}
+bool VDeviceBridgeEngine::isStart() {
+  return isStartJNI();
+}
+bool VDeviceBridgeEngine::isRecord() {
+  return isRecordJNI();
+}
+void VDeviceBridgeEngine::setRecordFileName(std::string name) {
+  setRecordFileNameJNI(name);
+}
+void VDeviceBridgeEngine::setRecordSoundRate(float rate) {
+  setRecordSoundRateJNI(rate);
+}
+float VDeviceBridgeEngine::getRecordLevel() {
+  return getRecordLevelJNI();
+}
+void VDeviceBridgeEngine::callMediaScan(std::string a, std::string b) {
+  callMediaScanJni(a, b);
+}
+bool VDeviceBridgeEngine::fileExists(std::string path) {
+  return isFileExistsJNI(path);
+}
+std::string VDeviceBridgeEngine::copyToMediaFolder(std::string a, std::string b, std::string c,
+                                                   std::string d) {
   return copyToMediaFolderJNI(a, b, c, d);
 }
-bool VDeviceBridgeEngine::deleteDirectoryOrFile(std::string path) { return deleteDirectoryOrFileJNI(path); }
-std::string VDeviceBridgeEngine::__old__getAndroidFilesDir() { return __old__getAndroidFilesDirJNI(); }
-std::string VDeviceBridgeEngine::__old__getAndroidCacheDir() { return __old__getAndroidCacheDirJNI(); }
-int VDeviceBridgeEngine::rename(std::string from, std::string to) { return renameJNI(from, to); }
-int VDeviceBridgeEngine::fileCopy(std::string from, std::string to) { return fileCopyJNI(from, to); }
-int VDeviceBridgeEngine::getNaturalOrientation() { return getNaturalOrientationJNI(); }
-bool VDeviceBridgeEngine::checkNetworkConnect() { return checkNetworkConnectJNI(); }
-bool VDeviceBridgeEngine::isExternalMediaMounted() { return isExternalMediaMountedJNI(); }
-int VDeviceBridgeEngine::getFreeMemorySize() { return getFreeMemorySizeJNI(); }
-int VDeviceBridgeEngine::getFreeStorageSize() { return getFreeStorageSizeJNI(); }
-bool VDeviceBridgeEngine::isExistApp(std::string, std::string id) { return isExistAppJNI(id); }
-bool VDeviceBridgeEngine::openApp(std::string, std::string id) { return openAppJNI(id); }
+bool VDeviceBridgeEngine::deleteDirectoryOrFile(std::string path) {
+  return deleteDirectoryOrFileJNI(path);
+}
+std::string VDeviceBridgeEngine::__old__getAndroidFilesDir() {
+  return __old__getAndroidFilesDirJNI();
+}
+std::string VDeviceBridgeEngine::__old__getAndroidCacheDir() {
+  return __old__getAndroidCacheDirJNI();
+}
+int VDeviceBridgeEngine::rename(std::string from, std::string to) {
+  return renameJNI(from, to);
+}
+int VDeviceBridgeEngine::fileCopy(std::string from, std::string to) {
+  return fileCopyJNI(from, to);
+}
+int VDeviceBridgeEngine::getNaturalOrientation() {
+  return getNaturalOrientationJNI();
+}
+bool VDeviceBridgeEngine::checkNetworkConnect() {
+  return checkNetworkConnectJNI();
+}
+bool VDeviceBridgeEngine::isExternalMediaMounted() {
+  return isExternalMediaMountedJNI();
+}
+int VDeviceBridgeEngine::getFreeMemorySize() {
+  return getFreeMemorySizeJNI();
+}
+int VDeviceBridgeEngine::getFreeStorageSize() {
+  return getFreeStorageSizeJNI();
+}
+bool VDeviceBridgeEngine::isExistApp(std::string, std::string id) {
+  return isExistAppJNI(id);
+}
+bool VDeviceBridgeEngine::openApp(std::string, std::string id) {
+  return openAppJNI(id);
+}
 
-void VDeviceBridgeEngine::openURL(std::string url) { bridge::hostHooks().openURL(url); }
+void VDeviceBridgeEngine::openURL(std::string url) {
+  bridge::hostHooks().openURL(url);
+}
 
 void VDeviceBridgeEngine::changeOrientation(int mask) {
   changeOrientationJNI(mask);
   auto& hooks = bridge::hostHooks();
   bridge::Size frame = hooks.frameSize(), design = hooks.designSize();
   float frameLong = std::max(frame.width, frame.height), frameShort = std::min(frame.width, frame.height);
-  float designLong = std::max(design.width, design.height), designShort = std::min(design.width, design.height);
+  float designLong = std::max(design.width, design.height),
+        designShort = std::min(design.width, design.height);
   bridge::Size newFrame{frameShort, frameLong}, newDesign{designShort, designLong};
   if (isLandscape(mask)) {
     newFrame = {frameLong, frameShort};
@@ -135,8 +231,12 @@ void VDeviceBridgeEngine::setOrientation(int mask) {
   isOrientationSet_ = true;
 }
 
-bridge::Size VDeviceBridgeEngine::getSurfaceFrameSize() { return parseSize(getSurfaceFrameSizeJNI()); }
-bridge::Size VDeviceBridgeEngine::getVisibleFrameSize() { return parseSize(getVisibleFrameSizeJNI()); }
+bridge::Size VDeviceBridgeEngine::getSurfaceFrameSize() {
+  return parseSize(getSurfaceFrameSizeJNI());
+}
+bridge::Size VDeviceBridgeEngine::getVisibleFrameSize() {
+  return parseSize(getVisibleFrameSizeJNI());
+}
 
 int VDeviceBridgeEngine::getStatusBarHeight() {
   auto& hooks = bridge::hostHooks();
@@ -164,33 +264,37 @@ void VDeviceBridgeEngine::showDialog(std::string title, std::string message) {
   VAlertDialogManager::sharedManager()->showDialogWithTitle(std::move(title), std::move(message));
 }
 
-void VDeviceBridgeEngine::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
-                                               std::string message) {
+void VDeviceBridgeEngine::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag,
+                                               std::string title, std::string message) {
   showDialogWithTarget(receiver, tag, std::move(title), std::move(message), "OK", "", "");
 }
-void VDeviceBridgeEngine::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
-                                               std::string message, std::string first) {
+void VDeviceBridgeEngine::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag,
+                                               std::string title, std::string message, std::string first) {
   showDialogWithTarget(receiver, tag, std::move(title), std::move(message), std::move(first), "", "");
 }
-void VDeviceBridgeEngine::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
-                                               std::string message, std::string first, std::string second) {
-  showDialogWithTarget(receiver, tag, std::move(title), std::move(message), std::move(first), std::move(second), "");
+void VDeviceBridgeEngine::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag,
+                                               std::string title, std::string message, std::string first,
+                                               std::string second) {
+  showDialogWithTarget(receiver, tag, std::move(title), std::move(message), std::move(first),
+                       std::move(second), "");
 }
-void VDeviceBridgeEngine::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
-                                               std::string message, std::string first, std::string second,
-                                               std::string third) {
-  VAlertDialogManager::sharedManager()->showDialogWithTarget(receiver, tag, std::move(title), std::move(message),
-                                                             std::move(first), std::move(second), std::move(third));
+void VDeviceBridgeEngine::showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag,
+                                               std::string title, std::string message, std::string first,
+                                               std::string second, std::string third) {
+  VAlertDialogManager::sharedManager()->showDialogWithTarget(receiver, tag, std::move(title),
+                                                             std::move(message), std::move(first),
+                                                             std::move(second), std::move(third));
 }
 
 void VDeviceBridgeEngine::viewInnerWebView(VDeviceBridgeBrowserDelegate* receiver, std::string url) {
   VUIView::instance()->viewBrowser(receiver, std::move(url));
 }
-void VDeviceBridgeEngine::viewInnerMovieView(VDeviceBridgeMovieDelegate* receiver, std::string path, bool flag) {
+void VDeviceBridgeEngine::viewInnerMovieView(VDeviceBridgeMovieDelegate* receiver, std::string path,
+                                             bool flag) {
   VUIView::instance()->viewMovie(receiver, std::move(path), flag);
 }
-void VDeviceBridgeEngine::viewInnerMovieViewWithSeek(VDeviceBridgeMovieWithSeekDelegate* receiver, std::string path,
-                                                     bool flag) {
+void VDeviceBridgeEngine::viewInnerMovieViewWithSeek(VDeviceBridgeMovieWithSeekDelegate* receiver,
+                                                     std::string path, bool flag) {
   VUIView::instance()->viewMovieWithSeek(receiver, std::move(path), flag);
 }
 void VDeviceBridgeEngine::viewInnerMailView(VDeviceBridgeMailDelegate* receiver, std::string a, std::string b,
@@ -204,19 +308,23 @@ void VDeviceBridgeEngine::viewInputFormText(VDeviceBridgeInputformDelegate* rece
                                             std::string b, int n) {
   VInputForm::instance()->viewInputFormText(receiver, tag, std::move(a), std::move(b), n);
 }
-void VDeviceBridgeEngine::viewInputFormDateYmd(VDeviceBridgeInputformDelegate* receiver, int tag, std::string year,
-                                               std::string month, std::string day) {
-  VInputForm::instance()->viewInputFormDateYmd(receiver, tag, std::move(year), std::move(month), std::move(day));
+void VDeviceBridgeEngine::viewInputFormDateYmd(VDeviceBridgeInputformDelegate* receiver, int tag,
+                                               std::string year, std::string month, std::string day) {
+  VInputForm::instance()->viewInputFormDateYmd(receiver, tag, std::move(year), std::move(month),
+                                               std::move(day));
 }
 
 double VDeviceBridgeEngine::getSoundTime(std::string path) {
   const std::string prefix = kAssetsPrefix;
-  if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0) path.erase(0, prefix.size());
+  if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0)
+    path.erase(0, prefix.size());
   int ms = getSoundTimeJNI(path);
   return ms / 1000.0;
 }
 
-std::string VDeviceBridgeEngine::externalDir() { return bridge::hostHooks().getStringForKey(kExternalDirKey, ""); }
+std::string VDeviceBridgeEngine::externalDir() {
+  return bridge::hostHooks().getStringForKey(kExternalDirKey, "");
+}
 
 void VDeviceBridgeEngine::deleteOldCaches() {
   if (!externalDir().empty()) deleteDirectoryOrFileJNI(__old__getCachesDirectoryPath());
@@ -225,7 +333,8 @@ void VDeviceBridgeEngine::deleteOldCaches() {
 std::string VDeviceBridgeEngine::getDocumentDirectoryPath() {
   if (!documentDirectoryPath_.empty()) return documentDirectoryPath_;
   std::string base = externalDir();
-  if (!base.empty() && bridge::isDirectory(base + "/Documents")) return documentDirectoryPath_ = base + "/Documents";
+  if (!base.empty() && bridge::isDirectory(base + "/Documents"))
+    return documentDirectoryPath_ = base + "/Documents";
   std::string path = getDocumentDirectoryPathJNI();
   if (path.empty()) return path;
   if (!bridge::isDirectory(path)) bridge::makeDirectories(path);
@@ -243,7 +352,9 @@ std::string VDeviceBridgeEngine::getPreferencePanesDirectoryPath() {
   return preferencePanesDirectoryPath_ = path;
 }
 
-std::string VDeviceBridgeEngine::__old__getCachesDirectoryPath() { return externalDir() + "/Library/Caches"; }
+std::string VDeviceBridgeEngine::__old__getCachesDirectoryPath() {
+  return externalDir() + "/Library/Caches";
+}
 
 std::string VDeviceBridgeEngine::getCachesDirectoryPath() {
   if (!cachesDirectoryPath_.empty()) return cachesDirectoryPath_;
@@ -263,7 +374,9 @@ std::string VDeviceBridgeEngine::getTemporaryDirectoryPath() {
   return temporaryDirectoryPath_ = path;
 }
 
-bool VDeviceBridgeEngine::cleanTemporaryDirectory() { return deleteDirectoryOrFileJNI(getTemporaryDirectoryPath()); }
+bool VDeviceBridgeEngine::cleanTemporaryDirectory() {
+  return deleteDirectoryOrFileJNI(getTemporaryDirectoryPath());
+}
 
 std::string VDeviceBridgeEngine::getLumekoGallaryHomeDirectoryPath() {
   std::string path = kGalleryHome;
@@ -318,5 +431,9 @@ int removeUnder(const char* path, bool files) {
 }
 }  // namespace
 
-int delete_file(const char* path) { return removeUnder(path, true); }
-int delete_dir(const char* path) { return removeUnder(path, false); }
+int delete_file(const char* path) {
+  return removeUnder(path, true);
+}
+int delete_dir(const char* path) {
+  return removeUnder(path, false);
+}

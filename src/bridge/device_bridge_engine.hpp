@@ -103,13 +103,14 @@ class VDeviceBridgeEngine : public VDeviceBridgeRecordDelegate {
   void deviceBackKeyCallback();
 
   void showDialog(std::string title, std::string message);
-  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title, std::string message);
-  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title, std::string message,
-                            std::string first);
-  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title, std::string message,
-                            std::string first, std::string second);
-  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title, std::string message,
-                            std::string first, std::string second, std::string third);
+  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
+                            std::string message);
+  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
+                            std::string message, std::string first);
+  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
+                            std::string message, std::string first, std::string second);
+  void showDialogWithTarget(VDeviceBridgeDialogDelegate* receiver, int tag, std::string title,
+                            std::string message, std::string first, std::string second, std::string third);
 
   void viewInnerWebView(VDeviceBridgeBrowserDelegate* receiver, std::string url);
   void viewInnerMovieView(VDeviceBridgeMovieDelegate* receiver, std::string path, bool flag);
@@ -117,9 +118,10 @@ class VDeviceBridgeEngine : public VDeviceBridgeRecordDelegate {
   void viewInnerMailView(VDeviceBridgeMailDelegate* receiver, std::string a, std::string b, std::string c,
                          std::string d);
   void choiceMediaFolderImage(VDeviceBridgeMediaFolderDelegate* receiver);
-  void viewInputFormText(VDeviceBridgeInputformDelegate* receiver, int tag, std::string a, std::string b, int n);
-  void viewInputFormDateYmd(VDeviceBridgeInputformDelegate* receiver, int tag, std::string year, std::string month,
-                            std::string day);
+  void viewInputFormText(VDeviceBridgeInputformDelegate* receiver, int tag, std::string a, std::string b,
+                         int n);
+  void viewInputFormDateYmd(VDeviceBridgeInputformDelegate* receiver, int tag, std::string year,
+                            std::string month, std::string day);
 
   // Seconds; a missing Java method gives -0.001.
   double getSoundTime(std::string path);

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 namespace bridge {
 
 std::string downloadCacheDirPath() {
-  std::string dir = VLib::VDeviceBridgeEngine::sharedEngine()->getTemporaryDirectoryPath() + "/" + "downloadcache/";
+  std::string dir =
+      VLib::VDeviceBridgeEngine::sharedEngine()->getTemporaryDirectoryPath() + "/" + "downloadcache/";
   makeDirectories(dir);
   return dir;
 }
@@ -21,7 +22,9 @@ std::string downloadCacheFileNameWithoutExt() {
   return downloadCacheDirPath() + VLib::VDeviceBridgeEngine::sharedEngine()->getUUID();
 }
 
-std::string downloadCacheFileName() { return downloadCacheFileNameWithoutExt() + ".tmp"; }
+std::string downloadCacheFileName() {
+  return downloadCacheFileNameWithoutExt() + ".tmp";
+}
 
 std::string fileExtension(const std::string& path) {
   std::size_t slash = path.find_last_of('/');

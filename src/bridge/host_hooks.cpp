@@ -30,9 +30,15 @@ HostHooks makeDefaults() {
     auto it = s.find(key);
     return it == s.end() ? fallback : it->second;
   };
-  h.setStringForKey = [](const std::string& key, const std::string& value) { defaultSettings()[key] = value; };
-  h.setBoolForKey = [](const std::string& key, bool value) { defaultSettings()[key] = value ? "true" : "false"; };
-  h.setIntegerForKey = [](const std::string& key, int value) { defaultSettings()[key] = std::to_string(value); };
+  h.setStringForKey = [](const std::string& key, const std::string& value) {
+    defaultSettings()[key] = value;
+  };
+  h.setBoolForKey = [](const std::string& key, bool value) {
+    defaultSettings()[key] = value ? "true" : "false";
+  };
+  h.setIntegerForKey = [](const std::string& key, int value) {
+    defaultSettings()[key] = std::to_string(value);
+  };
   h.flushSettings = [] {};
   h.frameSize = [] { return defaultView().frame; };
   h.setFrameSize = [](Size s) { defaultView().frame = s; };
@@ -58,7 +64,8 @@ void DelayedCalls::step(double dt) {
   now_ += dt;
   // Due calls run oldest first; a call may add new ones, which wait for a later step.
   for (;;) {
-    auto due = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.due <= now_ + 1e-9; });
+    auto due =
+        std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.due <= now_ + 1e-9; });
     if (due == calls_.end()) return;
     auto call = std::move(due->call);
     calls_.erase(due);

@@ -41,13 +41,15 @@ bool imageResizeJNI(const std::string& a0, const std::string& a1, int a2, int a3
 void viewInnerWebViewJni(const std::string& a0);
 void viewInnerMovieViewJni(const std::string& a0, bool a1);
 void viewInnerMovieViewJniWithSeek(const std::string& a0, bool a1);
-void viewInnerMailViewJni(const std::string& a0, const std::string& a1, const std::string& a2, const std::string& a3);
+void viewInnerMailViewJni(const std::string& a0, const std::string& a1, const std::string& a2,
+                          const std::string& a3);
 void viewMediaFolderJni();
 void showMessageJNI(const std::string& a0);
 void setIsHandleBackKeyForAppExitJNI(bool a0);
 bool isRunOnTVJNI();
 void showDialogRenzokuJni(const std::string& a0, const std::string& a1);
-void showDialogWithTitleJni(const std::string& a0, const std::string& a1, const std::string& a2, const std::string& a3, const std::string& a4);
+void showDialogWithTitleJni(const std::string& a0, const std::string& a1, const std::string& a2,
+                            const std::string& a3, const std::string& a4);
 void viewInputFormTextJni(int a0, const std::string& a1, const std::string& a2, int a3);
 void viewInputFormDateYmdJni(int a0, const std::string& a1, const std::string& a2, const std::string& a3);
 int mbStrLenJNI(const std::string& a0);
@@ -55,7 +57,8 @@ std::string mbSubStrJNI(const std::string& a0, int a1, int a2);
 int getSoundTimeJNI(const std::string& a0);
 void shortVibrateJNI();
 void callMediaScanJni(const std::string& a0, const std::string& a1);
-std::string copyToMediaFolderJNI(const std::string& a0, const std::string& a1, const std::string& a2, const std::string& a3);
+std::string copyToMediaFolderJNI(const std::string& a0, const std::string& a1, const std::string& a2,
+                                 const std::string& a3);
 std::string getDocumentDirectoryPathJNI();
 std::string getPreferencePanesDirectoryPathJNI();
 std::string getCachesDirectoryPathJNI();
@@ -68,7 +71,8 @@ int renameJNI(const std::string& a0, const std::string& a1);
 int fileCopyJNI(const std::string& a0, const std::string& a1);
 std::string downloadURLGetJNI(const std::string& a0, const std::string& a1);
 std::string downloadURLPostJNI(const std::string& a0, const std::string& a1, const std::string& a2);
-std::string downloadURLWithFileJNI(const std::string& a0, const std::string& a1, const std::string& a2, const std::string& a3);
+std::string downloadURLWithFileJNI(const std::string& a0, const std::string& a1, const std::string& a2,
+                                   const std::string& a3);
 int getNaturalOrientationJNI();
 bool checkNetworkConnectJNI();
 bool isExternalMediaMountedJNI();
@@ -90,6 +94,7 @@ void removeFuchiViewJNI();
 void hideSystemUIJNI();
 bool isTabletJNI();
 void checkPermissionJNI();
-void showBackDialogJNI(const std::string& a0, const std::string& a1, const std::string& a2, const std::string& a3, const std::string& a4);
+void showBackDialogJNI(const std::string& a0, const std::string& a1, const std::string& a2,
+                       const std::string& a3, const std::string& a4);
 bool isOldKiyakuAgreeJNI();
 }

@@ -13,7 +13,9 @@ VFIRUtilCallbackManager* VFIRUtilCallbackManager::instance() {
   return r.get();
 }
 
-void VFIRUtilCallbackManager::purgeInstance() { registry().reset(); }
+void VFIRUtilCallbackManager::purgeInstance() {
+  registry().reset();
+}
 
 void VFIRUtilCallbackManager::addFunc(std::string name, Func func) {
   auto& slot = slots_[std::move(name)];

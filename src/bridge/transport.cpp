@@ -25,9 +25,17 @@ Transport& transport() {
   return t ? *t : missing;
 }
 
-void setTransport(Transport* transport) { current.store(transport, std::memory_order_release); }
-bool hasTransport() { return current.load(std::memory_order_acquire) != nullptr; }
-bool lastCallAnswered() { return answered; }
-void detail::noteAnswered(bool value) { answered = value; }
+void setTransport(Transport* transport) {
+  current.store(transport, std::memory_order_release);
+}
+bool hasTransport() {
+  return current.load(std::memory_order_acquire) != nullptr;
+}
+bool lastCallAnswered() {
+  return answered;
+}
+void detail::noteAnswered(bool value) {
+  answered = value;
+}
 
 }  // namespace bridge

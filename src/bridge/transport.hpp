@@ -49,15 +49,33 @@ bool lastCallAnswered();
 
 namespace detail {
 void noteAnswered(bool answered);
-inline Arg toArg(bool v) { return v; }
-inline Arg toArg(std::int32_t v) { return v; }
-inline Arg toArg(std::int64_t v) { return v; }
-inline Arg toArg(float v) { return v; }
-inline Arg toArg(double v) { return v; }
-inline Arg toArg(const std::string& v) { return std::string_view(v); }
-inline Arg toArg(std::string_view v) { return v; }
-inline Arg toArg(const char* v) { return std::string_view(v ? v : ""); }
-inline Arg toArg(Bytes v) { return v; }
+inline Arg toArg(bool v) {
+  return v;
+}
+inline Arg toArg(std::int32_t v) {
+  return v;
+}
+inline Arg toArg(std::int64_t v) {
+  return v;
+}
+inline Arg toArg(float v) {
+  return v;
+}
+inline Arg toArg(double v) {
+  return v;
+}
+inline Arg toArg(const std::string& v) {
+  return std::string_view(v);
+}
+inline Arg toArg(std::string_view v) {
+  return v;
+}
+inline Arg toArg(const char* v) {
+  return std::string_view(v ? v : "");
+}
+inline Arg toArg(Bytes v) {
+  return v;
+}
 }  // namespace detail
 
 // One typed call: the result of the method, or `fallback` when it is missing or answers another type.
@@ -65,7 +83,8 @@ template <class R, class... A>
 R callJava(std::string_view classPath, std::string_view method, std::string_view signature, R fallback,
            const A&... args) {
   const Arg packed[sizeof...(A) + 1] = {detail::toArg(args)..., Arg{false}};
-  auto reply = transport().callStatic(classPath, method, signature, std::span<const Arg>(packed, sizeof...(A)));
+  auto reply =
+      transport().callStatic(classPath, method, signature, std::span<const Arg>(packed, sizeof...(A)));
   detail::noteAnswered(reply.has_value());
   if (!reply) return fallback;
   if constexpr (std::is_same_v<R, void>) {
@@ -81,7 +100,8 @@ template <class... A>
 void callJavaVoid(std::string_view classPath, std::string_view method, std::string_view signature,
                   const A&... args) {
   const Arg packed[sizeof...(A) + 1] = {detail::toArg(args)..., Arg{false}};
-  auto reply = transport().callStatic(classPath, method, signature, std::span<const Arg>(packed, sizeof...(A)));
+  auto reply =
+      transport().callStatic(classPath, method, signature, std::span<const Arg>(packed, sizeof...(A)));
   detail::noteAnswered(reply.has_value());
 }
 

@@ -14,7 +14,8 @@ class VUIView {
   void viewBrowser(VDeviceBridgeBrowserDelegate* receiver, std::string url);
   void viewMovie(VDeviceBridgeMovieDelegate* receiver, std::string path, bool flag);
   void viewMovieWithSeek(VDeviceBridgeMovieWithSeekDelegate* receiver, std::string path, bool flag);
-  void viewMail(VDeviceBridgeMailDelegate* receiver, std::string a, std::string b, std::string c, std::string d);
+  void viewMail(VDeviceBridgeMailDelegate* receiver, std::string a, std::string b, std::string c,
+                std::string d);
   void viewMediaFolder(VDeviceBridgeMediaFolderDelegate* receiver);
 
   void callBackviewBrowser();

@@ -54,7 +54,8 @@ bool Value::operator==(const Value& other) const {
       return *std::get<std::shared_ptr<const Vector>>(storage_) ==
              *std::get<std::shared_ptr<const Vector>>(other.storage_);
     case Kind::Map:
-      return *std::get<std::shared_ptr<const Map>>(storage_) == *std::get<std::shared_ptr<const Map>>(other.storage_);
+      return *std::get<std::shared_ptr<const Map>>(storage_) ==
+             *std::get<std::shared_ptr<const Map>>(other.storage_);
     case Kind::IntKeyMap:
       return *std::get<std::shared_ptr<const IntKeyMap>>(storage_) ==
              *std::get<std::shared_ptr<const IntKeyMap>>(other.storage_);

@@ -56,8 +56,9 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  using Storage = std::variant<std::monostate, std::int64_t, double, bool, std::string, std::shared_ptr<const Vector>,
-                               std::shared_ptr<const Map>, std::shared_ptr<const IntKeyMap>>;
+  using Storage =
+      std::variant<std::monostate, std::int64_t, double, bool, std::string, std::shared_ptr<const Vector>,
+                   std::shared_ptr<const Map>, std::shared_ptr<const IntKeyMap>>;
   template <class T>
   Value(Kind kind, T v) : kind_(kind), storage_(std::move(v)) {}
   Kind kind_ = Kind::None;
