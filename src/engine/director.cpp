@@ -5,6 +5,7 @@
 
 #include "engine/actions.hpp"
 #include "engine/events.hpp"
+#include "engine/main_thread.hpp"
 #include "engine/scene.hpp"
 #include "engine/texture.hpp"
 
@@ -154,6 +155,8 @@ void Director::setNextScene() {
 
 void Director::step(float dt) {
   if (next_) setNextScene();
+  // Background work finished since the last step reports now, at a known point of the clock.
+  drainMainThreadQueue();
   if (!paused_) {
     totalTime_ += dt;
     scheduler_->update(dt);

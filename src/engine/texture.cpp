@@ -1,20 +1,17 @@
 #include "engine/texture.hpp"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #include "engine/director.hpp"
+#include "engine/files.hpp"
 #include "engine/log.hpp"
+#include "engine/plist.hpp"
 
 namespace engine {
 
 namespace {
 AssetReader& reader() {
-  static AssetReader r = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-  };
+  static AssetReader r = [](const std::string& name) { return Files::instance().readBytes(name); };
   return r;
 }
 }  // namespace
@@ -117,6 +114,71 @@ Ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(const std::string& name)
   auto it = frames_.find(name);
   return it == frames_.end() ? nullptr : it->second;
 }
+namespace {
+// "{{x,y},{w,h}}" or "{x,y}" → the numbers in order.
+std::vector<float> numbers(const std::string& text) {
+  std::vector<float> out;
+  const char* p = text.c_str();
+  while (*p) {
+    if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '.') {
+      char* end = nullptr;
+      out.push_back(std::strtof(p, &end));
+      if (end == p) break;
+      p = end;
+    } else {
+      ++p;
+    }
+  }
+  return out;
+}
+}  // namespace
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
+  ValueMap sheet;
+  if (!plist::readMap(plistPath, sheet)) {
+    reportMissing(plistPath);
+    return false;
+  }
+  std::string textureFile = texturePath;
+  if (textureFile.empty()) {
+    auto meta = sheet.find("metadata");
+    if (meta != sheet.end() && meta->second.type() == Value::Type::Map) {
+      const ValueMap& m = meta->second.asValueMap();
+      auto name = m.find("textureFileName");
+      if (name != m.end()) {
+        auto slash = plistPath.find_last_of('/');
+        textureFile =
+            (slash == std::string::npos ? "" : plistPath.substr(0, slash + 1)) + name->second.asString();
+      }
+    }
+    if (textureFile.empty()) textureFile = plistPath.substr(0, plistPath.size() - 6) + ".png";
+  }
+  auto texture = Director::instance().textureCache().addImage(textureFile);
+  auto frames = sheet.find("frames");
+  if (!texture || frames == sheet.end() || frames->second.type() != Value::Type::Map) return false;
+  for (const auto& [name, entry] : frames->second.asValueMap()) {
+    if (entry.type() != Value::Type::Map) continue;
+    const ValueMap& f = entry.asValueMap();
+    auto get = [&](const char* key) {
+      auto it = f.find(key);
+      return it == f.end() ? std::string() : it->second.asString();
+    };
+    auto rect = numbers(get("frame"));
+    if (rect.size() != 4) continue;
+    auto offset = numbers(get("offset"));
+    auto source = numbers(get("sourceSize"));
+    bool rotated = false;
+    if (auto it = f.find("rotated"); it != f.end()) rotated = it->second.asBool();
+    float s = texture->pointScale();
+    addSpriteFrame(
+        make<SpriteFrame>(texture, Rect{rect[0] / s, rect[1] / s, rect[2] / s, rect[3] / s}, rotated,
+                          offset.size() == 2 ? Vec2{offset[0] / s, offset[1] / s} : Vec2{},
+                          source.size() == 2 ? Size{source[0] / s, source[1] / s} : Size{}),
+        name);
+  }
+  return true;
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
   frames_.erase(name);
 }

@@ -33,6 +33,8 @@ class Device : public GraphicsDevice {
   Image readPixels() override;
   void present() override;
   void resizeOffscreen(int width, int height);
+  // Draws in frame pixels whatever the window's size; mouse positions arrive in the same pixels.
+  void setLogicalSize(int width, int height);
 
  private:
   Device() = default;

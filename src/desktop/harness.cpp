@@ -1,0 +1,381 @@
+#include "desktop/harness.hpp"
+
+#include "desktop/native_dialog.hpp"
+
+#include <SDL.h>
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "engine/audio.hpp"
+#include "engine/director.hpp"
+#include "engine/events.hpp"
+#include "engine/files.hpp"
+#include "engine/label.hpp"
+#include "engine/log.hpp"
+#include "engine/main_thread.hpp"
+#include "engine/menu.hpp"
+#include "engine/random.hpp"
+#include "engine/scene.hpp"
+#include "engine/sdl/device.hpp"
+#include "engine/settings.hpp"
+#include "engine/sprite.hpp"
+#include "engine/tasks.hpp"
+#include "engine/texture.hpp"
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kStep = 1.0 / 60;
+constexpr int kMouseFinger = 0;
+constexpr int kMaxWaitMs = 30000;  // a transfer that hangs longer is the network's fault, not the app's
+
+std::string programDir() {
+  std::error_code ec;
+  auto exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::string className(const engine::Node* n) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(*n).name(), nullptr, nullptr, &status);
+  std::string s = status == 0 && name ? name : typeid(*n).name();
+  std::free(name);
+  if (auto colon = s.rfind("::"); colon != std::string::npos) s = s.substr(colon + 2);
+  return s;
+}
+
+bool shownOnScreen(const engine::Node* n) {
+  for (; n; n = n->getParent())
+    if (!n->isVisible()) return false;
+  return true;
+}
+
+bool insideButton(const engine::Node* n) {
+  for (; n; n = n->getParent())
+    if (dynamic_cast<const engine::MenuItem*>(n)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool parseFrame(const std::string& text, int& width, int& height) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  auto r1 = std::from_chars(text.data(), text.data() + x, w);
+  auto r2 = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+  if (r1.ec != std::errc() || r1.ptr != text.data() + x || r2.ec != std::errc() ||
+      r2.ptr != text.data() + text.size() || w <= 0 || h <= 0 || w > 8192 || h > 8192)
+    return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+Harness::Harness(Options options) : options_(std::move(options)) {}
+
+Harness::~Harness() {
+  if (hooks_.shutdown) hooks_.shutdown();
+  engine::TaskPool::instance().shutdown();
+  engine::Director::reset();
+  engine::Audio::instance().end();
+  device_.reset();
+  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+}
+
+bool Harness::start(std::string& error) {
+  auto& files = engine::Files::instance();
+  if (options_.dataDir.empty()) {
+    error = "no data folder given";
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(options_.dataDir, ec);
+  std::string probe = options_.dataDir + "/.lumeko-write-test";
+  if (!files.writeText(probe, "ok")) {
+    error = "the data folder " + options_.dataDir + " cannot be written";
+    return false;
+  }
+  files.remove(probe);
+  files.setWritablePath(options_.dataDir + "/");
+  files.setResourceRoot(options_.resourceDir.empty() ? programDir() + "/resources" : options_.resourceDir);
+
+  if (options_.headless) {
+    device_ = engine::sdl::Device::offscreen(options_.frameWidth, options_.frameHeight);
+    if (!device_) {
+      error = "no drawing surface could be made";
+      return false;
+    }
+  } else if (!openWindow(error)) {
+    return false;
+  }
+
+  engine::Settings::instance().open(options_.dataDir + "/settings.xml");
+  engine::seedRandom(options_.seed);
+  auto& director = engine::Director::instance();
+  director.setGraphicsDevice(device_.get());
+  director.setFrameSize({float(options_.frameWidth), float(options_.frameHeight)});
+  director.addStepHook([](float dt) { engine::Audio::instance().step(dt); });
+
+  compose(*this);
+  if (hooks_.launch) hooks_.launch();
+  started_ = true;
+  stepOnce(0);
+  if (!options_.startScene.empty()) {
+    const std::string& s = options_.startScene;
+    bool numeric = std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    bool ok = numeric ? hooks_.openScene && hooks_.openScene(std::stoi(s))
+                      : hooks_.startContent && hooks_.startContent(s);
+    if (!ok) {
+      error = "unknown scene " + s;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Harness::openWindow(std::string& error) {
+  if (!engine::sdl::initVideo(&error)) {
+    error = error.rfind("no display", 0) == 0 ? error : "no display: " + error;
+    return false;
+  }
+  // The window shows the whole frame, scaled down to fit the desktop when it is taller.
+  SDL_Rect usable{0, 0, options_.frameWidth, options_.frameHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  double scale = std::min({1.0, 0.9 * usable.w / options_.frameWidth, 0.9 * usable.h / options_.frameHeight});
+  int w = std::max(1, int(options_.frameWidth * scale)), h = std::max(1, int(options_.frameHeight * scale));
+  SDL_Window* win = SDL_CreateWindow("Lumeko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (!win) {
+    error = std::string("no window: ") + SDL_GetError();
+    return false;
+  }
+  window_ = win;
+  device_ = engine::sdl::Device::forWindow(win);
+  if (!device_) {
+    error = std::string("no renderer for the window: ") + SDL_GetError();
+    return false;
+  }
+  device_->setLogicalSize(options_.frameWidth, options_.frameHeight);
+  return true;
+}
+
+void Harness::stepOnce(double dt) {
+  // Background work that has started finishes first, so that a run replays the same way.
+  for (int waited = 0; engine::backgroundWorkInFlight() && waited < kMaxWaitMs; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  engine::TaskPool::instance().waitWorkers();
+  if (hooks_.advance) hooks_.advance(dt);
+  engine::Director::instance().step(static_cast<float>(dt));
+}
+
+void Harness::advance(double seconds) {
+  auto steps = static_cast<long>(std::llround(seconds / kStep));
+  for (long i = 0; i < steps; ++i) stepOnce(kStep);
+}
+
+Vec2 Harness::toDesign(Vec2 pixel) const {
+  return engine::Director::instance().frameToDesign(pixel);
+}
+
+std::optional<Dialog> Harness::openDialog() const {
+  return hooks_.openDialog ? hooks_.openDialog() : std::nullopt;
+}
+
+// While a native dialog is open it takes every touch, as a modal dialog of the device does.
+void Harness::touchBegin(int id, Vec2 p) {
+  if (openDialog()) {
+    dialogTouch_ = p;
+    return;
+  }
+  engine::Director::instance().eventDispatcher().dispatchTouch(engine::TouchPhase::Began, id, toDesign(p));
+}
+void Harness::touchMove(int id, Vec2 p) {
+  if (openDialog()) {
+    dialogScroll_ = std::max(0.f, dialogScroll_ - (p.y - dialogTouch_.y));
+    dialogTouch_ = p;
+    return;
+  }
+  engine::Director::instance().eventDispatcher().dispatchTouch(engine::TouchPhase::Moved, id, toDesign(p));
+}
+void Harness::touchEnd(int id, Vec2 p) {
+  if (auto dialog = openDialog()) {
+    if (auto button = dialogButtonAt(*dialog, options_.frameWidth, options_.frameHeight, p)) answer(*button);
+    return;
+  }
+  engine::Director::instance().eventDispatcher().dispatchTouch(engine::TouchPhase::Ended, id, toDesign(p));
+}
+
+bool Harness::answer(int button) {
+  auto dialog = openDialog();
+  if (!dialog || button < 0 || button >= int(dialog->buttons.size()) || !hooks_.answerDialog) return false;
+  dialogScroll_ = 0;
+  bool ok = hooks_.answerDialog(button);
+  stepOnce(kStep);
+  return ok;
+}
+void Harness::touchCancel(int id, Vec2 p) {
+  engine::Director::instance().eventDispatcher().dispatchTouch(engine::TouchPhase::Cancelled, id,
+                                                               toDesign(p));
+}
+
+void Harness::tap(Vec2 p) {
+  touchBegin(kMouseFinger, p);
+  stepOnce(kStep);
+  touchEnd(kMouseFinger, p);
+  stepOnce(kStep);
+}
+
+void Harness::drag(const std::vector<Vec2>& path) {
+  if (path.empty()) return;
+  touchBegin(kMouseFinger, path.front());
+  stepOnce(kStep);
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    // A finger moves through the points, not from one to the next in a jump.
+    Vec2 from = path[i - 1], to = path[i];
+    int pieces = std::max(1, int((to - from).length() / 20));
+    for (int k = 1; k <= pieces; ++k) {
+      touchMove(kMouseFinger, from + (to - from) * (float(k) / pieces));
+      stepOnce(kStep);
+    }
+  }
+  touchEnd(kMouseFinger, path.back());
+  stepOnce(kStep);
+}
+
+void Harness::back() {
+  auto& e = engine::Director::instance().eventDispatcher();
+  e.dispatchKey(engine::KeyCode::Back, true);
+  e.dispatchKey(engine::KeyCode::Back, false);
+  stepOnce(kStep);
+}
+
+void Harness::background() {
+  engine::Director::instance().eventDispatcher().cancelAllTouches();
+  engine::Director::instance().enterBackground();
+}
+void Harness::foreground() {
+  engine::Director::instance().enterForeground();
+}
+
+void Harness::draw() {
+  engine::Director::instance().drawScene();
+  if (auto dialog = openDialog()) drawDialog(*device_, *dialog, dialogScroll_);
+}
+
+bool Harness::shot(const std::string& path) {
+  draw();
+  return engine::encodePng(device_->readPixels(), path);
+}
+
+nlohmann::json Harness::state() {
+  using nlohmann::json;
+  json out;
+  auto& d = engine::Director::instance();
+  engine::Node* scene = d.getRunningScene();
+  if (auto* t = dynamic_cast<engine::TransitionScene*>(scene)) scene = t->inScene();
+  std::string screen;
+  json sprites = json::array(), labels = json::array();
+  if (scene) {
+    for (auto& child : scene->getChildren())
+      if (dynamic_cast<engine::Layer*>(child.get())) {
+        screen = className(child.get());
+        break;
+      }
+    if (screen.empty()) screen = className(scene);
+    engine::Affine view = d.viewTransform();
+    engine::forEachInDrawOrder(scene, [&](engine::Node* n) {
+      if (!shownOnScreen(n) || n->getDisplayedOpacity() == 0) return;
+      if (auto* label = dynamic_cast<engine::Label*>(n)) {
+        if (!label->getString().empty()) labels.push_back(label->getString());
+        return;
+      }
+      auto* sprite = dynamic_cast<engine::Sprite*>(n);
+      if (!sprite) return;  // an untextured sprite is a coloured box, listed with no file
+      engine::Affine t = view * n->nodeToWorldTransform();
+      engine::Size s = n->getContentSize();
+      Vec2 c[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
+                   t.apply({s.width, s.height})};
+      float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+      for (auto& p : c)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      if (x1 <= 0 || y1 <= 0 || x0 >= options_.frameWidth || y0 >= options_.frameHeight) return;
+      sprites.push_back(
+          {{"file", sprite->fileName()},
+           {"rect", {std::lround(x0), std::lround(y0), std::lround(x1 - x0), std::lround(y1 - y0)}},
+           {"button", insideButton(n)}});
+    });
+  }
+  out["screen"] = screen;
+  out["size"] = {options_.frameWidth, options_.frameHeight};
+  if (auto dialog = hooks_.openDialog ? hooks_.openDialog() : std::nullopt)
+    out["dialog"] = {{"title", dialog->title}, {"message", dialog->message}, {"buttons", dialog->buttons}};
+  else
+    out["dialog"] = nullptr;
+  out["sprites"] = sprites;
+  out["labels"] = labels;
+  out["sounds"] = engine::takePlayedSounds();
+  out["missing"] = engine::missingAssets();
+  return out;
+}
+
+int Harness::runWindow() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool mouseDown = false;
+  for (;;) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          return 0;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
+            mouseDown = true;
+            touchBegin(kMouseFinger, {float(e.button.x), float(e.button.y)});
+          }
+          break;
+        case SDL_MOUSEMOTION:
+          if (mouseDown) touchMove(kMouseFinger, {float(e.motion.x), float(e.motion.y)});
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+            mouseDown = false;
+            touchEnd(kMouseFinger, {float(e.button.x), float(e.button.y)});
+          }
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) back();
+          if (e.key.keysym.sym == SDLK_SPACE && hooks_.voiceKey) hooks_.voiceKey(true);
+          break;
+        case SDL_KEYUP:
+          if (e.key.keysym.sym == SDLK_SPACE && hooks_.voiceKey) hooks_.voiceKey(false);
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) background();
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) foreground();
+          break;
+        default:
+          break;
+      }
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = std::min(0.1, double(now - last) / SDL_GetPerformanceFrequency());
+    last = now;
+    if (hooks_.advance) hooks_.advance(dt);
+    engine::Director::instance().step(static_cast<float>(dt));
+    draw();
+    device_->present();
+    SDL_Delay(static_cast<Uint32>(std::max(0.0, (kStep - dt) * 1000)));
+  }
+}
+
+}  // namespace desktop

@@ -1,0 +1,109 @@
+// The real app on the desktop, in a window or headless on a stepped clock. The window, the scripted
+// driver and the whole play-throughs all run the app through this one class.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.hpp"
+
+namespace engine::sdl {
+class Device;
+}
+
+namespace desktop {
+
+struct Options {
+  std::string dataDir;   // settings, saved files, downloaded packs
+  int frameWidth = 720;  // pixels, portrait
+  int frameHeight = 1280;
+  std::uint32_t seed = 1;
+  std::string micFile;      // a WAV file that stands in for the microphone
+  std::string contentUrl;   // where packs come from (default: the build's own pack folder)
+  std::string newsUrl;      // where news comes from (default: none)
+  std::string startScene;   // a scene code or a content code to open after start-up
+  std::string resourceDir;  // the shipped resources (default: resources/ beside the program)
+  bool headless = true;
+};
+
+// A native dialog as the host shows it above the scene.
+struct Dialog {
+  std::string title, message;
+  std::vector<std::string> buttons;
+};
+
+// What the app's composition gives the harness: how to start, and the ways in that the driver uses.
+struct AppHooks {
+  std::function<void()> launch;                                  // builds the first scene
+  std::function<bool(int code)> openScene;                       // through the scene switch
+  std::function<bool(const std::string& content)> startContent;  // download and start, as from a shelf
+  std::function<std::optional<Dialog>()> openDialog;             // the dialog now shown, if any
+  std::function<bool(int button)> answerDialog;
+  std::function<void(double dt)> advance;   // host devices on the app's clock (mic)
+  std::function<void(bool held)> voiceKey;  // Space held: a voice where there is no mic
+  std::function<void()> shutdown;
+};
+
+class Harness {
+ public:
+  explicit Harness(Options options);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  // Sets up the data folder, the engine and the drawing surface or window, then launches the app.
+  // False with one clear line in `error` when it cannot.
+  bool start(std::string& error);
+  const Options& options() const { return options_; }
+  AppHooks& hooks() { return hooks_; }
+
+  // The clock: steps of a 60th of a second; background work finishes before each step.
+  void advance(double seconds);
+  void stepOnce(double dt);
+
+  // Input in pixels of the frame, origin top left.
+  void touchBegin(int id, engine::Vec2 pixel);
+  void touchMove(int id, engine::Vec2 pixel);
+  void touchEnd(int id, engine::Vec2 pixel);
+  void touchCancel(int id, engine::Vec2 pixel);
+  void tap(engine::Vec2 pixel);
+  void drag(const std::vector<engine::Vec2>& path);
+  void back();
+  // Button N, from 0, of the open native dialog; false when there is none or no such button.
+  bool answer(int button);
+  std::optional<Dialog> openDialog() const;
+  void background();
+  void foreground();
+
+  bool shot(const std::string& path);
+  nlohmann::json state();
+  void draw();
+
+  // The window's own loop (not headless): real time, mouse as a finger, Esc as the back key.
+  int runWindow();
+
+ private:
+  bool openWindow(std::string& error);
+  engine::Vec2 toDesign(engine::Vec2 pixel) const;
+
+  Options options_;
+  AppHooks hooks_;
+  std::unique_ptr<engine::sdl::Device> device_;
+  void* window_ = nullptr;
+  engine::Vec2 dialogTouch_;
+  float dialogScroll_ = 0;
+  bool started_ = false;
+};
+
+// "720x1280" → width and height; false when it is not two positive numbers.
+bool parseFrame(const std::string& text, int& width, int& height);
+
+// Fills the hooks with the app's own screens; defined by the composition.
+void compose(Harness& harness);
+
+}  // namespace desktop
