@@ -70,9 +70,9 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
   std::string gameName;
   std::unique_ptr<engine::Downloader> downloader;
   int downloadState = kIdle;
-  engine::Ptr<packs::Records> resManager;
-  std::vector<engine::Ptr<engine::Ref>> metadataRecords;  // kept alive while the manager is asked
-  engine::Ptr<packs::Unpack> zipLoader;
+  engine::Ptr<VResManager> resManager;
+  std::vector<engine::Ptr<VResMetadata>> metadataRecords;  // kept alive while the manager is asked
+  engine::Ptr<VZipLoader> zipLoader;
   std::string serverUrl;
   std::string zipPath;
   std::string contentCode;

@@ -47,6 +47,8 @@ class RecordingTransport : public bridge::Transport {
       if (auto* s = std::get_if<std::string_view>(&a)) call.texts.emplace_back(*s);
     calls.push_back(call);
     if (auto it = textAnswers.find(call.method); it != textAnswers.end()) return bridge::Reply{it->second};
+    if (call.method == "isFileExists" && !call.texts.empty())
+      return bridge::Reply{engine::Files::instance().exists(call.texts[0])};
     if (call.method == "deleteDirectoryOrFile" && !call.texts.empty())
       return bridge::Reply{engine::Files::instance().remove(call.texts[0])};
     return bridge::Reply{std::monostate{}};
