@@ -12,8 +12,12 @@
 namespace eek {
 inline constexpr int kCategories = 12;
 inline constexpr int kCards = 16;
-inline constexpr bool isCategory(int c) { return c >= 0 && c < kCategories; }
-inline constexpr bool isCard(int c) { return c >= 0 && c < kCards; }
+inline constexpr bool isCategory(int c) {
+  return c >= 0 && c < kCategories;
+}
+inline constexpr bool isCard(int c) {
+  return c >= 0 && c < kCards;
+}
 }  // namespace eek
 
 class EEKUtil : public engine::Ref, public kit::PackPaths<EEKUtil> {
@@ -37,8 +41,12 @@ class EEKUtil : public engine::Ref, public kit::PackPaths<EEKUtil> {
   static std::array<int, eek::kCards> createRandomIndexs();
 
   // Paths of the two packs: the game's common files and one category's files.
-  static std::string commonImage(const std::string& file) { return getCommonResourcesPathByDownload(kImages, file); }
-  static std::string commonSound(const std::string& file) { return getCommonResourcesPathByDownload(kSounds, file); }
+  static std::string commonImage(const std::string& file) {
+    return getCommonResourcesPathByDownload(kImages, file);
+  }
+  static std::string commonSound(const std::string& file) {
+    return getCommonResourcesPathByDownload(kSounds, file);
+  }
   static std::string categoryImage(int category, const std::string& file) {
     return getResourcesPathByDownload("images/", category, file);
   }

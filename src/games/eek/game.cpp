@@ -16,7 +16,8 @@ void EEKDataStore::purgeInstance() {
 }
 
 EEKLoadingLayer::EEKLoadingLayer()
-    : kit::LoadingLayer([](int category, bool skip) { return EEKTitleCreditLayer::sceneWith(category, skip); }) {}
+    : kit::LoadingLayer(
+          [](int category, bool skip) { return EEKTitleCreditLayer::sceneWith(category, skip); }) {}
 
 engine::Ptr<engine::Scene> EEKLoadingLayer::sceneWith(int category, bool skipOpening) {
   if (!eek::isCategory(category)) return nullptr;

@@ -4,6 +4,7 @@
 #include "games/eek/title_screen.hpp"
 
 using engine::Director;
+using engine::Vec2;
 
 namespace {
 constexpr const char* kPage = "eek_ouchi_bg.png";
@@ -33,11 +34,12 @@ bool EEKOuchiLayer::init() {
   addChild(engine::LayerColor::create(kCream, W, H), 0);
   if (auto page = createSprite(EEKUtil::commonImage(kPage), {W / 2, H - 240})) addChild(page, 1);
   if (auto header = createSprite(EEKUtil::commonImage(kHeader), {W / 2, H - 23})) addChild(header, 2);
-  addChild(kit::menuOf({createMenuItem(EEKUtil::commonImage(kClose), EEKUtil::commonImage(kClosePressed), {20, H - 20},
-                                       [this](engine::MenuItem* i) { close(i); })}),
+  addChild(kit::menuOf({createMenuItem(EEKUtil::commonImage(kClose), EEKUtil::commonImage(kClosePressed),
+                                       Vec2{20, H - 20}, [this](engine::MenuItem* i) { close(i); })}),
            3);
   auto& cache = Director::instance().textureCache();
-  for (const char* file : {kPage, kHeader, kClose, kClosePressed}) cache.removeTextureForKey(EEKUtil::commonImage(file));
+  for (const char* file : {kPage, kHeader, kClose, kClosePressed})
+    cache.removeTextureForKey(EEKUtil::commonImage(file));
   return true;
 }
 

@@ -18,10 +18,13 @@ constexpr Rect kBanner{325, 284, 360, 70}, kBoard{360, 108, 287, 77}, kBoardEnd{
 constexpr Rect kCardFace{0, 0, 59, 75}, kCardWord{0, 75, 255, 37};
 constexpr float kLeaveWait = 0.2f, kFade = 0.2f;
 
-EEKSoundManager& sounds() { return *EEKSoundManager::instance(); }
+EEKSoundManager& sounds() {
+  return *EEKSoundManager::instance();
+}
 }  // namespace
 
-engine::Ptr<_eek_me_Card> _eek_me_Card::createWithTexture(engine::Ptr<engine::Texture> texture, engine::Rect rect) {
+engine::Ptr<_eek_me_Card> _eek_me_Card::createWithTexture(engine::Ptr<engine::Texture> texture,
+                                                          engine::Rect rect) {
   if (!texture) return nullptr;
   auto card = engine::make<_eek_me_Card>();
   card->setTexture(texture);
@@ -78,7 +81,8 @@ void EEKMemoryLayer::_initWith(int category) {
   auto size = Director::instance().getVisibleSize();
   for (int i = 0; i < eek::kTableCards; ++i) {
     eek::Lie lie = eek::randomLie();
-    auto texture = cache.addImage(EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, order_[i])));
+    auto texture = cache.addImage(
+        EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, order_[i])));
     auto card = _eek_me_Card::createWithTexture(texture, kCardFace);
     if (texture) cache.removeTexture(texture.get());
     if (!card) continue;
@@ -121,7 +125,8 @@ void EEKMemoryLayer::_doTouchCard(_eek_me_Card* card) {
   }
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
-  auto texture = cache.addImage(EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, word)));
+  auto texture =
+      cache.addImage(EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, word)));
   if (auto strip = createSprite(texture, kCardWord, {size.width / 2 + 6, size.height / 2 + 142})) {
     strip_ = strip.get();
     addChild(strip, 2);

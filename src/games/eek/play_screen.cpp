@@ -25,15 +25,18 @@ constexpr const char* kFlySound = "eek_se_02.mp3";
 constexpr const char* kWrongSound = "eek_se_08.mp3";
 constexpr const char* kClearSound = "eek_ma_stageclear.mp3";
 constexpr const char* kGameOverSound = "eek_ma_gameover.mp3";
-constexpr std::array kEffects{kButtonSound, kClearSound,  kGameOverSound, kListenSound, kTapSound,
-                              kFlySound,    kChime,       kBoardSound,    kRightSound,  kWrongSound};
+constexpr std::array kEffects{kButtonSound, kClearSound, kGameOverSound, kListenSound, kTapSound,
+                              kFlySound,    kChime,      kBoardSound,    kRightSound,  kWrongSound};
 
 // Pictures of the items sheet.
 constexpr Rect kBanner{325, 284, 360, 70}, kListen{321, 0, 163, 53}, kBoard{360, 108, 287, 77},
-    kHolder{647, 108, 45, 77}, kBoardEnd{340, 108, 20, 78}, kClosedEnd{320, 108, 20, 78}, kMarker{320, 186, 84, 84},
-    kCorrect{404, 186, 93, 93}, kMistake{497, 186, 93, 93}, kSlot{485, 0, 33, 33}, kCrossedSlot{518, 0, 33, 33},
-    kFace{321, 53, 55, 55}, kHappyFace{376, 53, 55, 55}, kSadFace{431, 53, 55, 55};
-constexpr Rect clockDigit(int d) { return {485.0f + 18 * d, 33, 18, 18}; }
+    kHolder{647, 108, 45, 77}, kBoardEnd{340, 108, 20, 78}, kClosedEnd{320, 108, 20, 78},
+    kMarker{320, 186, 84, 84}, kCorrect{404, 186, 93, 93}, kMistake{497, 186, 93, 93}, kSlot{485, 0, 33, 33},
+    kCrossedSlot{518, 0, 33, 33}, kFace{321, 53, 55, 55}, kHappyFace{376, 53, 55, 55},
+    kSadFace{431, 53, 55, 55};
+constexpr Rect clockDigit(int d) {
+  return {485.0f + 18 * d, 33, 18, 18};
+}
 constexpr Rect kPauseNormal{0, 230, 49, 50}, kPausePressed{50, 230, 49, 50};
 // A card picture: the thing above its written word.
 constexpr Rect kCardFace{0, 0, 59, 75}, kCardWord{0, 75, 255, 37};
@@ -46,10 +49,13 @@ constexpr float kToMarker = 0.1f, kToJudge = 0.3f, kMarkShown = 0.7f, kFlight = 
 constexpr float kClockInterval = 0.5f, kLeaveWait = 0.2f, kFade = 0.2f;
 constexpr const char* kClockKey = "eek_clock";
 
-EEKSoundManager& sounds() { return *EEKSoundManager::instance(); }
+EEKSoundManager& sounds() {
+  return *EEKSoundManager::instance();
+}
 }  // namespace
 
-engine::Ptr<_eek_ma_Card> _eek_ma_Card::createWithTexture(engine::Ptr<engine::Texture> texture, engine::Rect rect) {
+engine::Ptr<_eek_ma_Card> _eek_ma_Card::createWithTexture(engine::Ptr<engine::Texture> texture,
+                                                          engine::Rect rect) {
   if (!texture) return nullptr;
   auto card = engine::make<_eek_ma_Card>();
   card->setTexture(texture);
@@ -99,9 +105,11 @@ bool EEKMainLayer::init() {
   correct_ = addSprite(createSprite(items, kCorrect, {0, 0}), 5, false);
   mistake_ = addSprite(createSprite(items, kMistake, {0, 0}), 5, false);
   const std::array<float, 4> clockX{W / 2 - 100, W / 2 - 76, W / 2 - 45, W / 2 - 20};
-  for (int i = 0; i < 4; ++i) clock_[i] = addSprite(createSprite(items, clockDigit(0), {clockX[i], H - 24}), 1, true);
   for (int i = 0; i < 4; ++i)
-    if (auto* slot = addSprite(createSprite(items, kSlot, {W / 2 + 23 + 34 * i, H - 22}), 1, i < eek::Round::kMarks))
+    clock_[i] = addSprite(createSprite(items, clockDigit(0), {clockX[i], H - 24}), 1, true);
+  for (int i = 0; i < 4; ++i)
+    if (auto* slot =
+            addSprite(createSprite(items, kSlot, {W / 2 + 23 + 34 * i, H - 22}), 1, i < eek::Round::kMarks))
       slots_.push_back(slot);
   face_ = addSprite(createSprite(items, kFace, {W / 2 + 132, H - 24}), 1, true);
 
@@ -127,7 +135,8 @@ void EEKMainLayer::_initWith(int category) {
   for (int i = 0; i < eek::kTableCards; ++i) {
     int cardNumber = deal_.layout[i];
     const eek::Lie& lie = deal_.lies[i];
-    auto texture = cache.addImage(EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category, cardNumber)));
+    auto texture = cache.addImage(
+        EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category, cardNumber)));
     auto card = _eek_ma_Card::createWithTexture(texture, kCardFace);
     if (texture) cache.removeTexture(texture.get());
     if (!card) continue;  // recorded as missing; the round still asks for it, so the play-through fails
@@ -159,8 +168,8 @@ void EEKMainLayer::_doQuestion() {
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
-  auto texture =
-      cache.addImage(EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, round_.asked())));
+  auto texture = cache.addImage(
+      EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, round_.asked())));
   if (strip_) strip_->removeFromParent(true);
   strip_ = addSprite(createSprite(texture, kCardWord, {W / 2 + 6, H / 2 + 142}), 2, false);
   if (hint_) hint_->removeFromParent(true);
@@ -190,7 +199,9 @@ void EEKMainLayer::_doQuestionLater() {
   sounds().playEffect(EEKUtil::commonSound(kListenSound));
 }
 
-void EEKMainLayer::_doQuestionLater2() { sounds().playEffect(EEKUtil::commonSound(kChime)); }
+void EEKMainLayer::_doQuestionLater2() {
+  sounds().playEffect(EEKUtil::commonSound(kChime));
+}
 
 void EEKMainLayer::_doQuestionLater3() {
   _playVoice();
@@ -219,8 +230,9 @@ void EEKMainLayer::_doHintB(int question) {
   if (board_) {
     auto size = Director::instance().getVisibleSize();
     board_->setVisible(true);
-    board_->runAction(engine::sequence({engine::moveTo(kBoardSlide, {size.width / 2 + 6, size.height / 2 + 147}),
-                                        engine::callFunc([this, question] { _doHintBLater(question); })}));
+    board_->runAction(
+        engine::sequence({engine::moveTo(kBoardSlide, {size.width / 2 + 6, size.height / 2 + 147}),
+                          engine::callFunc([this, question] { _doHintBLater(question); })}));
   }
   sounds().playEffect(EEKUtil::commonSound(kBoardSound));
 }
@@ -293,8 +305,8 @@ void EEKMainLayer::_doCorrectLater() {
   if (marker_) marker_->setVisible(false);
   tapped_->setLocalZOrder(2);
   auto size = Director::instance().getVisibleSize();
-  tapped_->runAction(engine::sequence(
-      {engine::moveTo(kFlight, {size.width / 2 + 120, -40}), engine::callFunc([this] { _doCorrectLater2(); })}));
+  tapped_->runAction(engine::sequence({engine::moveTo(kFlight, {size.width / 2 + 120, -40}),
+                                       engine::callFunc([this] { _doCorrectLater2(); })}));
   sounds().playEffect(EEKUtil::commonSound(kFlySound));
 }
 
@@ -337,7 +349,9 @@ void EEKMainLayer::_changeLumekoSprite(bool mistake) {
       {engine::delay(kFaceBack), engine::callFunc([this] { face_->setTextureRect(kFace); })}));
 }
 
-void EEKMainLayer::_changeBatsuSprite(engine::Sprite* slot) { slot->setTextureRect(kCrossedSlot); }
+void EEKMainLayer::_changeBatsuSprite(engine::Sprite* slot) {
+  slot->setTextureRect(kCrossedSlot);
+}
 
 // --- the clock
 
@@ -345,7 +359,9 @@ void EEKMainLayer::_startTimer() {
   schedule([this](float dt) { _timerStep(dt); }, kClockKey, kClockInterval);
 }
 
-void EEKMainLayer::_stopTimer() { unschedule(kClockKey); }
+void EEKMainLayer::_stopTimer() {
+  unschedule(kClockKey);
+}
 
 void EEKMainLayer::_timerStep(float dt) {
   elapsed_ += dt;
@@ -356,7 +372,8 @@ void EEKMainLayer::_timerStep(float dt) {
 // between two steps cannot leave a higher digit behind.
 void EEKMainLayer::_showClock(const eek::ClockDigits& digits) {
   for (int i = 0; i < 4; ++i)
-    if (digits.digits[i] != shownClock_.digits[i] && clock_[i]) clock_[i]->setTextureRect(clockDigit(digits.digits[i]));
+    if (digits.digits[i] != shownClock_.digits[i] && clock_[i])
+      clock_[i]->setTextureRect(clockDigit(digits.digits[i]));
   shownClock_ = digits;
 }
 
@@ -416,6 +433,12 @@ void EEKMainLayer::_stopTheme() {
 std::string EEKMainLayer::_voice() const {
   return EEKUtil::categorySound(category_, EEKUtil::createCardVoiceFileName(category_, round_.asked()));
 }
-void EEKMainLayer::_preLoadVoice() { sounds().preloadEffect(_voice()); }
-void EEKMainLayer::_unLoadVoice() { sounds().unloadEffect(_voice()); }
-void EEKMainLayer::_playVoice() { sounds().playEffect(_voice()); }
+void EEKMainLayer::_preLoadVoice() {
+  sounds().preloadEffect(_voice());
+}
+void EEKMainLayer::_unLoadVoice() {
+  sounds().unloadEffect(_voice());
+}
+void EEKMainLayer::_playVoice() {
+  sounds().playEffect(_voice());
+}

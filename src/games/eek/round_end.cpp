@@ -20,13 +20,17 @@ constexpr const char* kButtonSound = "eek_buttonclick.mp3";
 constexpr Rect kBurst{320, 0, 480, 460}, kClearPicture{320, 460, 320, 450};
 constexpr std::array<Rect, 2> kClearFrames{Rect{800, 0, 210, 187}, Rect{800, 187, 210, 187}};
 constexpr std::array<Rect, 2> kGameOverFrames{Rect{640, 0, 278, 163}, Rect{640, 163, 278, 163}};
-constexpr Rect timeDigit(int d) { return {800.0f + 33 * (d % 5), 374.0f + 38 * (d / 5), 33, 38}; }
+constexpr Rect timeDigit(int d) {
+  return {800.0f + 33 * (d % 5), 374.0f + 38 * (d / 5), 33, 38};
+}
 
 constexpr float kSettle = 0.5f, kToAnimation = 1.0f, kLeaveWait = 0.2f;
 constexpr float kClearCycle = 0.7f, kGameOverCycle = 0.5f, kBurstTurn = 1.0f;
 constexpr std::uint8_t kDimAlpha = 64;
 
-EEKSoundManager& sounds() { return *EEKSoundManager::instance(); }
+EEKSoundManager& sounds() {
+  return *EEKSoundManager::instance();
+}
 
 engine::Ptr<engine::Action> forever(engine::Ptr<engine::Texture> sheet, const std::array<Rect, 2>& frames,
                                     float cycle) {
@@ -52,10 +56,11 @@ void EEKMainLayer::_doGameEndCommon() {
 void EEKMainLayer::_addEndMenu(engine::Ptr<engine::Texture> sheet, Rect titleNormal, Rect titlePressed,
                                Rect homeNormal, Rect homePressed) {
   auto size = Director::instance().getVisibleSize();
-  auto menu = kit::menuOf({createMenuItem(sheet, titleNormal, titlePressed, {size.width / 2 + 3, size.height / 2 + 8},
-                                          [this](engine::MenuItem* i) { _btnTitleCallback(i); }),
-                           createMenuItem(sheet, homeNormal, homePressed, {31, 31},
-                                          [this](engine::MenuItem* i) { _btnHomeCallback(i); })});
+  auto menu =
+      kit::menuOf({createMenuItem(sheet, titleNormal, titlePressed, {size.width / 2 + 3, size.height / 2 + 8},
+                                  [this](engine::MenuItem* i) { _btnTitleCallback(i); }),
+                   createMenuItem(sheet, homeNormal, homePressed, {31, 31},
+                                  [this](engine::MenuItem* i) { _btnHomeCallback(i); })});
   menu->setVisible(false);
   endMenu_ = menu.get();
   addChild(menu, 5);
@@ -82,7 +87,8 @@ void EEKMainLayer::_doStageClearLater() {
   const std::array<float, 4> x{W / 2 - 60, W / 2 - 23, W / 2 + 23, W / 2 + 60};
   for (int i = 0; i < 4; ++i)
     timeDigits_[i] = addSprite(createSprite(sheet, timeDigit(time.digits[i]), {x[i], H / 2 - 90}), 4, false);
-  if (sheet) _addEndMenu(sheet, {640, 460, 163, 65}, {640, 525, 163, 65}, {803, 460, 50, 50}, {853, 460, 50, 50});
+  if (sheet)
+    _addEndMenu(sheet, {640, 460, 163, 65}, {640, 525, 163, 65}, {803, 460, 50, 50}, {853, 460, 50, 50});
   if (sheet) cache.removeTexture(sheet.get());
   if (background) cache.removeTexture(background.get());
   _hideAllNormalSprite();
@@ -92,7 +98,9 @@ void EEKMainLayer::_doStageClearLater() {
                       callFunc([this] { _doStageClearLater3(); })}));
 }
 
-void EEKMainLayer::_doStageClearLater2() { sounds().playEffect(EEKUtil::commonSound(kClearSound)); }
+void EEKMainLayer::_doStageClearLater2() {
+  sounds().playEffect(EEKUtil::commonSound(kClearSound));
+}
 
 void EEKMainLayer::_doStageClearLater3() {
   if (character_ && character_->getTexture())
@@ -117,7 +125,8 @@ void EEKMainLayer::_doGameOverLater() {
   auto background = cache.addImage(EEKUtil::commonImage(kGameOverBackground));
   addSprite(createSprite(background, Vec2{W / 2, H / 2}), 0, true);
   character_ = addSprite(createSprite(sheet, kGameOverFrames[0], {W / 2 - 2, H / 2 - 131}), 2, true);
-  if (sheet) _addEndMenu(sheet, {641, 326, 163, 65}, {641, 391, 163, 65}, {803, 326, 50, 50}, {853, 326, 50, 50});
+  if (sheet)
+    _addEndMenu(sheet, {641, 326, 163, 65}, {641, 391, 163, 65}, {803, 326, 50, 50}, {853, 326, 50, 50});
   if (sheet) cache.removeTexture(sheet.get());
   if (background) cache.removeTexture(background.get());
   _hideAllNormalSprite();
@@ -146,9 +155,9 @@ void EEKMainLayer::_endTap() {
 }
 
 void EEKMainLayer::_hideAllNormalSprite() {
-  for (engine::Node* n : std::initializer_list<engine::Node*>{background_, banner_, listen_, holder_, closedEnd_,
-                                                              boardEnd_, board_, strip_, hint_, marker_, correct_,
-                                                              mistake_, face_})
+  for (engine::Node* n :
+       std::initializer_list<engine::Node*>{background_, banner_, listen_, holder_, closedEnd_, boardEnd_,
+                                            board_, strip_, hint_, marker_, correct_, mistake_, face_})
     if (n) n->setVisible(false);
   for (auto* card : cards_) card->setVisible(false);
   for (auto* digit : clock_)

@@ -20,7 +20,9 @@ constexpr const char* kButtonSound = "eek_buttonclick.mp3";
 constexpr float kPressWait = 0.2f, kFade = 0.2f, kEnterWait = 0.2f, kTitleCallWait = 3.7f;
 constexpr float kRightJump = 0.51f, kLeftJump = 0.49f, kJumpHeight = 10;
 
-EEKSoundManager& sounds() { return *EEKSoundManager::instance(); }
+EEKSoundManager& sounds() {
+  return *EEKSoundManager::instance();
+}
 
 engine::Ptr<engine::Scene> faded(engine::Ptr<engine::Scene> next) {
   if (!next) return nullptr;
@@ -87,14 +89,18 @@ bool EEKTitleCreditLayer::init() {
   addChild(menu, 5);
 
   panel_ = add(createSprite(panel, Rect{0, 0, 260, 180}, {W / 2, H / 2 + 12}), 10, false);
-  auto onPlus = createMenuItem(panel, Rect{260, 40, 101, 32}, Rect{260, 72, 101, 32}, {W / 2 - 51, H / 2 - 21},
-                               [this](engine::MenuItem* i) { _btnConfigBGMONPlusCallback(i); });
-  auto onMinus = createMenuItem(panel, Rect{361, 40, 101, 32}, Rect{361, 72, 101, 32}, {W / 2 - 51, H / 2 - 21},
-                                [this](engine::MenuItem* i) { _btnConfigBGMONMinusCallback(i); });
-  auto offPlus = createMenuItem(panel, Rect{361, 104, 101, 32}, Rect{361, 136, 101, 32}, {W / 2 + 50, H / 2 - 21},
-                                [this](engine::MenuItem* i) { _btnConfigBGMOFFPlusCallback(i); });
-  auto offMinus = createMenuItem(panel, Rect{260, 104, 101, 32}, Rect{260, 136, 101, 32}, {W / 2 + 50, H / 2 - 21},
-                                 [this](engine::MenuItem* i) { _btnConfigBGMOFFMinusCallback(i); });
+  auto onPlus =
+      createMenuItem(panel, Rect{260, 40, 101, 32}, Rect{260, 72, 101, 32}, {W / 2 - 51, H / 2 - 21},
+                     [this](engine::MenuItem* i) { _btnConfigBGMONPlusCallback(i); });
+  auto onMinus =
+      createMenuItem(panel, Rect{361, 40, 101, 32}, Rect{361, 72, 101, 32}, {W / 2 - 51, H / 2 - 21},
+                     [this](engine::MenuItem* i) { _btnConfigBGMONMinusCallback(i); });
+  auto offPlus =
+      createMenuItem(panel, Rect{361, 104, 101, 32}, Rect{361, 136, 101, 32}, {W / 2 + 50, H / 2 - 21},
+                     [this](engine::MenuItem* i) { _btnConfigBGMOFFPlusCallback(i); });
+  auto offMinus =
+      createMenuItem(panel, Rect{260, 104, 101, 32}, Rect{260, 136, 101, 32}, {W / 2 + 50, H / 2 - 21},
+                     [this](engine::MenuItem* i) { _btnConfigBGMOFFMinusCallback(i); });
   auto close = createMenuItem(panel, Rect{260, 0, 40, 40}, Rect{300, 0, 40, 40}, {W / 2 + 121, H / 2 + 88},
                               [this](engine::MenuItem* i) { _btnConfigCloseCallback(i); });
   onPlus_ = onPlus.get(), onMinus_ = onMinus.get(), offPlus_ = offPlus.get(), offMinus_ = offMinus.get();
@@ -192,7 +198,8 @@ void EEKTitleCreditLayer::_controllConfigButtons() {
 }
 
 void EEKTitleCreditLayer::_preLoadSounds() {
-  for (const char* s : {kOpeningSound, kTitleCall, kButtonSound}) sounds().preloadEffect(EEKUtil::commonSound(s));
+  for (const char* s : {kOpeningSound, kTitleCall, kButtonSound})
+    sounds().preloadEffect(EEKUtil::commonSound(s));
 }
 
 void EEKTitleCreditLayer::_unLoadSounds() {

@@ -48,7 +48,8 @@ class EEKTitleCreditLayer : public EEKBaseLayer {
 
   int category_ = 0;
   bool skipOpening_ = false;
-  engine::Sprite *logo_ = nullptr, *subtitle_ = nullptr, *right_ = nullptr, *left_ = nullptr, *panel_ = nullptr;
+  engine::Sprite *logo_ = nullptr, *subtitle_ = nullptr, *right_ = nullptr, *left_ = nullptr,
+                 *panel_ = nullptr;
   engine::Menu *mainMenu_ = nullptr, *panelMenu_ = nullptr;
   engine::MenuItem *onPlus_ = nullptr, *onMinus_ = nullptr, *offPlus_ = nullptr, *offMinus_ = nullptr;
 };

@@ -30,7 +30,9 @@ Ptr<Sprite> spriteOf(const Ptr<Texture>& texture, Rect rect) {
   return texture ? Sprite::createWithTexture(texture, rect) : nullptr;
 }
 
-Ptr<Sprite> spriteOf(const Ptr<Texture>& texture) { return texture ? Sprite::createWithTexture(texture) : nullptr; }
+Ptr<Sprite> spriteOf(const Ptr<Texture>& texture) {
+  return texture ? Sprite::createWithTexture(texture) : nullptr;
+}
 
 // Every button is built from its state pictures, normal first; without a normal picture there is no
 // button to show, so none is made.
@@ -46,7 +48,9 @@ Ptr<MenuItem> placedItem(Ptr<MenuItem> item, Vec2 position) {
 
 }  // namespace
 
-Ptr<Sprite> BaseLayer::createSprite(Ptr<Texture> texture, Vec2 position) { return placed(spriteOf(texture), position); }
+Ptr<Sprite> BaseLayer::createSprite(Ptr<Texture> texture, Vec2 position) {
+  return placed(spriteOf(texture), position);
+}
 Ptr<Sprite> BaseLayer::createSprite(Ptr<Texture> texture, Rect rect, Vec2 position) {
   return placed(spriteOf(texture, rect), position);
 }
@@ -73,28 +77,33 @@ Ptr<MenuItem> BaseLayer::createMenuItem(Ptr<Texture> texture, Rect normal, Rect 
 }
 Ptr<MenuItem> BaseLayer::createMenuItem(Ptr<Texture> normalTexture, Rect normal, Ptr<Texture> selectedTexture,
                                         Rect selected, Vec2 position, ItemCallback cb) {
-  return placedItem(createMenuItem(normalTexture, normal, selectedTexture, selected, std::move(cb)), position);
+  return placedItem(createMenuItem(normalTexture, normal, selectedTexture, selected, std::move(cb)),
+                    position);
 }
-Ptr<MenuItem> BaseLayer::createMenuItem(Ptr<Texture> normalTexture, Ptr<Texture> selectedTexture, ItemCallback cb) {
+Ptr<MenuItem> BaseLayer::createMenuItem(Ptr<Texture> normalTexture, Ptr<Texture> selectedTexture,
+                                        ItemCallback cb) {
   return item(spriteOf(normalTexture), spriteOf(selectedTexture), nullptr, std::move(cb));
 }
-Ptr<MenuItem> BaseLayer::createMenuItem(Ptr<Texture> normalTexture, Ptr<Texture> selectedTexture, Vec2 position,
-                                        ItemCallback cb) {
+Ptr<MenuItem> BaseLayer::createMenuItem(Ptr<Texture> normalTexture, Ptr<Texture> selectedTexture,
+                                        Vec2 position, ItemCallback cb) {
   return placedItem(createMenuItem(normalTexture, selectedTexture, std::move(cb)), position);
 }
-Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& file, Rect normal, Rect selected, ItemCallback cb) {
+Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& file, Rect normal, Rect selected,
+                                        ItemCallback cb) {
   return createMenuItem(file, normal, file, selected, std::move(cb));
 }
-Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& normalFile, Rect normal, const std::string& selectedFile,
-                                        Rect selected, ItemCallback cb) {
-  return item(Sprite::create(normalFile, normal), Sprite::create(selectedFile, selected), nullptr, std::move(cb));
+Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& normalFile, Rect normal,
+                                        const std::string& selectedFile, Rect selected, ItemCallback cb) {
+  return item(Sprite::create(normalFile, normal), Sprite::create(selectedFile, selected), nullptr,
+              std::move(cb));
 }
 Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& file, Rect normal, Rect selected, Vec2 position,
                                         ItemCallback cb) {
   return placedItem(createMenuItem(file, normal, selected, std::move(cb)), position);
 }
-Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& normalFile, Rect normal, const std::string& selectedFile,
-                                        Rect selected, Vec2 position, ItemCallback cb) {
+Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& normalFile, Rect normal,
+                                        const std::string& selectedFile, Rect selected, Vec2 position,
+                                        ItemCallback cb) {
   return placedItem(createMenuItem(normalFile, normal, selectedFile, selected, std::move(cb)), position);
 }
 Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& normalFile, const std::string& selectedFile,
@@ -107,19 +116,21 @@ Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& normalFile, const std
 }
 Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& normalFile, const std::string& selectedFile,
                                         const std::string& disabledFile, ItemCallback cb) {
-  return item(Sprite::create(normalFile), Sprite::create(selectedFile), Sprite::create(disabledFile), std::move(cb));
+  return item(Sprite::create(normalFile), Sprite::create(selectedFile), Sprite::create(disabledFile),
+              std::move(cb));
 }
 Ptr<MenuItem> BaseLayer::createMenuItem(const std::string& normalFile, const std::string& selectedFile,
                                         const std::string& disabledFile, Vec2 position, ItemCallback cb) {
   return placedItem(createMenuItem(normalFile, selectedFile, disabledFile, std::move(cb)), position);
 }
-Ptr<MenuItem> BaseLayer::createMenuItemWithSpriteFrameName(const std::string& normal, const std::string& selected,
-                                                           ItemCallback cb) {
+Ptr<MenuItem> BaseLayer::createMenuItemWithSpriteFrameName(const std::string& normal,
+                                                           const std::string& selected, ItemCallback cb) {
   return item(Sprite::createWithSpriteFrameName(normal), Sprite::createWithSpriteFrameName(selected), nullptr,
               std::move(cb));
 }
-Ptr<MenuItem> BaseLayer::createMenuItemWithSpriteFrameName(const std::string& normal, const std::string& selected,
-                                                           Vec2 position, ItemCallback cb) {
+Ptr<MenuItem> BaseLayer::createMenuItemWithSpriteFrameName(const std::string& normal,
+                                                           const std::string& selected, Vec2 position,
+                                                           ItemCallback cb) {
   return placedItem(createMenuItemWithSpriteFrameName(normal, selected, std::move(cb)), position);
 }
 
@@ -130,7 +141,8 @@ std::string BaseLayer::textureFileOfSheet(const std::string& plist) {
   engine::ValueMap sheet;
   engine::plist::readMap(full, sheet);
   std::string texture;
-  if (auto meta = sheet.find("metadata"); meta != sheet.end() && meta->second.type() == engine::Value::Type::Map) {
+  if (auto meta = sheet.find("metadata");
+      meta != sheet.end() && meta->second.type() == engine::Value::Type::Map) {
     const auto& m = meta->second.asValueMap();
     if (auto name = m.find("textureFileName"); name != m.end()) texture = name->second.asString();
   }
@@ -185,7 +197,8 @@ void ThinLayer::goHome(const Home& home) {
     director.replaceScene(next);
 }
 
-void ThinLayer::playEffectWithDelay(float seconds, std::string path, std::function<void(const std::string&)> play) {
+void ThinLayer::playEffectWithDelay(float seconds, std::string path,
+                                    std::function<void(const std::string&)> play) {
   after(seconds, [path = std::move(path), play = std::move(play)] {
     if (play) play(path);
   });

@@ -55,23 +55,29 @@ class BaseLayer : public GuardedLayer {
 
   // Two- and three-state buttons. An empty callback gives a button that shows its pressed picture but
   // calls nothing. Null when the normal picture is missing, so a screen never shows an empty button.
-  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> texture, Rect normal, Rect selected, ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> normalTexture, Rect normal, Ptr<Texture> selectedTexture,
-                                              Rect selected, ItemCallback cb);
+  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> texture, Rect normal, Rect selected,
+                                              ItemCallback cb);
+  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> normalTexture, Rect normal,
+                                              Ptr<Texture> selectedTexture, Rect selected, ItemCallback cb);
   static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> texture, Rect normal, Rect selected, Vec2 position,
                                               ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> normalTexture, Rect normal, Ptr<Texture> selectedTexture,
-                                              Rect selected, Vec2 position, ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> normalTexture, Ptr<Texture> selectedTexture, ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> normalTexture, Ptr<Texture> selectedTexture, Vec2 position,
+  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> normalTexture, Rect normal,
+                                              Ptr<Texture> selectedTexture, Rect selected, Vec2 position,
                                               ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItem(const std::string& file, Rect normal, Rect selected, ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItem(const std::string& normalFile, Rect normal, const std::string& selectedFile,
-                                              Rect selected, ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItem(const std::string& file, Rect normal, Rect selected, Vec2 position,
+  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> normalTexture, Ptr<Texture> selectedTexture,
                                               ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItem(const std::string& normalFile, Rect normal, const std::string& selectedFile,
-                                              Rect selected, Vec2 position, ItemCallback cb);
+  static Ptr<engine::MenuItem> createMenuItem(Ptr<Texture> normalTexture, Ptr<Texture> selectedTexture,
+                                              Vec2 position, ItemCallback cb);
+  static Ptr<engine::MenuItem> createMenuItem(const std::string& file, Rect normal, Rect selected,
+                                              ItemCallback cb);
+  static Ptr<engine::MenuItem> createMenuItem(const std::string& normalFile, Rect normal,
+                                              const std::string& selectedFile, Rect selected,
+                                              ItemCallback cb);
+  static Ptr<engine::MenuItem> createMenuItem(const std::string& file, Rect normal, Rect selected,
+                                              Vec2 position, ItemCallback cb);
+  static Ptr<engine::MenuItem> createMenuItem(const std::string& normalFile, Rect normal,
+                                              const std::string& selectedFile, Rect selected, Vec2 position,
+                                              ItemCallback cb);
   static Ptr<engine::MenuItem> createMenuItem(const std::string& normalFile, const std::string& selectedFile,
                                               ItemCallback cb);
   static Ptr<engine::MenuItem> createMenuItem(const std::string& normalFile, const std::string& selectedFile,
@@ -79,11 +85,14 @@ class BaseLayer : public GuardedLayer {
   static Ptr<engine::MenuItem> createMenuItem(const std::string& normalFile, const std::string& selectedFile,
                                               const std::string& disabledFile, ItemCallback cb);
   static Ptr<engine::MenuItem> createMenuItem(const std::string& normalFile, const std::string& selectedFile,
-                                              const std::string& disabledFile, Vec2 position, ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItemWithSpriteFrameName(const std::string& normal, const std::string& selected,
+                                              const std::string& disabledFile, Vec2 position,
+                                              ItemCallback cb);
+  static Ptr<engine::MenuItem> createMenuItemWithSpriteFrameName(const std::string& normal,
+                                                                 const std::string& selected,
                                                                  ItemCallback cb);
-  static Ptr<engine::MenuItem> createMenuItemWithSpriteFrameName(const std::string& normal, const std::string& selected,
-                                                                 Vec2 position, ItemCallback cb);
+  static Ptr<engine::MenuItem> createMenuItemWithSpriteFrameName(const std::string& normal,
+                                                                 const std::string& selected, Vec2 position,
+                                                                 ItemCallback cb);
 
   // Loads the texture a sprite-sheet description names and hands it to `done` on the main thread,
   // after this call returns; nothing happens when the description is not found.

@@ -39,7 +39,9 @@ struct StringHelpers {
 // per-number folders ("EEK" + 3).
 template <class Game>
 struct PackPaths : StringHelpers {
-  static std::string getCommonResourcesPathByLocal(std::string folder, std::string file) { return folder + file; }
+  static std::string getCommonResourcesPathByLocal(std::string folder, std::string file) {
+    return folder + file;
+  }
   static std::string getCommonResourcesPathByDownload(std::string folder, std::string file) {
     return downloadedRoot() + "/" + folder + file;
   }

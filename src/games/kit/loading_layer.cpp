@@ -9,7 +9,8 @@ namespace {
 void replaceWith(engine::Ptr<engine::Scene> next, float fade) {
   if (!next) return;  // a screen that could not be built: stay rather than show nothing
   auto& director = engine::Director::instance();
-  director.replaceScene(fade > 0 ? engine::Ptr<engine::Scene>(engine::TransitionScene::fade(fade, next)) : next);
+  director.replaceScene(fade > 0 ? engine::Ptr<engine::Scene>(engine::TransitionScene::fade(fade, next))
+                                 : next);
 }
 }  // namespace
 

@@ -63,8 +63,9 @@ bool ThinPauseLayer::init() {
   auto close = BaseLayer::createMenuItem(sheet, layout_.closeNormal, layout_.closeSelected,
                                          centre + layout_.closeOffset,
                                          [this](engine::MenuItem* i) { btnCloseCallback(i); });
-  auto yes = BaseLayer::createMenuItem(sheet, layout_.yesNormal, layout_.yesSelected, centre + layout_.yesOffset,
-                                       [this](engine::MenuItem* i) { btnYesCallback(i); });
+  auto yes =
+      BaseLayer::createMenuItem(sheet, layout_.yesNormal, layout_.yesSelected, centre + layout_.yesOffset,
+                                [this](engine::MenuItem* i) { btnYesCallback(i); });
   auto no = BaseLayer::createMenuItem(sheet, layout_.noNormal, layout_.noSelected, centre + layout_.noOffset,
                                       [this](engine::MenuItem* i) { btnNoCallback(i); });
   auto cover = engine::MenuItem::createInvisible(size, nullptr);

@@ -32,20 +32,17 @@ struct PauseLayout {
 
 namespace pause_layouts {
 // The word-card, quiz and letter-tracing games.
-inline constexpr PauseLayout kStandard{{0, 0, 260, 230},   {464, 0, 46, 46},    {510, 0, 46, 46},
-                                       {115, 100},         {260, 0, 204, 68},   {260, 68, 204, 68},
-                                       {0, 20},            {260, 136, 204, 68}, {260, 204, 204, 68},
-                                       {0, -50}};
+inline constexpr PauseLayout kStandard{
+    {0, 0, 260, 230},   {464, 0, 46, 46}, {510, 0, 46, 46},    {115, 100},          {260, 0, 204, 68},
+    {260, 68, 204, 68}, {0, 20},          {260, 136, 204, 68}, {260, 204, 204, 68}, {0, -50}};
 // The search-the-animal, bubble and colour games: the pressed close button lies under the normal one.
-inline constexpr PauseLayout kStacked{{0, 0, 260, 229},   {464, 0, 46, 46},    {464, 46, 46, 46},
-                                      {115, 100},         {260, 0, 204, 68},   {260, 68, 204, 68},
-                                      {0, 20},            {260, 136, 204, 68}, {260, 204, 204, 68},
-                                      {0, -50}};
+inline constexpr PauseLayout kStacked{
+    {0, 0, 260, 229},   {464, 0, 46, 46}, {464, 46, 46, 46},   {115, 100},          {260, 0, 204, 68},
+    {260, 68, 204, 68}, {0, 20},          {260, 136, 204, 68}, {260, 204, 204, 68}, {0, -50}};
 // The picture-book reader's square dialog.
-inline constexpr PauseLayout kSquare{{0, 0, 260, 260},  {260, 0, 40, 40},    {300, 0, 40, 40},
-                                     {110, 110},        {260, 40, 164, 66},  {260, 106, 164, 66},
-                                     {0, 42},           {260, 172, 164, 66}, {260, 238, 164, 66},
-                                     {0, -42}};
+inline constexpr PauseLayout kSquare{
+    {0, 0, 260, 260},    {260, 0, 40, 40}, {300, 0, 40, 40},    {110, 110},          {260, 40, 164, 66},
+    {260, 106, 164, 66}, {0, 42},          {260, 172, 164, 66}, {260, 238, 164, 66}, {0, -42}};
 }  // namespace pause_layouts
 
 // Template A: a screen layer of its game, modal, centred on the visible area.
