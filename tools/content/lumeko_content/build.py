@@ -26,6 +26,7 @@ class Report:
         self.kept = 0
         self.packs = 0
         self.seconds = 0.0
+        self.made_files = []
 
 
 def _hash_files(paths):
@@ -41,11 +42,11 @@ def kit_hash():
     sources = []
     for folder, _, files in os.walk(KIT_DIR):
         sources += [os.path.join(folder, f) for f in files if f.endswith(".py")]
-    return _hash_files([os.path.relpath(p, KIT_DIR) and p for p in sources])
+    return _hash_files(sources)
 
 
 class Builder:
-    def __init__(self, repo, out, jobs=None, content_dir=None):
+    def __init__(self, repo, out, jobs=None, content_dir=None, vector_cache=None):
         self.repo = os.path.abspath(repo)
         self.out = os.path.abspath(out)
         self.content_dir = content_dir or os.path.join(self.repo, "content")
@@ -55,6 +56,8 @@ class Builder:
         self.stage = os.path.join(self.out, "content-stage")
         self.pack_dir = os.path.join(self.out, "packs")
         self.contact_dir = os.path.join(self.out, "contact")
+        # Where the vector sets are installed; builds of other folders may share one.
+        self.vector_cache = vector_cache or self.cache_dir
 
     def clean(self):
         for folder in (self.cache_dir, self.resources, self.stage, self.pack_dir, self.contact_dir):
@@ -72,7 +75,7 @@ class Builder:
         all_packs = load_packs(self.content_dir, catalogue)
         os.makedirs(self.cache_dir, exist_ok=True)
         from .draw.vectors import ensure_vector_sets
-        vector_stamp = ensure_vector_sets(self.cache_dir)
+        vector_stamp = ensure_vector_sets(self.vector_cache)
         kit = kit_hash() + vector_stamp
         stamps = self._load_stamps()
         todo, keys = [], {}
@@ -87,6 +90,7 @@ class Builder:
                     todo.append((job, dest, key))
         self._make(todo, stamps)
         report.made = len(todo)
+        report.made_files = sorted(dest for _, dest, _ in todo)
         self._write_lists(catalogue)
         report.packs = self._write_packs(catalogue, all_packs, keys, stamps)
         self._write_contact_sheets(all_packs, keys, stamps)
@@ -97,7 +101,7 @@ class Builder:
     # Stamps
     def _key(self, job, kit):
         digest = hashlib.sha256()
-        digest.update(json.dumps([job.kind, job.spec, job.scale], sort_keys=True, ensure_ascii=False).encode())
+        digest.update(json.dumps([job.kind, job.entry, job.scale], sort_keys=True, ensure_ascii=False).encode())
         digest.update(kit.encode())
         if job.inputs:
             digest.update(_hash_files(job.inputs).encode())
@@ -120,7 +124,7 @@ class Builder:
     def _make(self, todo, stamps):
         if not todo:
             return
-        tasks = [(job.kind, job.spec, job.scale, dest, job.where, job.pack.folder, self.cache_dir)
+        tasks = [(job.kind, job.entry, job.scale, dest, job.where, job.pack.folder, self.vector_cache)
                  for job, dest, _ in todo]
         # Slow kinds first, so that the pool does not end waiting on one long sound.
         order = {"sound": 0, "sheet": 1, "picture": 2, "copy": 3}

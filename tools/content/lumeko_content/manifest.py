@@ -12,17 +12,17 @@ import os
 from . import ContentError
 
 KINDS = ("resources", "pack", "showcase")
-SOUND_SOURCES = ("say", "effect", "music")
+SOUND_SOURCES = ("say", "effect", "music", "record")
 
 
 class Job:
-    """One file to make. `spec` is everything that decides its bytes besides the kit's code."""
+    """One file to make. `entry` is everything that decides its bytes besides the kit's code."""
 
-    def __init__(self, kind, pack, out, spec, inputs=(), scale=1):
+    def __init__(self, kind, pack, out, entry, inputs=(), scale=1):
         self.kind = kind          # picture, sheet, sound, copy, text
         self.pack = pack          # the Pack it belongs to
         self.out = out            # path inside the pack (or the resources)
-        self.spec = spec
+        self.entry = entry
         self.inputs = list(inputs)  # source files whose bytes decide the output
         self.scale = scale
 
@@ -111,9 +111,14 @@ def _jobs(pack, catalogue):
     out = lambda name: pack.root + name  # noqa: E731
     for item in _expand(pack.doc.get("pictures", []), catalogue, where):
         _size(item, where)
-        if "draw" not in item:
-            raise ContentError(where, f"{item.get('file')}: a picture needs a drawing recipe (draw)")
-        yield Job("picture", pack, out(item["file"]), item, scale=item.get("scale", pack.scale))
+        inputs = []
+        if "from" in item:
+            # an artist's finished picture, used in place of a drawing
+            inputs = [_source(pack, item, where)]
+            item = dict(item, path=inputs[0])
+        elif "draw" not in item:
+            raise ContentError(where, f"{item.get('file')}: a picture needs a drawing recipe (draw) or a file (from)")
+        yield Job("picture", pack, out(item["file"]), item, inputs=inputs, scale=item.get("scale", pack.scale))
         # A button names its other states' files; each is the same drawing in that state.
         for state in ("pressed", "disabled"):
             if state in item:
@@ -133,15 +138,21 @@ def _jobs(pack, catalogue):
         sources = [key for key in SOUND_SOURCES if key in item]
         if len(sources) != 1:
             raise ContentError(where, f"{item.get('file')}: a sound needs one of {', '.join(SOUND_SOURCES)}")
-        inputs = [os.path.join(pack.folder, item["music"])] if "music" in item else []
+        inputs = [_source(pack, dict(item, **{"from": item[key]}), where) for key in ("music", "record") if key in item]
         yield Job("sound", pack, out(item["file"]), item, inputs=inputs)
     for item in _expand(pack.doc.get("copies", []), catalogue, where):
-        source = item["from"]
-        path = source if source.startswith("/") else os.path.join(pack.folder, source)
-        if not os.path.isfile(path):
-            raise ContentError(where, f"{item['file']}: source {source} does not exist")
+        path = _source(pack, item, where)
         yield Job("copy", pack, out(item["file"]), dict(item, path=path), inputs=[path])
     yield from _word_jobs(pack, where, out)
+
+
+def _source(pack, item, where):
+    """A source file named by "from", relative to the pack's folder unless absolute."""
+    source = item["from"]
+    path = source if os.path.isabs(source) else os.path.join(pack.folder, source)
+    if not os.path.isfile(path):
+        raise ContentError(where, f"{item['file']}: source {source} does not exist")
+    return path
 
 
 def _word_jobs(pack, where, out):
@@ -162,9 +173,12 @@ def _word_jobs(pack, where, out):
         card.update(entry.get("card", {}))
         yield Job("picture", pack, out(card["file"]), card, scale=pack.scale)
         if "sound" in words:
-            sound = {"file": words["sound"].replace("{name}", name), "say": entry.get("say", word),
-                     "voice": entry.get("voice", words.get("voice", "narrator"))}
-            yield Job("sound", pack, out(sound["file"]), sound)
+            sound = {"file": words["sound"].replace("{name}", name)}
+            if "record" in entry:  # a voice actor's recording of the word
+                sound["record"] = _source(pack, {"file": sound["file"], "from": entry["record"]}, where)
+            else:
+                sound.update(say=entry.get("say", word), voice=entry.get("voice", words.get("voice", "narrator")))
+            yield Job("sound", pack, out(sound["file"]), sound, inputs=[sound["record"]] if "record" in sound else [])
 
 
 def _check_unique(pack):

@@ -8,7 +8,7 @@ from .. import ContentError
 from . import scenery, widgets
 from .canvas import ellipse, fill, rounded, soft_shadow, star, stroke
 from .figures import draw_figure
-from .palette import dark_of, lighter, rgb
+from .palette import dark_of, lighter
 from .text import set_text
 from .vectors import draw_thing
 
@@ -278,5 +278,3 @@ def draw(ctx, name, box, args, env):
         raise ContentError(env["where"], f"unknown drawing recipe '{name}'")
     RECIPES[name](ctx, box, args, env)
 
-
-_ = rgb  # the palette is the one source of colour names

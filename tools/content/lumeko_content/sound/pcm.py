@@ -11,8 +11,8 @@ from .. import ContentError
 RATE = 44100
 # Levels in dB of full scale. Speech is the loudest; music and effects sit below it.
 SPEECH_RMS, SPEECH_PEAK = -16.0, -1.0
-MUSIC_RMS, MUSIC_PEAK = -23.0, -3.0
-EFFECT_RMS, EFFECT_PEAK = -24.0, -4.0
+MUSIC_RMS, MUSIC_PEAK = -27.0, -3.0
+EFFECT_RMS, EFFECT_PEAK = -26.0, -4.0
 
 
 def db(value):

@@ -5,20 +5,25 @@ from .. import ContentError
 from . import pcm
 
 
-def render_sound(spec, out, folder, cache_dir):
+def render_sound(entry, out, folder, cache_dir):
     try:
-        if "say" in spec:
+        if "say" in entry:
             from .voice import speak
-            samples = speak(spec["say"], spec.get("voice", "narrator"))
+            samples = speak(entry["say"], entry.get("voice", "narrator"))
             bitrate = 64
-        elif "music" in spec:
+        elif "record" in entry:
+            from .voice import level_recording
+            path = entry["record"] if os.path.isabs(entry["record"]) else os.path.join(folder, entry["record"])
+            samples = level_recording(path)
+            bitrate = 64
+        elif "music" in entry:
             from .music import render_score
-            samples = render_score(os.path.join(folder, spec["music"]))
+            samples = render_score(os.path.join(folder, entry["music"]))
             bitrate = 128
         else:
             from .effects import effect
-            samples = effect(spec["effect"])
+            samples = effect(entry["effect"])
             bitrate = 96
-        pcm.write(samples, out, bitrate=spec.get("bitrate", bitrate))
+        pcm.write(samples, out, bitrate=entry.get("bitrate", bitrate))
     except ContentError as error:
-        raise ContentError(spec["file"], str(error)) from None
+        raise ContentError(entry["file"], str(error)) from None

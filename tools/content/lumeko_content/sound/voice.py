@@ -14,10 +14,9 @@ from .. import ContentError
 from . import pcm
 
 VOICES = {
-    "narrator": dict(engine="festival", voice="voice_cmu_us_slt_arctic_hts", pitch=0, tempo=0.95),
-    "lumeko": dict(engine="festival", voice="voice_cmu_us_slt_arctic_hts", pitch=300, tempo=0.95),
-    "tobi": dict(engine="festival", voice="voice_kal_diphone", pitch=500, tempo=1.0),
-    "flite": dict(engine="flite", voice="slt", pitch=0, tempo=1.0),
+    "narrator": dict(voice="voice_cmu_us_slt_arctic_hts", pitch=0, tempo=0.95),
+    "lumeko": dict(voice="voice_cmu_us_slt_arctic_hts", pitch=300, tempo=0.95),
+    "tobi": dict(voice="voice_kal_diphone", pitch=500, tempo=1.0),
 }
 SILENCE_DB = -42.0  # below the loudest part; quieter ends are cut
 PAD = 0.04          # seconds kept before and after the words
@@ -29,12 +28,8 @@ def synthesise(text, voice):
     v = VOICES[voice]
     with tempfile.TemporaryDirectory() as tmp:
         raw, shaped = os.path.join(tmp, "raw.wav"), os.path.join(tmp, "shaped.wav")
-        if v["engine"] == "festival":
-            command = ["text2wave", "-eval", f"({v['voice']})", "-o", raw]
-            result = subprocess.run(command, input=text, capture_output=True, text=True)
-        else:
-            result = subprocess.run(["flite", "-voice", v["voice"], "-t", text, "-o", raw],
-                                    capture_output=True, text=True)
+        command = ["text2wave", "-eval", f"({v['voice']})", "-o", raw]
+        result = subprocess.run(command, input=text, capture_output=True, text=True)
         if result.returncode != 0 or not os.path.exists(raw):
             raise ContentError("voice", f"the synthesiser failed on \"{text}\": {result.stderr.strip()[-300:]}")
         effects = ["rate", "-v", str(pcm.RATE)]
@@ -69,7 +64,16 @@ def trim(samples):
 
 
 def speak(text, voice="narrator"):
-    samples = trim(synthesise(text, voice))
+    return _finish(trim(synthesise(text, voice)))
+
+
+def level_recording(path):
+    """A voice actor's WAV recording, trimmed and levelled like the synthesised words."""
+    samples, rate = pcm.read_wav(path)
+    return _finish(trim(pcm.resample(samples, rate)))
+
+
+def _finish(samples):
     # a gentle high-pass takes the rumble away before the level is set
     samples = samples - np.convolve(samples, np.ones(64) / 64, mode="same")
     return pcm.fade(pcm.level(samples, pcm.SPEECH_RMS, pcm.SPEECH_PEAK), 0.01, 0.03)
