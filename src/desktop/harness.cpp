@@ -264,8 +264,12 @@ void Harness::back() {
   stepOnce(kStep);
 }
 
-int Harness::frameWidth() const { return int(engine::Director::instance().getFrameSize().width); }
-int Harness::frameHeight() const { return int(engine::Director::instance().getFrameSize().height); }
+int Harness::frameWidth() const {
+  return int(engine::Director::instance().getFrameSize().width);
+}
+int Harness::frameHeight() const {
+  return int(engine::Director::instance().getFrameSize().height);
+}
 
 void Harness::followFrame() {
   int w = frameWidth(), h = frameHeight();

@@ -41,7 +41,7 @@ struct AppHooks {
   std::function<bool(int button)> answerDialog;
   std::function<void(double dt)> advance;   // host devices on the app's clock (mic)
   std::function<void(bool held)> voiceKey;  // Space held: a voice where there is no mic
-  std::function<void()> backKey;  // the device back key; by default the engine hears it as a key
+  std::function<void()> backKey;            // the device back key; by default the engine hears it as a key
   std::function<void()> shutdown;
 };
 

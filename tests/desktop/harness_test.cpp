@@ -112,7 +112,8 @@ TEST(Headless, AnOpenDialogTakesTouchesAndShowsItsButtons) {
   desktop::Harness h(o);
   std::string error;
   ASSERT_TRUE(h.start(error)) << error;
-  shownDialog = desktop::Dialog{desktop::Dialog::Kind::Message, "確認", "ほんとうに やめますか？", {"はい", "いいえ"}};
+  shownDialog =
+      desktop::Dialog{desktop::Dialog::Kind::Message, "確認", "ほんとうに やめますか？", {"はい", "いいえ"}};
   auto state = h.state();
   EXPECT_EQ(state["dialog"]["buttons"], nlohmann::json({"はい", "いいえ"}));
   auto layout = desktop::layoutDialog(*shownDialog, 720, 1280);
