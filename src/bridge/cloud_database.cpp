@@ -1,0 +1,163 @@
+#include "bridge/cloud_database.hpp"
+
+#include <memory>
+
+#include "bridge/map_text.hpp"
+#include "bridge/result_callbacks.hpp"
+#include "bridge/transport.hpp"
+
+namespace {
+
+constexpr const char* kPathOnly = "(Ljava/lang/String;)V";
+constexpr const char* kPathAndValue = "(Ljava/lang/String;ILjava/lang/String;ZIFD)V";
+constexpr const char* kPathAndText = "(Ljava/lang/String;Ljava/lang/String;)V";
+
+template <class T>
+std::unique_ptr<T>& single() {
+  static std::unique_ptr<T> instance;
+  return instance;
+}
+
+int statusOf(const std::map<std::string, std::string>& record) {
+  auto it = record.find("resultStatus");
+  return it == record.end() ? 0 : static_cast<int>(bridge::leadingInteger(it->second));
+}
+
+// One engine value spread over the kind number and the five value arguments; only its own one is set.
+void updateValue(const char* classPath, const std::string& path, const bridge::Value& value) {
+  using Kind = bridge::Value::Kind;
+  std::string text;
+  bool flag = false;
+  std::int32_t integer = 0;
+  float floating = 0;
+  double number = 0;
+  switch (value.kind()) {
+    case Kind::Integer:
+    case Kind::Unsigned:
+      integer = value.asInt();
+      break;
+    case Kind::Float:
+      floating = value.asFloat();
+      break;
+    case Kind::Double:
+      number = value.asDouble();
+      break;
+    case Kind::Boolean:
+      flag = value.asBool();
+      break;
+    case Kind::String:
+      text = value.asString();
+      break;
+    default:
+      break;
+  }
+  bridge::callJavaVoid(classPath, "updateData", kPathAndValue, path, std::int32_t(value.kindNumber()), text,
+                       flag, integer, floating, number);
+}
+
+// Registers the handler behind any request of the same operation still waiting, then makes the call; a
+// request that never reached the Java side is taken back, so it cannot take another request's answer.
+template <class Send>
+void request(const char* slot, std::function<void(std::map<std::string, std::string>)> handler, Send send) {
+  auto* registry = VFIRUtilCallbackManager::instance();
+  registry->queueFunc(slot, std::move(handler));
+  send();
+  if (!bridge::lastCallAnswered()) registry->dropNewest(slot);
+}
+
+}  // namespace
+
+namespace bridge {
+std::function<void(std::map<std::string, std::string>)> readHandler(
+    VFIRDatabaseManager::ReadCallback callback) {
+  return [callback = std::move(callback)](std::map<std::string, std::string> record) {
+    if (!callback) return;
+    auto it = record.find("mapStr");
+    callback(statusOf(record), VFIRUtil::convertStringToParams(it == record.end() ? "" : it->second));
+  };
+}
+
+std::function<void(std::map<std::string, std::string>)> statusHandler(
+    VFIRDatabaseManager::StatusCallback callback) {
+  return [callback = std::move(callback)](std::map<std::string, std::string> record) {
+    if (callback) callback(statusOf(record));
+  };
+}
+}  // namespace bridge
+
+VFIRDatabaseManager* VFIRDatabaseManager::instance() {
+  auto& p = single<VFIRDatabaseManager>();
+  if (!p) p = std::make_unique<VFIRDatabaseManager>();
+  return p.get();
+}
+void VFIRDatabaseManager::purgeInstance() {
+  single<VFIRDatabaseManager>().reset();
+}
+
+void VFIRDatabaseManager::getData(std::string path, ReadCallback callback) {
+  request("getDataDidFinish", bridge::readHandler(std::move(callback)),
+          [&] { VFIRDatabaseManager_getDataJNI(path); });
+}
+void VFIRDatabaseManager::updateData(std::string path, bridge::Value value, StatusCallback callback) {
+  request("updateDataDidFinish", bridge::statusHandler(std::move(callback)),
+          [&] { VFIRDatabaseManager_updateDataJNI(path, value); });
+}
+void VFIRDatabaseManager::updateData(std::string path, std::string json, StatusCallback callback) {
+  request("updateDataJsonDidFinish", bridge::statusHandler(std::move(callback)),
+          [&] { VFIRDatabaseManager_updateDataJsonJNI(path, json); });
+}
+void VFIRDatabaseManager::updateDataDic(std::string path, std::map<std::string, bridge::Value> data,
+                                        StatusCallback callback) {
+  request("updateDataDicDidFinish", bridge::statusHandler(std::move(callback)),
+          [&] { VFIRDatabaseManager_updateDataDicJNI(path, data); });
+}
+void VFIRDatabaseManager::deleteData(std::string path, StatusCallback callback) {
+  request("deleteDataDidFinish", bridge::statusHandler(std::move(callback)),
+          [&] { VFIRDatabaseManager_deleteDataJNI(path); });
+}
+
+VFIRFireStoreManager* VFIRFireStoreManager::instance() {
+  auto& p = single<VFIRFireStoreManager>();
+  if (!p) p = std::make_unique<VFIRFireStoreManager>();
+  return p.get();
+}
+void VFIRFireStoreManager::purgeInstance() {
+  single<VFIRFireStoreManager>().reset();
+}
+
+extern "C" {
+void VFIRDatabaseManager_getDataJNI(const std::string& path) {
+  bridge::callJavaVoid(VFIRDatabaseManager::kClassPath, "getData", kPathOnly, path);
+}
+void VFIRDatabaseManager_updateDataJNI(const std::string& path, const bridge::Value& value) {
+  updateValue(VFIRDatabaseManager::kClassPath, path, value);
+}
+void VFIRDatabaseManager_updateDataJsonJNI(const std::string& path, const std::string& json) {
+  bridge::callJavaVoid(VFIRDatabaseManager::kClassPath, "updateDataJson", kPathAndText, path, json);
+}
+void VFIRDatabaseManager_updateDataDicJNI(const std::string& path,
+                                          const std::map<std::string, bridge::Value>& data) {
+  bridge::callJavaVoid(VFIRDatabaseManager::kClassPath, "updateDataDic", kPathAndText, path,
+                       VFIRUtil::convertParamsToString(data));
+}
+void VFIRDatabaseManager_deleteDataJNI(const std::string& path) {
+  bridge::callJavaVoid(VFIRDatabaseManager::kClassPath, "deleteData", kPathOnly, path);
+}
+void VFIRFireStoreManager_getDataJNI(const std::string& path) {
+  bridge::callJavaVoid(VFIRFireStoreManager::kClassPath, "getData", kPathOnly, path);
+}
+void VFIRFireStoreManager_updateDataJNI(const std::string& path, const bridge::Value& value) {
+  updateValue(VFIRFireStoreManager::kClassPath, path, value);
+}
+void VFIRFireStoreManager_updateDataJsonJNI(const std::string& path, const std::string& json) {
+  bridge::callJavaVoid(VFIRFireStoreManager::kClassPath, "updateDataJson", kPathAndText, path, json);
+}
+void VFIRFireStoreManager_updateDataDicJNI(const std::string& path,
+                                           const std::map<std::string, bridge::Value>& data) {
+  bridge::callJavaVoid(VFIRFireStoreManager::kClassPath, "updateDataDic", kPathAndText, path,
+                       VFIRUtil::convertParamsToString(data));
+}
+void VFIRFireStoreManager_deleteDataJNI(const std::string& path) {
+  bridge::callJavaVoid(VFIRFireStoreManager::kClassPath, "deleteData", kPathOnly, path);
+}
+}

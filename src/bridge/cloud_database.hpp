@@ -1,0 +1,59 @@
+#pragma once
+// The native halves of the cloud realtime database and document store. Requests are static Java calls;
+// each result comes back later through an entry point and reaches the requester 0.1 s after, on the
+// main thread, through the named result slots. Requests of one operation are answered in their order.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "bridge/value.hpp"
+
+class VFIRDatabaseManager {
+ public:
+  using ReadCallback = std::function<void(int status, std::map<std::string, bridge::Value> data)>;
+  using StatusCallback = std::function<void(int status)>;
+  static constexpr const char* kClassPath = "com/brunelt/lumeko/lib/firebase/VFIRDatabaseManager";
+
+  static VFIRDatabaseManager* instance();
+  static void purgeInstance();
+  virtual ~VFIRDatabaseManager() = default;
+
+  void getData(std::string path, ReadCallback callback);
+  void updateData(std::string path, bridge::Value value, StatusCallback callback);
+  void updateData(std::string path, std::string json, StatusCallback callback);
+  void updateDataDic(std::string path, std::map<std::string, bridge::Value> data, StatusCallback callback);
+  void deleteData(std::string path, StatusCallback callback);
+};
+
+class VFIRFireStoreManager {
+ public:
+  static constexpr const char* kClassPath = "com/brunelt/lumeko/lib/firebase/VFIRFireStoreManager";
+  static VFIRFireStoreManager* instance();
+  static void purgeInstance();
+  virtual ~VFIRFireStoreManager() = default;
+};
+
+namespace bridge {
+// Result handlers for a requester that registers its own (the document store has no request operations).
+std::function<void(std::map<std::string, std::string>)> readHandler(
+    VFIRDatabaseManager::ReadCallback callback);
+std::function<void(std::map<std::string, std::string>)> statusHandler(
+    VFIRDatabaseManager::StatusCallback callback);
+}  // namespace bridge
+
+// The plain functions: each makes its one Java call.
+extern "C" {
+void VFIRDatabaseManager_getDataJNI(const std::string& path);
+void VFIRDatabaseManager_updateDataJNI(const std::string& path, const bridge::Value& value);
+void VFIRDatabaseManager_updateDataJsonJNI(const std::string& path, const std::string& json);
+void VFIRDatabaseManager_updateDataDicJNI(const std::string& path,
+                                          const std::map<std::string, bridge::Value>& data);
+void VFIRDatabaseManager_deleteDataJNI(const std::string& path);
+void VFIRFireStoreManager_getDataJNI(const std::string& path);
+void VFIRFireStoreManager_updateDataJNI(const std::string& path, const bridge::Value& value);
+void VFIRFireStoreManager_updateDataJsonJNI(const std::string& path, const std::string& json);
+void VFIRFireStoreManager_updateDataDicJNI(const std::string& path,
+                                           const std::map<std::string, bridge::Value>& data);
+void VFIRFireStoreManager_deleteDataJNI(const std::string& path);
+}
