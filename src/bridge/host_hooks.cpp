@@ -62,7 +62,8 @@ void DelayedCalls::add(double seconds, std::function<void()> call) {
 
 void DelayedCalls::step(double dt) {
   now_ += dt;
-  // Due calls run oldest first; a call may add new ones, which wait for a later step.
+  // Due calls run in the order they were added; one added while stepping runs in this step only when
+  // it is already due.
   for (;;) {
     auto due =
         std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.due <= now_ + 1e-9; });

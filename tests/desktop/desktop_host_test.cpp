@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "bridge/activity_bridge.hpp"
+#include "bridge/analytics.hpp"
+#include "bridge/cloud_database.hpp"
+#include "bridge/device_bridge_engine.hpp"
+#include "bridge/host_hooks.hpp"
+#include "bridge/jni_wrappers.hpp"
+#include "bridge/result_callbacks.hpp"
+#include "desktop/desktop_host.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+using bridge::Value;
+
+struct Desktop : ::testing::Test {
+  // Each test its own folder: the tests run in parallel processes.
+  fs::path root =
+      fs::temp_directory_path() /
+      (std::string("lumeko_desktop_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  bridge::TableTransport table;
+  std::unique_ptr<desktop::DesktopHost> host;
+  std::vector<std::string> opened;
+  VLib::VDeviceBridgeEngine* f = nullptr;
+
+  void SetUp() override {
+    fs::remove_all(root);
+    bridge::resetHostHooks();
+    VLib::VDeviceBridgeEngine::resetForTesting();
+    VFIRUtilCallbackManager::purgeInstance();
+    start();
+  }
+  void start() {
+    host = std::make_unique<desktop::DesktopHost>();
+    host->setDataFolder(root);
+    host->install(table);
+    host->openBrowser = [this](const std::string& url) {
+      if (!desktop::DesktopHost::isWebAddress(url)) return false;
+      opened.push_back(url);
+      return true;
+    };
+    f = VLib::VDeviceBridgeEngine::sharedEngine();
+  }
+  void TearDown() override {
+    bridge::setTransport(nullptr);
+    fs::remove_all(root);
+  }
+};
+
+struct Receiver : VDeviceBridgeDialogDelegate, VDeviceBridgeBackKeyDelegate {
+  std::vector<std::pair<int, int>> answers;
+  int backKeys = 0;
+  void dialogButtonCallback(int tag, int index) override { answers.emplace_back(tag, index); }
+  void backKeyCallback() override { ++backKeys; }
+};
+}  // namespace
+
+TEST_F(Desktop, AnswersDeviceQuestionsFromTheDataFolder) {
+  EXPECT_EQ(f->getDocumentDirectoryPath(), (root / "Documents").string());
+  EXPECT_TRUE(fs::is_directory(root / "Documents"));
+  EXPECT_EQ(f->getCachesDirectoryPath(), (root / "Caches").string());
+  EXPECT_EQ(f->getAppVer(), "3.0.0");
+  std::string id = f->getUUID();
+  EXPECT_EQ(id.size(), 36u);
+  VLib::VDeviceBridgeEngine::resetForTesting();
+  start();  // a new run keeps the stored identifier
+  EXPECT_EQ(f->getUUID(), id);
+  EXPECT_EQ(f->getVisibleFrameSize(), (bridge::Size{720, 1280}));
+  EXPECT_EQ(f->mbStrLen("あい😀"), 3);
+  EXPECT_EQ(f->mbSubStr("あい😀う", 2, 5), "😀う");
+  EXPECT_EQ(f->mbSubStr("あい", -1, 1), "あ");
+  EXPECT_TRUE(f->regexCheck(".*.png", "card.png"));
+  EXPECT_FALSE(f->regexCheck(".*.png", "card.mp3"));
+  EXPECT_FALSE(f->regexCheck("([", "x"));
+  std::ofstream(root / "a.txt") << "a";
+  EXPECT_EQ(f->fileCopy((root / "a.txt").string(), (root / "b.txt").string()), 0);
+  EXPECT_EQ(f->fileCopy((root / "none.txt").string(), (root / "b.txt").string()), -1);
+  EXPECT_EQ(f->rename((root / "b.txt").string(), (root / "c.txt").string()), 0);
+  EXPECT_TRUE(f->deleteDirectoryOrFile((root / "c.txt").string()));
+  EXPECT_FALSE(f->fileExists((root / "c.txt").string()));
+  EXPECT_TRUE(f->openURI("https://example.org/", "", ""));
+  EXPECT_FALSE(f->openURI("file:///etc/passwd", "", ""));
+  EXPECT_FALSE(f->openURI("https://a b; rm -rf /", "", ""));
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/"}));
+  host->soundLengthMs = [](const std::string& p) { return p == "se/a.mp3" ? 1500 : -1; };
+  EXPECT_DOUBLE_EQ(f->getSoundTime("assets/se/a.mp3"), 1.5);
+  host->setFrameSize(1536, 2048);
+  EXPECT_TRUE(isTabletJNI());
+}
+
+TEST_F(Desktop, DialogsWaitForTheHostToAnswer) {
+  Receiver r;
+  f->showDialogWithTarget(&r, 4, "おわる？", "ほんとうに？", "はい", "いいえ");
+  ASSERT_NE(host->dialog(), nullptr);
+  EXPECT_EQ(host->dialog()->buttons, (std::vector<std::string>{"はい", "いいえ"}));
+  EXPECT_FALSE(host->answer(2));
+  EXPECT_TRUE(host->answer(1));
+  EXPECT_EQ(r.answers, (std::vector<std::pair<int, int>>{{4, 1}}));
+  EXPECT_EQ(host->dialog(), nullptr);
+  EXPECT_FALSE(host->answer(0));
+
+  f->showDialog("おしらせ", "message");
+  EXPECT_EQ(host->dialog()->buttons, (std::vector<std::string>{"OK"}));
+  EXPECT_TRUE(host->answer(0));
+  VBridge::instance()->showBackDialogWithTarget(nullptr, 0, "やめる？", "");
+  EXPECT_TRUE(host->answer(1));
+  EXPECT_EQ(bridge::defaultDispatchedEvents(), (std::vector<std::string>{"backkeyDialogClosed_yes"}));
+}
+
+TEST_F(Desktop, EscEndsTheAppUnlessAReceiverTookTheKey) {
+  int ended = 0;
+  bridge::hostHooks().endMainLoop = [&] { ++ended; };
+  Receiver r;
+  host->backKey();
+  f->setBackKeyDelegate(&r);
+  host->backKey();
+  f->setIsHandleBackKeyForAppExit(true);
+  host->backKey();
+  EXPECT_EQ(ended, 2);
+  EXPECT_EQ(r.backKeys, 1);
+}
+
+TEST_F(Desktop, AnalyticsAndDatabasesStayInLocalFiles) {
+  auto* a = VFIRAnalyticsManager::instance();
+  a->logEvent("select_content", std::map<std::string, Value>{{"content_type", Value::string("app_start")},
+                                                             {"item_id", Value::string("ios_v3")}});
+  a->setAnalyticsCollection(false);
+  a->showScreen("hidden");
+  a->setAnalyticsCollection(true);
+  a->showScreen("menu");
+  std::ifstream log(host->analyticsFile());
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["params"]["item_id"], "ios_v3");
+  EXPECT_EQ(lines[1]["event"], "showScreen_menu");
+
+  auto* db = VFIRDatabaseManager::instance();
+  std::vector<int> statuses;
+  auto status = [&](int s) { statuses.push_back(s); };
+  db->updateData("users/ゆき/score", Value::integer(12), status);
+  db->updateData("users/ゆき", std::string(R"({"name": "ゆき", "stars": [1, 2]})"), status);
+  db->updateData("users/x", std::string("{broken"), status);
+  db->updateDataDic("users/ゆき", {{"score", Value::integer(30)}, {"ok", Value::boolean(true)}}, status);
+  std::map<std::string, Value> read;
+  db->getData("users/ゆき", [&](int s, auto data) {
+    statuses.push_back(s);
+    read = data;
+  });
+  bridge::defaultDelayedCalls().step(0.1);
+  EXPECT_EQ(statuses, (std::vector<int>{0, 0, -1, 0, 0}));
+  EXPECT_EQ(read, (std::map<std::string, Value>{{"name", Value::string("ゆき")},
+                                                {"ok", Value::integer(1)},
+                                                {"score", Value::integer(30)},
+                                                {"stars", Value::string("[1,2]")}}));
+  // Another run reads the same file; a delete removes the node.
+  start();
+  db->deleteData("users/ゆき/stars", nullptr);
+  db->getData("users/ゆき", [&](int, auto data) { read = data; });
+  bridge::defaultDelayedCalls().step(0.1);
+  EXPECT_EQ(read.count("stars"), 0u);
+  EXPECT_EQ(read.at("score"), Value::integer(30));
+}
