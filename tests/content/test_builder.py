@@ -1,0 +1,138 @@
+"""The builder fails on faulty sources with the file's name, builds packs byte for byte, and skips
+what has not changed."""
+import os
+import plistlib
+import unittest
+import zipfile
+
+import cairo
+
+from fixture import Content
+
+from lumeko_content import ContentError
+
+
+class FaultsNameTheirFile(unittest.TestCase):
+    def setUp(self):
+        self.content = Content()
+
+    def tearDown(self):
+        self.content.remove()
+
+    def test_each_fault_fails_the_build_with_the_file_name(self):
+        def no_picture(pack):
+            pack["words"]["list"].append({"word": "dog"})
+
+        def overflowing_text(pack):
+            pack["pictures"][1]["layers"][0]["text"] = "Hello, this sentence is far too long for its box"
+
+        def unbreakable_word(pack):
+            pack["pictures"][1]["layers"][0]["text"] = "Supercalifragilisticexpialidocious"
+
+        def cell_outside(pack):
+            pack["sheets"][0]["cells"][1]["rect"] = [60, 0, 50, 50]
+
+        def unknown_thing(pack):
+            pack["words"]["list"][0]["picture"] = "fluent:no-such-thing-at-all"
+
+        def artist_picture_of_wrong_size(pack):
+            # 60 x 40 points at content scale 2 need 120 x 80 pixels
+            os.makedirs(os.path.dirname(self.content.manifest), exist_ok=True)
+            cairo.ImageSurface(cairo.FORMAT_ARGB32, 60, 40).write_to_png(
+                os.path.join(os.path.dirname(self.content.manifest), "art.png"))
+            pack["pictures"][0] = {"file": "EEK0/images/button.png", "size": [60, 40], "from": "art.png"}
+
+        cases = [
+            (artist_picture_of_wrong_size, "[EEK0/images/button.png]: art.png is 60x40 pixels, the picture needs 120x80"),
+            (no_picture, "word 'dog' has no picture"),
+            (overflowing_text, "EEK0/images/title.png"),
+            (unbreakable_word, "does not fit"),
+            (cell_outside, "EEK0/images/sheet.png: cell [60, 0, 50, 50] lies outside the sheet 100x50"),
+            (unknown_thing, "EEK0/images/cat.png"),
+        ]
+        for change, expected in cases:
+            with self.subTest(change.__name__):
+                self.content.pack = Content().pack
+                change(self.content.pack)
+                with self.assertRaises(ContentError) as caught:
+                    self.content.builder().build()
+                message = str(caught.exception)
+                self.assertIn(self.content.manifest, message)
+                self.assertIn(expected, message)
+
+    def test_a_fault_leaves_no_half_made_file(self):
+        self.content.pack["pictures"][1]["layers"][0]["text"] = "far too long a text for this little box here"
+        builder = self.content.builder()
+        with self.assertRaises(ContentError):
+            builder.build()
+        stage = os.path.join(builder.stage, "EEK0", "EEK0", "images")
+        self.assertFalse(os.path.exists(os.path.join(stage, "title.png")))
+        self.assertEqual([], [f for f in os.listdir(stage) if ".part" in f])
+
+
+class PacksAndStamps(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.content = Content()
+        cls.first = cls.content.builder("first").build()
+        cls.content.builder("second", jobs=1).build()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.content.remove()
+
+    def zip_path(self, out, code):
+        return os.path.join(self.content.root, out, "packs", code + ".zip")
+
+    def test_packs_are_the_same_bytes_from_two_builds(self):
+        for code in ("EEK", "EEK0"):
+            with open(self.zip_path("first", code), "rb") as a, open(self.zip_path("second", code), "rb") as b:
+                self.assertEqual(a.read(), b.read(), code)
+
+    def test_pack_lists_each_folder_before_its_files_with_fixed_times(self):
+        with zipfile.ZipFile(self.zip_path("first", "EEK0")) as archive:
+            names = archive.namelist()
+            self.assertEqual(sorted(names), names)
+            for name in names:
+                parent = name.rstrip("/").rpartition("/")[0]
+                if parent:
+                    self.assertLess(names.index(parent + "/"), names.index(name), name)
+            self.assertEqual({(2018, 1, 1, 0, 0, 0)}, {info.date_time for info in archive.infolist()})
+            self.assertIn("EEK0/images/button_on.png", names)
+            self.assertIn("EEK0/images/cat.png", names)
+            self.assertEqual(b"\x89PNG", archive.read("EEK0/images/sheet.png")[:4])
+
+    def test_pictures_are_drawn_at_the_content_scale(self):
+        # Mode 4 runs at content scale 2: a 100 x 50 point sheet is 200 x 100 pixels.
+        with zipfile.ZipFile(self.zip_path("first", "EEK0")) as archive:
+            header = archive.read("EEK0/images/sheet.png")[16:24]
+        self.assertEqual((200, 100), (int.from_bytes(header[:4], "big"), int.from_bytes(header[4:], "big")))
+
+    def test_an_unchanged_build_makes_nothing_and_one_change_makes_one_file(self):
+        content = Content()
+        try:
+            builder = content.builder()
+            builder.build()
+            self.assertEqual(0, content.builder().build().made)
+            content.pack["pictures"][1]["layers"][0]["text"] = "Hi"
+            report = content.builder().build()
+            self.assertEqual([os.path.join(builder.stage, "EEK0", "EEK0", "images", "title.png")], report.made_files)
+        finally:
+            content.remove()
+
+    def test_lists_name_every_pack_that_was_built(self):
+        resources = os.path.join(self.content.root, "first", "resources", "plists")
+        with open(os.path.join(resources, "apps_resource_metadata.plist"), "rb") as f:
+            metadata = plistlib.load(f)
+        self.assertEqual(["EEK", "EEK0"], [m["app_code"] for m in metadata])
+        for record in metadata:
+            self.assertEqual({"app_code", "client_version", "update_yn", "file_url"}, set(record))
+            self.assertTrue(os.path.exists(os.path.join(self.content.root, "first", "packs", record["file_url"])))
+        with open(os.path.join(resources, "resource_server_list.plist"), "rb") as f:
+            servers = plistlib.load(f)
+        self.assertEqual(1, len(servers))
+        self.assertTrue(servers[0].endswith("/packs/"))
+
+
+if __name__ == "__main__":
+    unittest.main()

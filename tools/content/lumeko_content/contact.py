@@ -1,0 +1,66 @@
+"""A contact sheet a pack: every picture as a thumbnail with its name, and the pack's sounds listed."""
+import math
+import os
+
+import cairo
+
+from .draw.canvas import rounded
+from .draw.text import set_text
+
+CELL_W, CELL_H, THUMB = 190, 200, 170
+COLUMNS = 8
+
+
+def contact_sheet(path, title, pictures, sounds):
+    rows = math.ceil(len(pictures) / COLUMNS)
+    sound_lines = math.ceil(len(sounds) / 3)
+    width = COLUMNS * CELL_W + 20
+    height = 60 + rows * CELL_H + (30 + sound_lines * 18 if sounds else 0) + 20
+    target = cairo.ImageSurface(cairo.FORMAT_RGB24, width, height)
+    ctx = cairo.Context(target)
+    ctx.set_source_rgb(0.99, 0.96, 0.9)
+    ctx.paint()
+    set_text(ctx, f"{title}: {len(pictures)} pictures, {len(sounds)} sounds", (10, 10, width - 20, 40), 24,
+             align="left", where=path)
+    for i, (name, file) in enumerate(pictures):
+        x, y = 10 + (i % COLUMNS) * CELL_W, 60 + (i // COLUMNS) * CELL_H
+        _checker(ctx, x + 10, y, THUMB, THUMB)
+        try:
+            image = cairo.ImageSurface.create_from_png(file)
+        except (cairo.Error, OSError):
+            continue
+        scale = min(THUMB / image.get_width(), THUMB / image.get_height(), 1.0)
+        ctx.save()
+        ctx.translate(x + 10 + (THUMB - image.get_width() * scale) / 2, y + (THUMB - image.get_height() * scale) / 2)
+        ctx.scale(scale, scale)
+        ctx.set_source_surface(image)
+        ctx.get_source().set_filter(cairo.FILTER_GOOD)
+        ctx.paint()
+        ctx.restore()
+        label = os.path.basename(name)
+        try:
+            set_text(ctx, label, (x, y + THUMB + 2, CELL_W, 24), 11, where=path)
+        except Exception:  # a very long name is shortened, never a reason to fail a look-only sheet
+            set_text(ctx, label[:24] + "…", (x, y + THUMB + 2, CELL_W, 24), 11, where=path)
+    if sounds:
+        top = 60 + rows * CELL_H + 10
+        set_text(ctx, "sounds", (10, top, 300, 22), 16, align="left", where=path)
+        for i, name in enumerate(sorted(sounds)):
+            col, row = i % 3, i // 3
+            set_text(ctx, "♪ " + name, (10 + col * (width // 3), top + 24 + row * 18, width // 3 - 10, 18), 11,
+                     align="left", where=path)
+    target.write_to_png(path + ".tmp")
+    os.replace(path + ".tmp", path)
+
+
+def _checker(ctx, x, y, w, h, step=10):
+    ctx.save()
+    rounded(ctx, x, y, w, h, 6)
+    ctx.clip()
+    for i in range(int(w / step) + 1):
+        for j in range(int(h / step) + 1):
+            shade = 0.93 if (i + j) % 2 else 0.86
+            ctx.set_source_rgb(shade, shade, shade)
+            ctx.rectangle(x + i * step, y + j * step, step, step)
+            ctx.fill()
+    ctx.restore()

@@ -1,0 +1,280 @@
+"""Drawing recipes by name, as manifests call them. Each draws into a box (x, y, w, h) in points.
+
+"compose" stacks layers, each a recipe with its own box, so that most pictures are data alone.
+"""
+import math
+
+from .. import ContentError
+from . import scenery, widgets
+from .canvas import ellipse, fill, rounded, soft_shadow, star, stroke
+from .figures import draw_figure
+from .palette import dark_of, lighter
+from .text import set_text
+from .vectors import draw_thing
+
+# Recipes that draw a button react to the state that the manifest gives a picture.
+STATEFUL = {"button", "icon_tile", "digit_key"}
+
+
+def _text_size(args, default=None):
+    """A layer gives its text size as "size"; a whole picture, whose "size" is its own, as "text_size"."""
+    value = args.get("text_size", args.get("size", default))
+    return value if isinstance(value, (int, float)) else default
+
+
+def _box(box, sub):
+    if sub is None:
+        return box
+    x, y, w, h = box
+    sx, sy, sw, sh = sub
+    return (x + sx, y + sy, sw, sh)
+
+
+def compose(ctx, box, args, env):
+    for layer in args.get("layers", []):
+        layer = dict(layer)
+        kind = layer.pop("kind", None)
+        if kind not in RECIPES or kind == "compose":
+            raise ContentError(env["where"], f"unknown layer kind {kind}")
+        if kind in STATEFUL and "state" in args and "state" not in layer:
+            layer["state"] = args["state"]
+        RECIPES[kind](ctx, _box(box, layer.pop("box", None)), layer, env)
+
+
+def backdrop(ctx, box, args, env):
+    scenery.backdrop(ctx, box, season=args.get("season", "spring"), seed=args.get("seed", 1),
+                     horizon=args.get("horizon", 0.62), trees=args.get("trees", True), sun=args.get("sun", True))
+
+
+def room(ctx, box, args, env):
+    scenery.floor_room(ctx, box, wall=args.get("wall", "#fff1d6"), floor=args.get("floor", "#e9c18e"))
+
+
+def rect(ctx, box, args, env):
+    x, y, w, h = box
+    rounded(ctx, x, y, w, h, args.get("radius", 0))
+    fill(ctx, args.get("colour", "cream"), args.get("alpha", 1.0))
+
+
+def button(ctx, box, args, env):
+    widgets.button(ctx, box, hue=args.get("hue", "sun"), state=args.get("state", "normal"), icon=args.get("icon"),
+                   label=args.get("label"), shape=args.get("shape", "round"), label_size=args.get("label_size", _text_size(args)),
+                   icon_scale=args.get("icon_scale", 0.62), where=env["where"],
+                   content=lambda inner: _layers(ctx, inner, args.get("layers", []), env))
+
+
+def _layers(ctx, box, layers, env):
+    """Draws layers inside a box: what sits on a button's face sinks with it when pressed."""
+    compose(ctx, box, {"layers": layers}, env)
+
+
+def panel(ctx, box, args, env):
+    widgets.panel(ctx, box, colour=args.get("colour", "cream"), border=args.get("border", "wood"),
+                  radius=args.get("radius"), stitch=args.get("stitch", True), shadow=args.get("shadow", True))
+
+
+def card(ctx, box, args, env):
+    widgets.card(ctx, box, hue=args.get("hue", "sky"))
+
+
+def board(ctx, box, args, env):
+    widgets.board(ctx, box, seed=args.get("seed", 0))
+
+
+def ribbon(ctx, box, args, env):
+    widgets.ribbon(ctx, box, args["text"], hue=args.get("hue", "berry"), size=_text_size(args), where=env["where"])
+
+
+def header(ctx, box, args, env):
+    widgets.header(ctx, box, args["text"], hue=args.get("hue", "sky"), where=env["where"])
+
+
+def badge(ctx, box, args, env):
+    widgets.badge(ctx, box, args["text"], hue=args.get("hue", "red"), where=env["where"])
+
+
+def stamp(ctx, box, args, env):
+    widgets.stamp(ctx, box, args["text"], hue=args.get("hue", "red"), size=_text_size(args), where=env["where"])
+
+
+def figure(ctx, box, args, env):
+    try:
+        draw_figure(ctx, args.get("who", "lumeko"), args.get("pose", "idle"), box, flip=args.get("flip", False))
+    except ValueError as error:
+        raise ContentError(env["where"], str(error)) from None
+
+
+def thing(ctx, box, args, env):
+    try:
+        draw_thing(ctx, env["cache_dir"], args["ref"], box, hue_turn=float(args.get("hue_turn", 0.0)),
+                   mapping=args.get("map"))
+    except ContentError as error:
+        raise ContentError(env["where"], str(error)) from None
+
+
+def text(ctx, box, args, env):
+    set_text(ctx, args["text"], box, _text_size(args, 14), colour=args.get("colour", "ink"),
+             bold=args.get("bold", True), align=args.get("align", "center"), valign=args.get("valign", "middle"),
+             outline=args.get("outline"), outline_width=args.get("outline_width", 1.5 if args.get("outline") else 0),
+             shadow=args.get("shadow"), where=env["where"])
+
+
+def bubble(ctx, box, args, env):
+    """A speech bubble with its tail towards the speaker, and its text."""
+    x, y, w, h = box
+    tail = args.get("tail", "left")
+    r = min(w, h) * 0.3
+    body_h = h - 8
+    soft_shadow(ctx, lambda c: rounded(c, x, y, w, body_h, r), dy=1.5, spread=2, alpha=0.2)
+    rounded(ctx, x, y, w, body_h, r)
+    tx = x + (w * 0.22 if tail == "left" else w * 0.78)
+    ctx.move_to(tx - 6, y + body_h - 1)
+    ctx.line_to(tx + (-8 if tail == "left" else 8), y + h)
+    ctx.line_to(tx + 6, y + body_h - 1)
+    fill(ctx, "white", keep=True)
+    stroke(ctx, args.get("border", "ink_soft"), 1.4)
+    rounded(ctx, x + 1, y + 1, w - 2, body_h - 2, r)
+    fill(ctx, "white")
+    set_text(ctx, args["text"], (x + r * 0.5, y + 3, w - r, body_h - 6), _text_size(args, 12),
+             colour=args.get("colour", "ink"), where=env["where"])
+
+
+def icon_tile(ctx, box, args, env):
+    """A content icon: a rounded tile in the family's colour, its own picture, and its number."""
+    x, y, w, h = box
+    hue = args.get("hue", "sky")
+    state = args.get("state", "normal")
+    sink = 2.5 if state == "pressed" else 0
+    depth = 4
+    soft_shadow(ctx, lambda c: rounded(c, x + 3, y + 3 + depth, w - 6, h - 6 - depth, w * 0.2), dy=1, spread=2,
+                alpha=0.25)
+    rounded(ctx, x + 3, y + 3 + depth, w - 6, h - 6 - depth, w * 0.2)
+    fill(ctx, dark_of(hue))
+    face = (x + 3, y + 3 + sink, w - 6, h - 6 - depth)
+    rounded(ctx, *face, w * 0.2)
+    fill(ctx, lighter(hue, 0.15) if state != "pressed" else hue, keep=True)
+    stroke(ctx, "white", 2.2)
+    fx, fy, fw, fh = face
+    ctx.save()
+    rounded(ctx, *face, w * 0.2)
+    ctx.clip()
+    ellipse(ctx, fx + fw / 2, fy + fh * 1.05, fw * 0.7, fh * 0.45)
+    fill(ctx, "white", 0.35)
+    picture = args.get("picture")
+    inner = (fx + fw * 0.12, fy + fh * 0.08, fw * 0.76, fh * 0.76)
+    if picture:
+        layer = dict(picture)
+        kind = layer.pop("kind", "thing")
+        RECIPES[kind](ctx, _box(inner, layer.pop("box", None)), layer, env)
+    ctx.restore()
+    number = str(args.get("number", ""))
+    if number:
+        nb = (fx + fw - 25, fy + fh - 23, 24, 22)
+        ellipse(ctx, nb[0] + 12, nb[1] + 11, 12, 11)
+        fill(ctx, "white", keep=True)
+        stroke(ctx, dark_of(hue), 1.6)
+        set_text(ctx, number, nb, 13, colour=dark_of(hue), where=env["where"])
+    if state == "pressed":
+        rounded(ctx, *face, w * 0.2)
+        fill(ctx, "shadow", 0.12)
+
+
+def word_card(ctx, box, args, env):
+    """A word card: the word's own thing on a card, its word below in Andika."""
+    inner = widgets.card(ctx, box, hue=args.get("hue", "sky"))
+    x, y, w, h = inner
+    label_h = h * 0.24
+    picture = args["picture"]
+    layer = picture if isinstance(picture, dict) else {"kind": "thing", "ref": picture}
+    layer = dict(layer)
+    kind = layer.pop("kind", "thing")
+    pad = w * 0.1
+    RECIPES[kind](ctx, (x + pad, y + pad * 0.8, w - 2 * pad, h - label_h - pad * 1.2), layer, env)
+    if args.get("label", True):
+        set_text(ctx, args["word"], (x + 3, y + h - label_h, w - 6, label_h - 3), args.get("size", label_h * 0.62),
+                 colour="ink", where=env["where"])
+
+
+def digit_key(ctx, box, args, env):
+    """A round number key of the parents' lock."""
+    x, y, w, h = box
+    widgets.button(ctx, (x + 1, y + 1, w - 2, h - 2), hue=args.get("hue", "sky"), state=args.get("state", "normal"),
+                   label=str(args["digit"]), shape="circle", label_size=h * 0.5, where=env["where"])
+
+
+def digit(ctx, box, args, env):
+    """A digit alone, large and outlined, for rows of entered or shown numbers."""
+    set_text(ctx, str(args["digit"]), box, args.get("size", box[3] * 0.8), colour=args.get("colour", "ink"),
+             outline=args.get("outline", "white"), outline_width=args.get("outline_width", 2.0),
+             where=env["where"])
+
+
+def dots(ctx, box, args, env):
+    x, y, w, h = box
+    ellipse(ctx, x + w / 2, y + h / 2, w / 2 - 0.5, h / 2 - 0.5)
+    fill(ctx, args.get("colour", "lumeko_dark"))
+
+
+def stars(ctx, box, args, env):
+    x, y, w, h = box
+    star(ctx, x + w / 2, y + h / 2, min(w, h) / 2, min(w, h) / 4.6)
+    fill(ctx, args.get("colour", "gold"), keep=True)
+    stroke(ctx, args.get("edge", "gold_dark"), 1.2)
+
+
+def splash_logo(ctx, box, args, env):
+    """The splash logo: Lumeko waving above the app's name, on a soft round badge."""
+    x, y, w, h = box
+    cx = x + w / 2
+    ellipse(ctx, cx, y + h * 0.36, w * 0.3, h * 0.3)
+    fill(ctx, "#fff3d6")
+    for k in range(12):
+        a = k * math.pi / 6
+        ellipse(ctx, cx + math.cos(a) * w * 0.33, y + h * 0.36 + math.sin(a) * h * 0.33, w * 0.032, w * 0.032)
+        fill(ctx, ("sun", "berry", "sky", "leaf")[k % 4], 0.9)
+    draw_figure(ctx, "lumeko", "happy", (cx - h * 0.26, y + h * 0.1, h * 0.52, h * 0.52))
+    set_text(ctx, args.get("title", "Lumeko"), (x, y + h * 0.7, w, h * 0.18), h * 0.16, colour="lumeko_dark",
+             outline="white", outline_width=3, shadow="shadow", where=env["where"])
+    set_text(ctx, args.get("subtitle", "English School"), (x, y + h * 0.88, w, h * 0.11), h * 0.075,
+             colour="peach_dark", where=env["where"])
+
+
+def lettering(ctx, box, args, env):
+    """Bouncy title lettering: each letter its own colour, a white edge and a soft shadow."""
+    x, y, w, h = box
+    letters = args["text"]
+    hues = args.get("hues", ["berry", "sun", "sky", "leaf", "grape", "peach"])
+    size = args.get("size", h * 0.8)
+    widths = []
+    from .text import measure
+    for ch in letters:
+        _, logical, _ = measure(ctx, ch, size, w)
+        widths.append(logical.width if ch != " " else size * 0.3)
+    total = sum(widths)
+    if total > w:
+        raise ContentError(env["where"], f"text \"{letters}\" does not fit its box {w:g}x{h:g} at size {size:g}")
+    left = x + (w - total) / 2
+    for i, ch in enumerate(letters):
+        if ch != " ":
+            lift = math.sin(i * 1.3) * h * 0.05
+            hue = hues[i % len(hues)]
+            edge = max(2.0, size * 0.09)
+            set_text(ctx, ch, (left - 4 - edge, y + lift, widths[i] + 8 + 2 * edge, h), size, colour=hue,
+                     outline="white", outline_width=edge, shadow="shadow", where=env["where"])
+        left += widths[i]
+
+
+RECIPES = {
+    "compose": compose, "backdrop": backdrop, "room": room, "rect": rect, "button": button, "panel": panel,
+    "card": card, "board": board, "ribbon": ribbon, "header": header, "badge": badge, "stamp": stamp,
+    "figure": figure, "thing": thing, "text": text, "bubble": bubble, "icon_tile": icon_tile,
+    "word_card": word_card, "digit_key": digit_key, "digit": digit, "dot": dots, "star": stars,
+    "splash_logo": splash_logo, "lettering": lettering,
+}
+
+
+def draw(ctx, name, box, args, env):
+    if name not in RECIPES:
+        raise ContentError(env["where"], f"unknown drawing recipe '{name}'")
+    RECIPES[name](ctx, box, args, env)
+

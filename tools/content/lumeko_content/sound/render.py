@@ -1,0 +1,29 @@
+"""Makes one sound file of a manifest: spoken words, a composed score or a designed effect."""
+import os
+
+from .. import ContentError
+from . import pcm
+
+
+def render_sound(entry, out, folder, cache_dir):
+    try:
+        if "say" in entry:
+            from .voice import speak
+            samples = speak(entry["say"], entry.get("voice", "narrator"))
+            bitrate = 64
+        elif "record" in entry:
+            from .voice import level_recording
+            path = entry["record"] if os.path.isabs(entry["record"]) else os.path.join(folder, entry["record"])
+            samples = level_recording(path)
+            bitrate = 64
+        elif "music" in entry:
+            from .music import render_score
+            samples = render_score(os.path.join(folder, entry["music"]))
+            bitrate = 128
+        else:
+            from .effects import effect
+            samples = effect(entry["effect"])
+            bitrate = 96
+        pcm.write(samples, out, bitrate=entry.get("bitrate", bitrate))
+    except ContentError as error:
+        raise ContentError(entry["file"], str(error)) from None
