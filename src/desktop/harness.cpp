@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "engine/audio.hpp"
 #include "engine/director.hpp"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kMouseFinger = 0;
+constexpr int kMaxWaitMs = 30000;  // a transfer that hangs longer is the network's fault, not the app's
 
 std::string programDir() {
   std::error_code ec;
@@ -143,7 +145,7 @@ bool Harness::start(std::string& error) {
 
 bool Harness::openWindow(std::string& error) {
   if (!engine::sdl::initVideo(&error)) {
-    error = "no display: " + error;
+    error = error.rfind("no display", 0) == 0 ? error : "no display: " + error;
     return false;
   }
   // The window shows the whole frame, scaled down to fit the desktop when it is taller.
@@ -169,6 +171,8 @@ bool Harness::openWindow(std::string& error) {
 
 void Harness::stepOnce(double dt) {
   // Background work that has started finishes first, so that a run replays the same way.
+  for (int waited = 0; engine::backgroundWorkInFlight() && waited < kMaxWaitMs; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   engine::TaskPool::instance().waitWorkers();
   if (hooks_.advance) hooks_.advance(dt);
   engine::Director::instance().step(static_cast<float>(dt));
@@ -296,7 +300,7 @@ nlohmann::json Harness::state() {
         return;
       }
       auto* sprite = dynamic_cast<engine::Sprite*>(n);
-      if (!sprite || !sprite->getTexture()) return;
+      if (!sprite) return;  // an untextured sprite is a coloured box, listed with no file
       engine::Affine t = view * n->nodeToWorldTransform();
       engine::Size s = n->getContentSize();
       Vec2 c[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),

@@ -1,6 +1,8 @@
 #include "engine/downloader.hpp"
 
+#include <unistd.h>
 #include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -100,6 +102,9 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
       });
 
   loop_->add(easy, [t, fail](CURL* done, CURLcode result, bool cancelled) {
+    // On disk before the rename, so that a file at the storage path is whole even after a power cut.
+    if (!cancelled && result == CURLE_OK && (std::fflush(t->file) != 0 || ::fsync(::fileno(t->file)) != 0))
+      result = CURLE_WRITE_ERROR;
     std::fclose(t->file);
     t->file = nullptr;
     long status = 0;

@@ -61,6 +61,7 @@ TransferLoop::~TransferLoop() {
 }
 
 void TransferLoop::add(CURL* easy, Finished finished) {
+  beginBackgroundWork();  // ended once the transfer's end has been handed to the main thread
   {
     std::lock_guard lock(mutex_);
     waiting_.push_back({easy, std::move(finished)});
@@ -81,6 +82,7 @@ void TransferLoop::run() {
   auto end = [&](CURL* easy, Finished& finished, CURLcode result, bool cancelled) {
     if (finished) finished(easy, result, cancelled);
     curl_easy_cleanup(easy);
+    endBackgroundWork();
   };
   for (;;) {
     std::vector<Entry> cancelled;

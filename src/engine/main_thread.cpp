@@ -1,5 +1,7 @@
 #include "engine/main_thread.hpp"
 
+#include <atomic>
+
 #include <exception>
 #include <mutex>
 #include <utility>
@@ -53,6 +55,20 @@ bool mainThreadWorkPending() {
   auto& q = queue();
   std::lock_guard lock(q.mutex);
   return !q.tasks.empty();
+}
+
+namespace {
+std::atomic<int> inFlight{0};
+}
+
+void beginBackgroundWork() {
+  ++inFlight;
+}
+void endBackgroundWork() {
+  --inFlight;
+}
+bool backgroundWorkInFlight() {
+  return inFlight.load() > 0;
 }
 
 }  // namespace engine

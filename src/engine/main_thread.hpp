@@ -17,4 +17,10 @@ std::size_t drainMainThreadQueue();
 
 bool mainThreadWorkPending();
 
+// Work in flight off the main thread that will report through the queue (a transfer, say). A stepped
+// clock waits for it before each step, so that a headless run replays the same way whatever the network.
+void beginBackgroundWork();
+void endBackgroundWork();
+bool backgroundWorkInFlight();
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <cctype>
+
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/value.hpp"
@@ -25,13 +27,18 @@ bool Settings::open(std::string path) {
   std::map<std::string, std::string, std::less<>> loaded;
   bool ok = true;
   auto text = Files::instance().readText(path);
-  if (text && !text->empty()) {
+  if (text) {
     tinyxml2::XMLDocument doc;
     const tinyxml2::XMLElement* root = nullptr;
-    if (doc.Parse(text->data(), text->size()) == tinyxml2::XML_SUCCESS) root = doc.FirstChildElement(kRoot);
+    // The file always ends with its root's closing tag; anything shorter was cut off while written.
+    std::string_view body(*text);
+    while (!body.empty() && std::isspace(static_cast<unsigned char>(body.back()))) body.remove_suffix(1);
+    bool whole = body.ends_with("</settings>") || body.ends_with("<settings/>");
+    if (whole && doc.Parse(text->data(), text->size()) == tinyxml2::XML_SUCCESS)
+      root = doc.FirstChildElement(kRoot);
     if (!root) {
       log("settings file {} is damaged ({}); starting from defaults", path,
-          doc.Error() ? doc.ErrorStr() : "no settings root");
+          doc.Error() ? doc.ErrorStr() : "incomplete");
       ok = false;
     } else {
       for (auto* e = root->FirstChildElement(kEntry); e; e = e->NextSiblingElement(kEntry)) {

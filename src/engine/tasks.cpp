@@ -90,24 +90,27 @@ void TaskPool::waitIdle() {
 }
 
 void TaskPool::shutdown() {
-  std::map<std::string, std::unique_ptr<Queue>, std::less<>> queues;
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
   wake_.notify_all();
-  {
-    // Threads are joined outside the lock; the queues stay in the map until then, as workers use them.
-    std::unique_lock lock(mutex_);
-    for (auto& [name, queue] : queues_) {
-      if (!queue->thread.joinable()) continue;
-      lock.unlock();
-      queue->thread.join();
-      lock.lock();
-    }
-    queues.swap(queues_);
-    stopping_ = false;
+  // Tasks may queue more tasks while the pool winds down (an unpacking task queues its writes), so the
+  // threads are joined until none is left, and a queue that still holds work gets its thread back.
+  for (;;) {
+    Queue* queue = nullptr;
+    for (auto& [name, q] : queues_)
+      if (q->thread.joinable()) {
+        queue = q.get();
+        break;
+      }
+    if (!queue) break;
+    std::thread thread = std::move(queue->thread);
+    lock.unlock();
+    thread.join();
+    lock.lock();
+    if (!queue->tasks.empty()) queue->thread = std::thread([this, queue] { run(*queue); });
   }
+  queues_.clear();
+  stopping_ = false;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 // The leading integer of a text, as C's atoi reads it, but clamped instead of undefined on overflow.
+// Out-of-range numbers saturate throughout, never wrap.
 long long leadingInteger(const std::string& s) {
   return std::strtoll(s.c_str(), nullptr, 10);
 }
@@ -29,9 +30,7 @@ I saturate(double d) {
 template <class I>
 I saturate(long long v) {
   if (v < static_cast<long long>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
-  if (static_cast<unsigned long long>(v) > static_cast<unsigned long long>(std::numeric_limits<I>::max()) &&
-      v > 0)
-    return std::numeric_limits<I>::max();
+  if (v > static_cast<long long>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
   return static_cast<I>(v);
 }
 
@@ -83,7 +82,7 @@ int Value::asInt() const {
     case Type::Integer:
       return std::get<int>(data_);
     case Type::UnsignedInteger:
-      return static_cast<int>(std::get<unsigned>(data_));
+      return saturate<int>(static_cast<long long>(std::get<unsigned>(data_)));
     case Type::Float:
     case Type::Double:
       return saturate<int>(asDouble());
@@ -100,17 +99,13 @@ unsigned Value::asUnsignedInt() const {
   switch (type()) {
     case Type::UnsignedInteger:
       return std::get<unsigned>(data_);
-    case Type::Integer:
-      return static_cast<unsigned>(std::get<int>(data_));
     case Type::Float:
     case Type::Double:
       return saturate<unsigned>(asDouble());
-    case Type::String: {
-      long long v = leadingInteger(std::get<std::string>(data_));
-      return v < 0 ? static_cast<unsigned>(saturate<int>(v)) : saturate<unsigned>(v);
-    }
+    case Type::String:
+      return saturate<unsigned>(leadingInteger(std::get<std::string>(data_)));
     default:
-      return static_cast<unsigned>(asInt());
+      return saturate<unsigned>(static_cast<long long>(asInt()));
   }
 }
 
@@ -121,8 +116,10 @@ std::uint8_t Value::asByte() const {
     case Type::Float:
     case Type::Double:
       return saturate<std::uint8_t>(asDouble());
+    case Type::UnsignedInteger:
+      return saturate<std::uint8_t>(static_cast<long long>(std::get<unsigned>(data_)));
     default:
-      return static_cast<std::uint8_t>(asInt());
+      return saturate<std::uint8_t>(static_cast<long long>(asInt()));
   }
 }
 

@@ -66,6 +66,22 @@ int ZCALLBACK memError(voidpf, voidpf) {
   return 0;
 }
 
+// The library refuses an archive with no entries at all, which is still a valid archive: just the end
+// record, with a zero count and an empty directory.
+bool isEmptyArchive(const std::vector<std::uint8_t>& b) {
+  constexpr std::size_t kEndRecord = 22;
+  if (b.size() < kEndRecord) return false;
+  std::size_t lowest = b.size() > kEndRecord + 65535 ? b.size() - kEndRecord - 65535 : 0;
+  for (std::size_t p = b.size() - kEndRecord + 1; p-- > lowest;) {
+    if (b[p] != 'P' || b[p + 1] != 'K' || b[p + 2] != 5 || b[p + 3] != 6) continue;
+    auto u16 = [&](std::size_t at) { return b[at] | (b[at + 1] << 8); };
+    auto u32 = [&](std::size_t at) { return std::uint32_t(u16(at)) | (std::uint32_t(u16(at + 2)) << 16); };
+    return p + kEndRecord + u16(p + 20) == b.size() && u16(p + 8) == 0 && u16(p + 10) == 0 &&
+           u32(p + 12) == 0;
+  }
+  return false;
+}
+
 void setError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
@@ -105,6 +121,7 @@ std::optional<ZipReader> ZipReader::open(std::vector<std::uint8_t> bytes, std::s
   io.zerror_file = memError;
   io.opaque = &state->stream;
   state->file = unzOpen2_64("memory", &io);
+  if (!state->file && isEmptyArchive(state->bytes)) return ZipReader(std::move(state));
   if (!state->file) {
     setError(error, "not a zip archive");
     return std::nullopt;
@@ -152,7 +169,7 @@ std::optional<std::vector<std::uint8_t>> ZipReader::read(std::string_view name, 
 }
 
 std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index, std::string* error) {
-  if (index >= state_->positions.size()) {
+  if (index >= state_->positions.size() || !state_->file) {
     setError(error, "no entry at " + std::to_string(index));
     return std::nullopt;
   }

@@ -70,6 +70,13 @@ bool initVideo(std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
+  // SDL falls back to drivers that draw nowhere; a window there would be a window nobody sees.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (error) *error = "no display (is DISPLAY or WAYLAND_DISPLAY set?)";
+    return false;
+  }
   return true;
 }
 
