@@ -71,8 +71,9 @@ void VPValuePlistLoader::startelement(engine::Node*, VXMLEvent* event) {
     if (rootKind_ == kRootArray && rootVector_.empty() && openStates_.empty()) currentVector_ = &rootVector_;
     if (!openStates_.empty()) {
       if (openStates_.top() == kDict) {
-        currentVector_ =
-            currentMap_ ? &((*currentMap_)[currentKey_] = VPValue(VPValueVector())).asVPValueVector() : nullptr;
+        currentVector_ = currentMap_
+                             ? &((*currentMap_)[currentKey_] = VPValue(VPValueVector())).asVPValueVector()
+                             : nullptr;
       } else {
         VPValueVector* parent = openVectors_.empty() ? nullptr : openVectors_.top();
         currentVector_ = parent ? &parent->emplace_back(VPValue(VPValueVector())).asVPValueVector() : nullptr;
@@ -168,19 +169,30 @@ void writeValue(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* parent, const 
     parent->InsertEndChild(e);
   };
   switch (value.getType()) {
-    case VPValue::kInteger: text("integer"); break;
+    case VPValue::kInteger:
+      text("integer");
+      break;
     case VPValue::kFloat:
-    case VPValue::kDouble: text("real"); break;
-    case VPValue::kString: text("string"); break;
-    case VPValue::kBoolean: parent->InsertEndChild(doc.NewElement(value.asBool() ? "true" : "false")); break;
+    case VPValue::kDouble:
+      text("real");
+      break;
+    case VPValue::kString:
+      text("string");
+      break;
+    case VPValue::kBoolean:
+      parent->InsertEndChild(doc.NewElement(value.asBool() ? "true" : "false"));
+      break;
     case VPValue::kVector: {
       auto* array = doc.NewElement("array");
       parent->InsertEndChild(array);
       for (const auto& item : value.asVPValueVector()) writeValue(doc, array, item);
       break;
     }
-    case VPValue::kMap: writeDict(doc, parent, value.asVPValueMap()); break;
-    default: break;  // nothing and integer-keyed maps have no element
+    case VPValue::kMap:
+      writeDict(doc, parent, value.asVPValueMap());
+      break;
+    default:
+      break;  // nothing and integer-keyed maps have no element
   }
 }
 

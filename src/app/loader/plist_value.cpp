@@ -23,9 +23,11 @@ VPValue::VPValue(const char* v) : string_(v ? v : ""), type_(kString) {}
 VPValue::VPValue(std::string v) : string_(std::move(v)), type_(kString) {}
 VPValue::VPValue(const VPValueVector& v) : vector_(std::make_unique<VPValueVector>(v)), type_(kVector) {}
 VPValue::VPValue(const VPValueMap& v) : map_(std::make_unique<VPValueMap>(v)), type_(kMap) {}
-VPValue::VPValue(const VPValueMapIntKey& v) : intKeyMap_(std::make_unique<VPValueMapIntKey>(v)), type_(kIntKeyMap) {}
+VPValue::VPValue(const VPValueMapIntKey& v)
+    : intKeyMap_(std::make_unique<VPValueMapIntKey>(v)), type_(kIntKeyMap) {}
 
-VPValue::VPValue(const VPValue& o) : number_(o.number_), string_(o.type_ == kString ? o.string_ : ""), type_(o.type_) {
+VPValue::VPValue(const VPValue& o)
+    : number_(o.number_), string_(o.type_ == kString ? o.string_ : ""), type_(o.type_) {
   if (type_ == kVector) vector_ = std::make_unique<VPValueVector>(o.asVPValueVector());
   if (type_ == kMap) map_ = std::make_unique<VPValueMap>(o.asVPValueMap());
   if (type_ == kIntKeyMap) intKeyMap_ = std::make_unique<VPValueMapIntKey>(o.asIntKeyMap());
@@ -71,48 +73,71 @@ void VPValue::clear() {
 
 int VPValue::asInt() const {
   switch (type_) {
-    case kInteger: return number_.i;
-    case kFloat: return static_cast<int>(number_.f);
-    case kDouble: return static_cast<int>(number_.d);
-    case kBoolean: return number_.b ? 1 : 0;
-    case kString: return std::atoi(string_.c_str());
-    default: return 0;
+    case kInteger:
+      return number_.i;
+    case kFloat:
+      return static_cast<int>(number_.f);
+    case kDouble:
+      return static_cast<int>(number_.d);
+    case kBoolean:
+      return number_.b ? 1 : 0;
+    case kString:
+      return std::atoi(string_.c_str());
+    default:
+      return 0;
   }
 }
 
 float VPValue::asFloat() const {
   switch (type_) {
-    case kInteger: return static_cast<float>(number_.i);
-    case kFloat: return number_.f;
-    case kDouble: return static_cast<float>(number_.d);
-    case kBoolean: return number_.b ? 1.0f : 0.0f;
-    case kString: return static_cast<float>(std::atof(string_.c_str()));
-    default: return 0;
+    case kInteger:
+      return static_cast<float>(number_.i);
+    case kFloat:
+      return number_.f;
+    case kDouble:
+      return static_cast<float>(number_.d);
+    case kBoolean:
+      return number_.b ? 1.0f : 0.0f;
+    case kString:
+      return static_cast<float>(std::atof(string_.c_str()));
+    default:
+      return 0;
   }
 }
 
 double VPValue::asDouble() const {
   switch (type_) {
-    case kInteger: return number_.i;
-    case kFloat: return number_.f;
-    case kDouble: return number_.d;
-    case kBoolean: return number_.b ? 1.0 : 0.0;
-    case kString: return std::atof(string_.c_str());
-    default: return 0;
+    case kInteger:
+      return number_.i;
+    case kFloat:
+      return number_.f;
+    case kDouble:
+      return number_.d;
+    case kBoolean:
+      return number_.b ? 1.0 : 0.0;
+    case kString:
+      return std::atof(string_.c_str());
+    default:
+      return 0;
   }
 }
 
 bool VPValue::asBool() const {
   switch (type_) {
-    case kInteger: return number_.i != 0;
-    case kFloat: return number_.f != 0.0f;
-    case kDouble: return number_.d != 0.0;
-    case kBoolean: return number_.b;
+    case kInteger:
+      return number_.i != 0;
+    case kFloat:
+      return number_.f != 0.0f;
+    case kDouble:
+      return number_.d != 0.0;
+    case kBoolean:
+      return number_.b;
     case kString:
       if (string_.size() == 5) return string_ != "false";
       if (string_.size() == 1) return string_ != "0";
       return true;
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -127,12 +152,18 @@ std::string general(T v, int precision) {
 
 std::string VPValue::asString() const {
   switch (type_) {
-    case kInteger: return std::to_string(number_.i);
-    case kFloat: return general(number_.f, 7);
-    case kDouble: return general(number_.d, 16);
-    case kBoolean: return number_.b ? "true" : "false";
-    case kString: return string_;
-    default: return {};
+    case kInteger:
+      return std::to_string(number_.i);
+    case kFloat:
+      return general(number_.f, 7);
+    case kDouble:
+      return general(number_.d, 16);
+    case kBoolean:
+      return number_.b ? "true" : "false";
+    case kString:
+      return string_;
+    default:
+      return {};
   }
 }
 

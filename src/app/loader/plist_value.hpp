@@ -14,8 +14,17 @@ using VPValueMapIntKey = std::map<int, VPValue>;
 
 class VPValue {
  public:
-  enum Type { kNone = 0, kInteger = 1, kFloat = 2, kDouble = 3, kBoolean = 4, kString = 5, kVector = 6, kMap = 7,
-              kIntKeyMap = 8 };
+  enum Type {
+    kNone = 0,
+    kInteger = 1,
+    kFloat = 2,
+    kDouble = 3,
+    kBoolean = 4,
+    kString = 5,
+    kVector = 6,
+    kMap = 7,
+    kIntKeyMap = 8
+  };
   static const VPValue Null;
 
   VPValue() = default;

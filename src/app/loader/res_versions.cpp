@@ -7,8 +7,8 @@
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/files.hpp"
 
-engine::Ptr<VResMetadata> VResMetadata::create(std::string appCode, std::string clientVersion, std::string updateYN,
-                                               std::string fileUrl) {
+engine::Ptr<VResMetadata> VResMetadata::create(std::string appCode, std::string clientVersion,
+                                               std::string updateYN, std::string fileUrl) {
   std::string padded = VUtil::suppressVersionZero(clientVersion);
   std::string key = appCode + "_" + padded;
   return engine::make<VResMetadata>(std::move(appCode), std::move(clientVersion), std::atoi(updateYN.c_str()),
@@ -19,7 +19,8 @@ bool resMetadataCompare(const VResMetadata* a, const VResMetadata* b) {
   return a->sortKey() < b->sortKey();
 }
 
-void VResVersionInfoAccessor::startElement(void*, const std::string& name, const std::vector<std::string>& attributes) {
+void VResVersionInfoAccessor::startElement(void*, const std::string& name,
+                                           const std::vector<std::string>& attributes) {
   if (name != "version" || attributes.empty()) return;
   VResVersionBean bean;
   for (std::size_t i = 0; i + 1 < attributes.size(); i += 2) {
@@ -29,7 +30,8 @@ void VResVersionInfoAccessor::startElement(void*, const std::string& name, const
   versionInfos_[bean.appCode] = bean;
 }
 
-std::string VResVersionInfoAccessor::_createAttributeString(const std::string& name, const std::string& value) {
+std::string VResVersionInfoAccessor::_createAttributeString(const std::string& name,
+                                                            const std::string& value) {
   return " " + name + "=\"" + value + "\"";
 }
 
@@ -42,7 +44,8 @@ std::string VResVersionInfoAccessor::fileText(const std::map<std::string, VResVe
   return text;
 }
 
-bool VResVersionInfoAccessor::writeToFile(const std::string& path, std::map<std::string, VResVersionBean> records) {
+bool VResVersionInfoAccessor::writeToFile(const std::string& path,
+                                          std::map<std::string, VResVersionBean> records) {
   if (records.empty()) return true;
   return engine::Files::instance().writeText(path, fileText(records));
 }

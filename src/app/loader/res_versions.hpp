@@ -15,12 +15,15 @@ class VResMetadata : public engine::Ref {
  public:
   VResMetadata(std::string appCode, std::string clientVersion, int updateYN, std::string fileUrl,
                std::string clientVersionZeroSuppress, std::string sortKey)
-      : appCode_(std::move(appCode)), clientVersion_(std::move(clientVersion)), updateYN_(updateYN),
-        fileUrl_(std::move(fileUrl)), clientVersionZeroSuppress_(std::move(clientVersionZeroSuppress)),
+      : appCode_(std::move(appCode)),
+        clientVersion_(std::move(clientVersion)),
+        updateYN_(updateYN),
+        fileUrl_(std::move(fileUrl)),
+        clientVersionZeroSuppress_(std::move(clientVersionZeroSuppress)),
         sortKey_(std::move(sortKey)) {}
   // Works out the padded version and the sort key from the published values.
-  static engine::Ptr<VResMetadata> create(std::string appCode, std::string clientVersion, std::string updateYN,
-                                          std::string fileUrl);
+  static engine::Ptr<VResMetadata> create(std::string appCode, std::string clientVersion,
+                                          std::string updateYN, std::string fileUrl);
 
   std::string getAppCode() const { return appCode_; }
   std::string getClientVersion() const { return clientVersion_; }
@@ -46,7 +49,8 @@ bool resMetadataCompare(const VResMetadata* a, const VResMetadata* b);
 class VResVersionInfoAccessor : public VXMLLoader {
  public:
   using VXMLLoaderSync::startElement;
-  void startElement(void* context, const std::string& name, const std::vector<std::string>& attributes) override;
+  void startElement(void* context, const std::string& name,
+                    const std::vector<std::string>& attributes) override;
   std::map<std::string, VResVersionBean> getVersionInfos() const { return versionInfos_; }
   // The whole file at once, written beside the old one and renamed into place. An empty map writes
   // nothing. False when the file could not be written; the old file is then as it was.

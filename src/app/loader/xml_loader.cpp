@@ -3,7 +3,8 @@
 #include "engine/files.hpp"
 #include "engine/tasks.hpp"
 
-void VXMLLoaderSync::startElement(void* context, const std::string& name, const std::vector<std::string>& attributes) {
+void VXMLLoaderSync::startElement(void* context, const std::string& name,
+                                  const std::vector<std::string>& attributes) {
   if (!callbackTarget_ || !startElementHook_) return;
   VXMLEvent event{context, name, attributes, 0};
   startElementHook_(callbackTarget_, this, &event);

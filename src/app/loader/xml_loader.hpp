@@ -13,9 +13,9 @@
 // One parser event, alive for the length of the hook call.
 struct VXMLEvent {
   void* context = nullptr;
-  std::string text;                 // element name, or the character data
+  std::string text;                     // element name, or the character data
   std::vector<std::string> attributes;  // name, value, name, value... for start events
-  int length = 0;                   // of the character data
+  int length = 0;                       // of the character data
 };
 
 class VXMLLoaderSync : public engine::Node, public engine::SaxDelegate {
@@ -41,19 +41,26 @@ class VXMLLoaderSync : public engine::Node, public engine::SaxDelegate {
   }
   template <class T>
   void setStartElement(void (T::*fn)(engine::Node*, VXMLEvent*)) {
-    startElementHook_ = [fn](engine::Ref* t, engine::Node* l, VXMLEvent* e) { (static_cast<T*>(t)->*fn)(l, e); };
+    startElementHook_ = [fn](engine::Ref* t, engine::Node* l, VXMLEvent* e) {
+      (static_cast<T*>(t)->*fn)(l, e);
+    };
   }
   template <class T>
   void setTextHandler(void (T::*fn)(engine::Node*, VXMLEvent*)) {
-    textHandlerHook_ = [fn](engine::Ref* t, engine::Node* l, VXMLEvent* e) { (static_cast<T*>(t)->*fn)(l, e); };
+    textHandlerHook_ = [fn](engine::Ref* t, engine::Node* l, VXMLEvent* e) {
+      (static_cast<T*>(t)->*fn)(l, e);
+    };
   }
   template <class T>
   void setEndElement(void (T::*fn)(engine::Node*, VXMLEvent*)) {
-    endElementHook_ = [fn](engine::Ref* t, engine::Node* l, VXMLEvent* e) { (static_cast<T*>(t)->*fn)(l, e); };
+    endElementHook_ = [fn](engine::Ref* t, engine::Node* l, VXMLEvent* e) {
+      (static_cast<T*>(t)->*fn)(l, e);
+    };
   }
 
   // The parser's three callbacks, as the loader's own virtual operations.
-  virtual void startElement(void* context, const std::string& name, const std::vector<std::string>& attributes);
+  virtual void startElement(void* context, const std::string& name,
+                            const std::vector<std::string>& attributes);
   virtual void endElement(void* context, const std::string& name);
   virtual void textHandler(void* context, const char* chars, int length);
 

@@ -15,9 +15,9 @@ namespace app::zip {
 
 const std::vector<std::string>& allowList() {
   static const std::vector<std::string> list = {
-      "png", "jpg", "jpeg", "bmp", "gif",  "htm",  "html", "xml",  "txt",   "plist", "csv",  "tsv",
-      "wav", "wave", "mp3", "ogg", "caf",  "aac",  "m4v",  "mp4",  "mov",   "avi",   "ts",   "tmx",
-      "ccbi", "dat", "pvrtc", "db", "ssae", "ssce", "sspj", "ssbp", "mtl", "obj",   "zip",  "hogehoge"};
+      "png",  "jpg",  "jpeg",  "bmp", "gif",  "htm",  "html", "xml",  "txt", "plist", "csv", "tsv",
+      "wav",  "wave", "mp3",   "ogg", "caf",  "aac",  "m4v",  "mp4",  "mov", "avi",   "ts",  "tmx",
+      "ccbi", "dat",  "pvrtc", "db",  "ssae", "ssce", "sspj", "ssbp", "mtl", "obj",   "zip", "hogehoge"};
   return list;
 }
 
@@ -152,9 +152,21 @@ struct Unpacked {
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
 };
 
+// An archive of no entries is only its 22-byte end record; minizip declines to open one.
+bool isEmptyArchive(const std::string& zipPath) {
+  constexpr std::size_t kEndRecord = 22;
+  auto bytes = engine::Files::instance().readBytes(zipPath);
+  if (!bytes || bytes->size() != kEndRecord) return false;
+  const auto& b = *bytes;
+  bool signature = b[0] == 'P' && b[1] == 'K' && b[2] == 5 && b[3] == 6;
+  bool noEntries = b[8] == 0 && b[9] == 0 && b[10] == 0 && b[11] == 0;
+  return signature && noEntries;
+}
+
 bool readAll(const std::string& zipPath, const std::string& destination, bool useAllowList, Unpacked& out,
              const std::function<void(float)>& progress, std::string* error) {
   Archive archive(zipPath);
+  if (!archive.get() && isEmptyArchive(zipPath)) return true;
   if (!archive.get()) {
     *error = "\"" + zipPath + "\" is no readable archive";
     return false;
@@ -215,7 +227,8 @@ bool unpack(const std::string& zipPath, const std::string& destination, bool use
 
 }  // namespace app::zip
 
-void VCommonUtil::pushToWriteFile(std::function<void(bool)> done, std::string path, std::vector<std::uint8_t> bytes) {
+void VCommonUtil::pushToWriteFile(std::function<void(bool)> done, std::string path,
+                                  std::vector<std::uint8_t> bytes) {
   auto ok = std::make_shared<bool>(true);
   engine::TaskPool::instance().enqueue(
       "IO",
@@ -229,36 +242,41 @@ void VCommonUtil::pushToWriteFile(std::function<void(bool)> done, std::string pa
 
 void VCommonUtil::asyncUnzip(std::string zipPath, std::string destination, std::function<void(bool)> done,
                              bool useAllowList) {
-  engine::TaskPool::instance().enqueue("other", [zipPath = std::move(zipPath), destination = std::move(destination),
-                                                 done = std::move(done), useAllowList] {
-    std::string error;
-    app::zip::Unpacked unpacked;
-    // Each write's outcome lands here on the main thread before the closing write's, which reads it.
-    auto allWritten = std::make_shared<bool>(true);
-    auto noteWrite = [allWritten](bool ok) { *allWritten = *allWritten && ok; };
-    std::string resolved = engine::Files::instance().fullPathFor(zipPath);
-    bool read = app::zip::readAll(resolved.empty() ? zipPath : resolved, destination, useAllowList, unpacked, {},
-                                  &error);
-    if (!read) {
-      engine::log("unzip: {}", error);
-    } else {
-      for (const auto& dir : unpacked.directories)
-        if (!engine::Files::instance().makeDirectories(dir)) *allWritten = false;  // read on the main thread later
-      for (auto& [path, data] : unpacked.files) pushToWriteFile(noteWrite, path, std::move(data));
-    }
-    pushToWriteFile([read, allWritten, done](bool) { done(read && *allWritten); }, "", {});
-  });
+  engine::TaskPool::instance().enqueue(
+      "other", [zipPath = std::move(zipPath), destination = std::move(destination), done = std::move(done),
+                useAllowList] {
+        std::string error;
+        app::zip::Unpacked unpacked;
+        // Each write's outcome lands here on the main thread before the closing write's, which reads it.
+        auto allWritten = std::make_shared<bool>(true);
+        auto noteWrite = [allWritten](bool ok) { *allWritten = *allWritten && ok; };
+        std::string resolved = engine::Files::instance().fullPathFor(zipPath);
+        bool read = app::zip::readAll(resolved.empty() ? zipPath : resolved, destination, useAllowList,
+                                      unpacked, {}, &error);
+        if (!read) {
+          engine::log("unzip: {}", error);
+        } else {
+          for (const auto& dir : unpacked.directories)
+            if (!engine::Files::instance().makeDirectories(dir))
+              *allWritten = false;  // read on the main thread later
+          for (auto& [path, data] : unpacked.files) pushToWriteFile(noteWrite, path, std::move(data));
+        }
+        pushToWriteFile([read, allWritten, done](bool) { done(read && *allWritten); }, "", {});
+      });
 }
 
 void VZipLoader::ziploadAsync(const std::string& zipPath, const std::string& destination) {
   zipPath_ = zipPath;
   destinationPath_ = destination.empty() ? app::zip::archiveDirectory(zipPath) : destination;
   engine::Ptr<VZipLoader> self(this);  // held until the listener has run
-  VCommonUtil::asyncUnzip(zipPath_, destinationPath_, [self](bool ok) {
-    self->loadResult_ = ok;
-    if (!ok) self->error_ = "the archive could not be unpacked whole";
-    self->innerziploaded();
-  }, true);
+  VCommonUtil::asyncUnzip(
+      zipPath_, destinationPath_,
+      [self](bool ok) {
+        self->loadResult_ = ok;
+        if (!ok) self->error_ = "the archive could not be unpacked whole";
+        self->innerziploaded();
+      },
+      true);
 }
 
 bool VZipLoader::zipload(const std::string& zipPath, const std::string& destination) {
@@ -288,7 +306,9 @@ void VZipLoader::innerziploaded() {
 
 bool VZipLoader::mkdirs(const std::string& path) {
   std::string dir = path;
-  if (!dir.empty() && dir.back() == '/') dir.pop_back();
-  else dir = app::zip::archiveDirectory(path);
+  if (!dir.empty() && dir.back() == '/')
+    dir.pop_back();
+  else
+    dir = app::zip::archiveDirectory(path);
   return dir.empty() || engine::Files::instance().makeDirectories(dir);
 }
