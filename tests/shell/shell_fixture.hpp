@@ -122,7 +122,11 @@ class ShellTest : public ::testing::Test {
     std::filesystem::remove_all(root);
   }
 
-  static void step(float dt) { engine::Director::instance().step(dt); }
+  // One frame as the host runs it: finished background work first, then the clock.
+  static void step(float dt) {
+    engine::drainMainThreadQueue();
+    engine::Director::instance().step(dt);
+  }
   // Plays `seconds` of the app's clock in frames of 1/60 s.
   static void play(float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 60) step(1.0f / 60);
