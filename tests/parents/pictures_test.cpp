@@ -48,8 +48,9 @@ class PicturesTest : public ParentsTest, public ::testing::WithParamInterface<Fr
     Frame f = GetParam();
     auto dir = std::filesystem::path(LUMEKO_SHOTS);
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(encodePng(device_->readPixels(),
-                          (dir / (name + "_" + std::to_string(f.w) + "x" + std::to_string(f.h) + ".png")).string()));
+    EXPECT_TRUE(
+        encodePng(device_->readPixels(),
+                  (dir / (name + "_" + std::to_string(f.w) + "x" + std::to_string(f.h) + ".png")).string()));
     auto missing = missingAssets();
     EXPECT_TRUE(missing.empty()) << name << " misses " << (missing.empty() ? "" : missing.front());
   }
@@ -61,7 +62,8 @@ class PicturesTest : public ParentsTest, public ::testing::WithParamInterface<Fr
 
 TEST_P(PicturesTest, EveryPageFindsItsPictures) {
   ASSERT_TRUE(std::filesystem::exists(LUMEKO_RESOURCES)) << "build the content first";
-  shoot(VNumberLock3GeneLayer::create(nullptr, LockListener{}, nullptr, LockListener{}, nullptr), "lock_small");
+  shoot(VNumberLock3GeneLayer::create(nullptr, LockListener{}, nullptr, LockListener{}, nullptr),
+        "lock_small");
   shoot(VNumberLockLayer::create(nullptr, LockListener{}, nullptr, LockListener{}, nullptr), "lock_large");
   shoot(ECMSettingsLayer::create(nullptr, {}, nullptr, {}, nullptr), "settings");
   shoot(ECMSettingsPlayjikanLayer::create(nullptr, {}, nullptr, {}, nullptr), "settings_playtime");
@@ -69,9 +71,12 @@ TEST_P(PicturesTest, EveryPageFindsItsPictures) {
   shoot(ECMOuchiLayer::create(nullptr, {}, nullptr, {}, nullptr), "ouchi");
   shoot(ECMOuchiHowtoplayLayer::create(nullptr, {}, nullptr, {}, nullptr), "ouchi_howtoplay");
   for (int type : {2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17})
-    shoot(ECMOuchiDetailLayer::create(type, nullptr, {}, nullptr, {}, nullptr), "ouchi_page_" + std::to_string(type));
+    shoot(ECMOuchiDetailLayer::create(type, nullptr, {}, nullptr, {}, nullptr),
+          "ouchi_page_" + std::to_string(type));
   shoot(ECMNewsLayer::create(nullptr, {}, nullptr, {}, nullptr), "news_page");
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, PicturesTest, ::testing::Values(Frame{720, 1280}, Frame{1536, 2048}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
