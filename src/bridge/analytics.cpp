@@ -120,7 +120,7 @@ void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, floa
 void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, std::string> params) {
   sendEvent(name, params);
 }
-void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, bridge::Value> params) {
+void VFIRAnalyticsManager::logEvent(std::string name, engine::ValueMap params) {
   sendEvent(name, params);
 }
 void VFIRAnalyticsManager::screenView(std::string first, std::string second) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/value.hpp"
+#include "engine/value.hpp"
 
 namespace analytics {
 inline constexpr const char* kScreenPrefix = "showScreen_";
@@ -34,7 +34,7 @@ class VFIRAnalyticsManager {
   void logEvent(std::string name, std::map<std::string, int> params);
   void logEvent(std::string name, std::map<std::string, float> params);
   void logEvent(std::string name, std::map<std::string, std::string> params);
-  void logEvent(std::string name, std::map<std::string, bridge::Value> params);
+  void logEvent(std::string name, engine::ValueMap params);
   void screenView(std::string first, std::string second = "");
   void showScreen(std::string screen);
   void showScreen(std::string screen, std::map<std::string, int> params);
