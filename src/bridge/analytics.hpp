@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ref.hpp"
 #include "engine/value.hpp"
 
 namespace analytics {
@@ -21,13 +22,12 @@ inline constexpr const char* kParamAchievementId = "achievement_id";
 inline constexpr const char* kParamValue = "value";
 }  // namespace analytics
 
-class VFIRAnalyticsManager {
+class VFIRAnalyticsManager : public engine::Ref {
  public:
   static constexpr const char* kClassPath = "com/brunelt/lumeko/lib/firebase/VFIRAnalyticsManager";
 
   static VFIRAnalyticsManager* instance();
   static void purgeInstance();
-  virtual ~VFIRAnalyticsManager() = default;
 
   void logEvent(std::string name);
   // An empty map sends the event name alone.

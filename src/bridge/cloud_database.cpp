@@ -4,6 +4,7 @@
 
 #include "bridge/map_text.hpp"
 #include "bridge/result_callbacks.hpp"
+#include "bridge/singleton.hpp"
 #include "bridge/transport.hpp"
 
 namespace {
@@ -11,12 +12,6 @@ namespace {
 constexpr const char* kPathOnly = "(Ljava/lang/String;)V";
 constexpr const char* kPathAndValue = "(Ljava/lang/String;ILjava/lang/String;ZIFD)V";
 constexpr const char* kPathAndText = "(Ljava/lang/String;Ljava/lang/String;)V";
-
-template <class T>
-std::unique_ptr<T>& single() {
-  static std::unique_ptr<T> instance;
-  return instance;
-}
 
 int statusOf(const std::map<std::string, std::string>& record) {
   auto it = record.find("resultStatus");
@@ -88,12 +83,10 @@ std::function<void(std::map<std::string, std::string>)> statusHandler(
 }  // namespace bridge
 
 VFIRDatabaseManager* VFIRDatabaseManager::instance() {
-  auto& p = single<VFIRDatabaseManager>();
-  if (!p) p = std::make_unique<VFIRDatabaseManager>();
-  return p.get();
+  return bridge::singleton<VFIRDatabaseManager>();
 }
 void VFIRDatabaseManager::purgeInstance() {
-  single<VFIRDatabaseManager>().reset();
+  bridge::purgeSingleton<VFIRDatabaseManager>();
 }
 
 void VFIRDatabaseManager::getData(std::string path, ReadCallback callback) {
@@ -118,12 +111,10 @@ void VFIRDatabaseManager::deleteData(std::string path, StatusCallback callback) 
 }
 
 VFIRFireStoreManager* VFIRFireStoreManager::instance() {
-  auto& p = single<VFIRFireStoreManager>();
-  if (!p) p = std::make_unique<VFIRFireStoreManager>();
-  return p.get();
+  return bridge::singleton<VFIRFireStoreManager>();
 }
 void VFIRFireStoreManager::purgeInstance() {
-  single<VFIRFireStoreManager>().reset();
+  bridge::purgeSingleton<VFIRFireStoreManager>();
 }
 
 extern "C" {

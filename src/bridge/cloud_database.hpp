@@ -7,9 +7,10 @@
 #include <map>
 #include <string>
 
+#include "engine/ref.hpp"
 #include "engine/value.hpp"
 
-class VFIRDatabaseManager {
+class VFIRDatabaseManager : public engine::Ref {
  public:
   using ReadCallback = std::function<void(int status, engine::ValueMap data)>;
   using StatusCallback = std::function<void(int status)>;
@@ -17,7 +18,6 @@ class VFIRDatabaseManager {
 
   static VFIRDatabaseManager* instance();
   static void purgeInstance();
-  virtual ~VFIRDatabaseManager() = default;
 
   void getData(std::string path, ReadCallback callback);
   void updateData(std::string path, engine::Value value, StatusCallback callback);
@@ -26,12 +26,11 @@ class VFIRDatabaseManager {
   void deleteData(std::string path, StatusCallback callback);
 };
 
-class VFIRFireStoreManager {
+class VFIRFireStoreManager : public engine::Ref {
  public:
   static constexpr const char* kClassPath = "com/brunelt/lumeko/lib/firebase/VFIRFireStoreManager";
   static VFIRFireStoreManager* instance();
   static void purgeInstance();
-  virtual ~VFIRFireStoreManager() = default;
 };
 
 namespace bridge {
