@@ -57,6 +57,17 @@ TEST_F(Wrappers, ArgumentsPassInOrderAndEachCallLooksUpAgain) {
   EXPECT_EQ(count, 8);
 }
 
+TEST_F(Facade, OneEngineNodeOutsideTheSceneGraphThatOutlivesAnEngineReset) {
+  auto* f = VLib::VDeviceBridgeEngine::sharedEngine();
+  engine::Node* node = f;
+  EXPECT_EQ(node->getParent(), nullptr);
+  EXPECT_EQ(f->referenceCount(), 1u);  // the facade's own hold, and nobody else's
+  f->setOrientation(4);
+  engine::Director::reset();
+  EXPECT_EQ(VLib::VDeviceBridgeEngine::sharedEngine(), f);
+  EXPECT_EQ(f->getOrientation(), 4);
+}
+
 TEST_F(Facade, SoundTimeDropsTheAssetsPrefixOnly) {
   std::vector<std::vector<std::string>> calls;
   answer("getSoundTime", S1, std::int32_t(1500), &calls);
