@@ -20,6 +20,7 @@
 #include "shell/shelves.hpp"
 #include "shell/title_layer.hpp"
 #include "shell/tolv_menu.hpp"
+#include "voice/tension.hpp"
 
 namespace desktop {
 
@@ -57,6 +58,9 @@ void compose(Harness& harness) {
 
   auto& device = bridge::hostHooks();
   device.endMainLoop = [&harness] { harness.quit(); };
+  device.tensionDetect = [](const std::string& wav, const std::string& out) {
+    return tension_detect(wav.c_str(), out.c_str());
+  };
   if (!o.contentUrl.empty()) ECMResourceDownloadLayer::setServerOverride(o.contentUrl);
   if (!o.newsUrl.empty()) engine::Settings::instance().setString(parents::kNewsServerKey, o.newsUrl);
   fillScreens();
