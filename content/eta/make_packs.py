@@ -142,7 +142,7 @@ def title_sheet():
     cells += [{"rect": [163 + 86 * k, 315, 86, 85], "draw": "figure", "who": "lumeko", "pose": pose}
               for k, pose in enumerate(["idle", "talk", "happy"])]
     cells += [layers([163, 400, 23, 23], {"kind": "star", "colour": "sun", "edge": "gold_dark"})]
-    return {"file": img("eta_tc_title.png"), "size": [954, 465], "cells": cells}
+    return {"file": img("eta_tc_title.png"), "size": [960, 470], "cells": cells}
 
 
 def items_sheet():

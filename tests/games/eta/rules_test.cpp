@@ -51,10 +51,11 @@ TEST(Strokes, TheTableHoldsEveryLetterInItsDrawingOrder) {
     strokes += static_cast<int>(letter.size());
     for (const auto& s : letter) {
       points += static_cast<int>(s.size());
-      for (auto p : s) {
-        EXPECT_GE(p.x, 0.1125f - 1e-6f);
-        EXPECT_LE(p.y, 0.92f + 1e-6f);
-      }
+      for (auto p : s)
+        for (float v : {p.x, p.y}) {
+          EXPECT_GE(v, 0.1125f - 1e-6f) << code;
+          EXPECT_LE(v, 0.92f + 1e-6f) << code;
+        }
     }
   }
   EXPECT_EQ(strokes, 110);
