@@ -201,7 +201,7 @@ void Menu::onEnter() {
   Node::onEnter();
   if (listener_) return;
   auto l = std::make_shared<TouchOneByOneListener>();
-  l->swallowTouches = true;
+  l->swallowTouches = swallow_;
   l->onTouchBegan = [this](Touch& t) {
     if (!enabled_ || !visibleUpTo(this) || finger_ >= 0) return false;
     sortChildren();
@@ -247,6 +247,11 @@ void Menu::onExit() {
   active_ = nullptr;
   finger_ = -1;
   Node::onExit();
+}
+
+void Menu::setSwallowTouches(bool swallow) {
+  swallow_ = swallow;
+  if (listener_) listener_->swallowTouches = swallow;
 }
 
 void Menu::alignItemsVertically(float padding) {

@@ -100,6 +100,9 @@ class Menu : public Node {
   using Node::addChild;
   void setEnabled(bool on) { enabled_ = on; }
   bool isEnabled() const { return enabled_; }
+  // Whether a touch the menu takes is kept from the nodes behind it (it is by default).
+  void setSwallowTouches(bool swallow);
+  bool swallowsTouches() const { return swallow_; }
   void alignItemsVertically(float padding = 5);
   void alignItemsHorizontally(float padding = 5);
   void onEnter() override;
@@ -109,7 +112,7 @@ class Menu : public Node {
   MenuItem* itemAt(Vec2 world) const;
   TouchOneByOneListener* listener_ = nullptr;
   Ptr<MenuItem> active_;
-  bool enabled_ = true;
+  bool enabled_ = true, swallow_ = true;
   int finger_ = -1;
 };
 

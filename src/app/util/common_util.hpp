@@ -139,6 +139,9 @@ class VCommonUtil {
   static engine::Ptr<engine::ActionInterval> ccAnimate(float duration,
                                                        engine::Ptr<engine::Animation> animation,
                                                        bool restoreOriginalFrame);
+  // The engine draws in two dimensions: moving the camera's centre by (x, y) moves what it sees the
+  // other way, and depth changes nothing.
+  static void cameraSetCenterXYZ(engine::Node* node, float x, float y, float z);
   static void pauseAllChildWithNode(engine::Node* node);
   static void resumeAllChildWithNode(engine::Node* node);
   static void stopAllActionAllChildWithNode(engine::Node* node);

@@ -123,3 +123,7 @@ void VCommonUtil::checkSpritePixcelColor(engine::Sprite* sprite, engine::Vec2 po
       },
       &owner, 0, "pixel-colour-" + std::to_string(nextRequest++));
 }
+
+void VCommonUtil::cameraSetCenterXYZ(engine::Node* node, float x, float y, float /*z*/) {
+  if (node) node->setPosition(node->getPosition() - engine::Vec2{x, y});
+}
