@@ -58,4 +58,71 @@ TEST_P(FirstRoad, FromTheTitleThroughAWonRoundOfWordCardsAndHome) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, FirstRoad, ::testing::Values("720x1280", "1536x2048"));
 
+TEST(SecondLaunch, GoesFromTheTitleStraightToTheMenuAndEveryShelfOpensAndCloses) {
+  auto dir = play::fs::temp_directory_path() / ("lumeko-play-second-" + std::to_string(::getpid()));
+  play::fs::remove_all(dir);
+  {
+    Child first("720x1280", 7, dir);
+    first.intoMenu();
+  }
+  Child child("720x1280", 8, dir);
+  child.wait(3);
+  EXPECT_TRUE(child.state()["dialog"].is_null()) << "the terms were agreed to on the first launch";
+  ASSERT_TRUE(child.tap("ecm_title_btn_hajimeru.png"));
+  ASSERT_TRUE(child.waitFor("ECMMenuLayer"));
+  child.wait(1.5);
+  EXPECT_FALSE(child.find("ecm_tutorial_btn_next.png")) << "the tutorial shows on the first visit only";
+  struct Shelf {
+    const char* button;
+    const char* screen;
+  };
+  for (auto [button, screen] : {Shelf{"ecm_menu_btn_games.png", "ECMGamesLayer"},
+                                Shelf{"ecm_menu_btn_readinglibrary.png", "ECMReadingLibraryLayer"},
+                                Shelf{"ecm_menu_btn_exercise_01.png", "ECMExerciseLayer"}}) {
+    ASSERT_TRUE(child.tap(button)) << button;
+    ASSERT_TRUE(child.waitFor(screen)) << screen;
+    child.wait(1.5);
+    child.harness().shot((dir / (std::string(screen) + ".png")).string());
+    ASSERT_TRUE(child.tap("_btn_close.png")) << screen;
+    ASSERT_TRUE(child.waitFor("ECMMenuLayer")) << "back from " << screen;
+    child.wait(1);
+  }
+  // No button leads to the monthly back-number menu; its scene code does.
+  ASSERT_TRUE(child.harness().hooks().openScene(8));
+  ASSERT_TRUE(child.waitFor("ECMTolvMenuLayer"));
+  child.wait(1.5);
+  child.harness().shot((dir / "ECMTolvMenuLayer.png").string());
+  EXPECT_TRUE(child.find("ecm_qzmenu_btn_question.png"));
+  child.expectNothingMissing();
+  play::fs::remove_all(dir);
+}
+
+TEST(BackKey, InAGameAsksAndLeavesForTheShelfWithNothingLeftRunning) {
+  Child child;
+  child.intoMenu();
+  ASSERT_TRUE(child.harness().hooks().startContent("EEK0"));
+  ASSERT_TRUE(child.waitFor("EEKTitleCreditLayer", 20));
+  child.wait(5);
+  ASSERT_TRUE(child.tap("eek_tc_settei.png", {0, 180, 163, 65}));
+  ASSERT_TRUE(child.waitFor("EEKMainLayer"));
+  child.wait(2);
+  child.harness().back();
+  child.look();
+  ASSERT_FALSE(child.state()["dialog"].is_null()) << "the back key asks before it leaves a game";
+  child.answerDialog(1);  // "いいえ": the game goes on
+  child.wait(1);
+  EXPECT_EQ(child.screen(), "EEKMainLayer");
+  child.harness().back();
+  child.look();
+  ASSERT_FALSE(child.state()["dialog"].is_null());
+  child.answerDialog(0);  // "はい"
+  child.wait(3);
+  EXPECT_NE(child.screen(), "EEKMainLayer");
+  child.forget();
+  child.wait(5);
+  for (auto& sound : child.heard())
+    EXPECT_EQ(sound.get<std::string>().rfind("eek_", 0), std::string::npos) << sound;
+  child.expectNothingMissing();
+}
+
 }  // namespace

@@ -17,9 +17,12 @@ using nlohmann::json;
 
 class Child {
  public:
-  explicit Child(std::string frame = "720x1280", std::uint32_t seed = 7) {
-    dir_ = fs::temp_directory_path() / ("lumeko-play-" + std::to_string(::getpid()) + "-" + frame);
-    fs::remove_all(dir_);
+  // A child with a device of its own; `keep` names a data folder that outlives this run (a second launch).
+  explicit Child(std::string frame = "720x1280", std::uint32_t seed = 7, fs::path keep = {})
+      : keep_(!keep.empty()) {
+    dir_ = keep_ ? keep
+                 : fs::temp_directory_path() / ("lumeko-play-" + std::to_string(::getpid()) + "-" + frame);
+    if (!keep_) fs::remove_all(dir_);
     desktop::Options o;
     o.dataDir = dir_.string();
     desktop::parseFrame(frame, o.frameWidth, o.frameHeight);
@@ -32,7 +35,7 @@ class Child {
   }
   ~Child() {
     harness_.reset();
-    fs::remove_all(dir_);
+    if (!keep_) fs::remove_all(dir_);
   }
 
   bool started() const { return started_; }
@@ -97,11 +100,25 @@ class Child {
     EXPECT_TRUE(harness_->answer(button));
     look();
   }
+  // Agrees to the terms of use, starts from the title and closes the tutorial if it shows.
+  void intoMenu() {
+    wait(3);
+    if (!state_["dialog"].is_null()) answerDialog(1);
+    ASSERT_TRUE(waitFor("ECMTitleLayer"));
+    ASSERT_TRUE(tap("ecm_title_btn_hajimeru.png"));
+    ASSERT_TRUE(waitFor("ECMMenuLayer"));
+    wait(1);
+    for (int page = 0; page < 8 && find("ecm_tutorial_btn_next.png"); ++page) {
+      tap("ecm_tutorial_btn_next.png");
+      wait(0.8);
+    }
+  }
   void expectNothingMissing() const {
     EXPECT_EQ(state_["missing"], json::array()) << "missing pictures or sounds";
   }
 
  private:
+  bool keep_;
   fs::path dir_;
   std::unique_ptr<desktop::Harness> harness_;
   json state_, heard_ = json::array();
