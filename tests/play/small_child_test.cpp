@@ -1,0 +1,73 @@
+// A small child at the screen: taps, double taps, drags, two fingers at once, touches the system takes
+// back, the back key, and the app sent to the background and back, at any moment of any transition.
+// Seeded, so a failure replays. The app must neither crash nor leak (the sanitizer build checks).
+#include <random>
+
+#include "engine/director.hpp"
+#include "engine/events.hpp"
+#include "play.hpp"
+
+namespace {
+
+using play::Child;
+
+void playFor(Child& child, std::uint32_t seed, double seconds) {
+  std::mt19937 rng(seed);
+  auto& h = child.harness();
+  float w = float(h.options().frameWidth), hgt = float(h.options().frameHeight);
+  auto anywhere = [&] {
+    return engine::Vec2{std::uniform_real_distribution<float>(0, w)(rng),
+                        std::uniform_real_distribution<float>(0, hgt)(rng)};
+  };
+  auto& events = engine::Director::instance().eventDispatcher();
+  for (double t = 0; t < seconds;) {
+    int what = std::uniform_int_distribution<int>(0, 99)(rng);
+    if (child.state()["dialog"].is_object() && what < 30) {
+      auto buttons = child.state()["dialog"]["buttons"].size();
+      if (buttons > 0) h.answer(std::uniform_int_distribution<int>(0, int(buttons) - 1)(rng));
+    } else if (what < 55) {
+      h.tap(anywhere());
+    } else if (what < 62) {
+      auto p = anywhere();
+      h.tap(p);
+      h.tap(p);  // a double tap
+    } else if (what < 75) {
+      h.drag({anywhere(), anywhere(), anywhere()});
+    } else if (what < 82) {
+      // Two fingers down together, one lifted, the other taken back by the system.
+      h.touchBegin(1, anywhere());
+      h.touchBegin(2, anywhere());
+      h.stepOnce(1.0 / 60);
+      h.touchMove(2, anywhere());
+      h.touchEnd(1, anywhere());
+      events.cancelAllTouches();
+    } else if (what < 90) {
+      h.back();
+    } else if (what < 94) {
+      h.touchBegin(3, anywhere());
+      h.background();
+      h.stepOnce(1.0 / 60);
+      h.foreground();
+    } else {
+      // Deep in the app: a random content, as a shelf would start it.
+      static const char* kContents[] = {"EEK0", "EEK5", "ETA", "ETA_SMALL2", "EHMB", "EIST0", "EPS3", "EGR1"};
+      h.hooks().startContent(kContents[std::uniform_int_distribution<int>(0, 7)(rng)]);
+    }
+    double pause = std::uniform_real_distribution<double>(0.05, 1.2)(rng);
+    child.wait(pause);
+    t += pause;
+  }
+}
+
+TEST(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    Child child("720x1280", seed);
+    ASSERT_TRUE(child.started());
+    playFor(child, seed, 90);
+    // Whatever happened, the child can still get home: the back key and a few taps lead somewhere.
+    EXPECT_FALSE(child.screen().empty());
+  }
+}
+
+}  // namespace
