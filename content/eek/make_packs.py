@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Writes the word-card game's pack manifests from words.json and the game's sheet layouts.
+
+EEK holds the game's common pictures and sounds (EEK/images, EEK/sounds); EEK0 to EEK11 hold one
+category each: sixteen cards (the picture above its written word), sixteen spoken words, and the
+category's title picture and call. The rectangles below are the ones the game's screens cut.
+Run it after changing words.json: python3 content/eek/make_packs.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.dirname(HERE)
+BG = [360, 568]  # covers the game's portrait designs, 320x568 and 360x480
+
+
+def button(rect, icon=None, hue="sun", state=None, label=None, shape="round", size=None):
+    cell = {"rect": rect, "draw": "button", "hue": hue, "shape": shape}
+    if icon:
+        cell["icon"] = icon
+    if label:
+        cell["label"] = label
+        cell["label_size"] = size or 18
+    if state:
+        cell["state"] = state
+    return cell
+
+
+def pair(normal, pressed, **kw):
+    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
+
+
+def text(rect, words, size, colour="ink", **kw):
+    return dict({"rect": rect, "draw": "text", "text": words, "size": size, "colour": colour}, **kw)
+
+
+def layers(rect, *items):
+    return {"rect": rect, "draw": "compose", "layers": list(items)}
+
+
+def backdrop(seed, season="spring"):
+    return {"file": "EEK/images/{}", "size": BG, "draw": "backdrop", "season": season, "seed": seed}
+
+
+def items_sheet():
+    cells = [
+        layers([321, 0, 163, 53], {"kind": "ribbon", "text": "Listen!", "hue": "sky", "size": 20},
+               {"kind": "thing", "ref": "fluent:ear", "box": [4, 10, 32, 32]}),
+        layers([485, 0, 33, 33], {"kind": "thing", "ref": "fluent:red-heart", "box": [3, 3, 27, 27]}),
+        layers([518, 0, 33, 33], {"kind": "thing", "ref": "fluent:broken-heart", "box": [3, 3, 27, 27]}),
+        {"rect": [321, 53, 55, 55], "draw": "figure", "who": "lumeko", "pose": "idle"},
+        {"rect": [376, 53, 55, 55], "draw": "figure", "who": "lumeko", "pose": "happy"},
+        {"rect": [431, 53, 55, 55], "draw": "figure", "who": "lumeko", "pose": "sad"},
+        layers([320, 108, 20, 78], {"kind": "rect", "colour": "wood_dark", "radius": 6}),
+        layers([340, 108, 20, 78], {"kind": "rect", "colour": "wood", "radius": 6}),
+        layers([360, 108, 287, 77], {"kind": "panel", "colour": "paper", "border": "wood"}),
+        layers([647, 108, 45, 77], {"kind": "rect", "colour": "wood_dark", "radius": 8},
+               {"kind": "rect", "colour": "wood", "radius": 6, "box": [5, 5, 35, 67]}),
+        layers([320, 186, 84, 84], {"kind": "rect", "colour": "sun", "alpha": 0.45, "radius": 14}),
+        layers([404, 186, 93, 93], {"kind": "text", "text": "○", "size": 80, "colour": "red", "bold": True}),
+        layers([497, 186, 93, 93], {"kind": "text", "text": "×", "size": 88, "colour": "sky_dark", "bold": True}),
+        layers([325, 284, 360, 70], {"kind": "ribbon", "text": "えいごで カルタ", "hue": "berry", "size": 24}),
+    ]
+    cells += [text([485 + 18 * d, 33, 18, 18], str(d), 16, "white", outline="ink", outline_width=2) for d in range(10)]
+    return {"file": "EEK/images/eek_ma_items.png", "size": [700, 360], "cells": cells}
+
+
+def dialog_sheet():
+    cells = [layers([0, 0, 260, 230], {"kind": "panel", "border": "berry"},
+                    {"kind": "text", "text": "ゲームを やめる？", "size": 20, "box": [20, 24, 220, 40]})]
+    cells += pair([464, 0, 46, 46], [510, 0, 46, 46], icon="close", hue="berry", shape="circle")
+    cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
+              button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
+              button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
+              button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
+    cells += pair([0, 230, 49, 50], [50, 230, 49, 50], icon="pause", hue="sky", shape="circle")
+    return {"file": "EEK/images/eek_ma_dialog_back.png", "size": [560, 280], "cells": cells}
+
+
+def title_sheet():
+    cells = [
+        layers([590, 340, 370, 320], {"kind": "lettering", "text": "えいごで", "size": 54, "box": [20, 40, 330, 80]},
+               {"kind": "lettering", "text": "カルタ", "size": 92, "box": [20, 120, 330, 120]},
+               {"kind": "ribbon", "text": "English Karuta", "hue": "sky", "size": 20, "box": [60, 250, 250, 50]}),
+        layers([753, 660, 42, 28], {"kind": "thing", "ref": "fluent:joker", "box": [7, 0, 28, 28]}),
+        {"rect": [320, 808, 237, 202], "draw": "figure", "who": "tobi", "pose": "happy"},
+        {"rect": [320, 572, 210, 236], "draw": "figure", "who": "lumeko", "pose": "point"},
+    ]
+    cells += pair([590, 790, 50, 50], [640, 790, 50, 50], icon="home", hue="sun", shape="circle")
+    cells += [button([590, 840, 148, 30], label="あそびかた", hue="sky", size=14),
+              button([590, 870, 148, 30], label="あそびかた", hue="sky", size=14, state="pressed")]
+    return {"file": "EEK/images/eek_tc_title.png", "size": [960, 1010], "cells": cells}
+
+
+def settings_sheet():
+    cells = [layers([0, 0, 260, 180], {"kind": "panel", "border": "sky"},
+                    {"kind": "text", "text": "おんがく", "size": 22, "box": [20, 30, 220, 40]},
+                    {"kind": "thing", "ref": "fluent:musical-notes", "box": [110, 66, 40, 30]})]
+    cells += pair([0, 180, 163, 65], [163, 180, 163, 65], icon="play", label="あそぶ", hue="berry", size=22)
+    cells += pair([0, 245, 163, 65], [163, 245, 163, 65], label="おぼえる", hue="leaf", size=22)
+    cells += pair([0, 310, 50, 50], [50, 310, 50, 50], icon="settings", hue="sky", shape="circle")
+    cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle")
+    # The music switch: each half lit (chosen) or dimmed.
+    cells += [button([260, 40, 101, 32], label="ON", hue="leaf", size=16),
+              button([260, 72, 101, 32], label="ON", hue="leaf", size=16, state="pressed"),
+              button([361, 40, 101, 32], label="ON", hue="grey", size=16),
+              button([361, 72, 101, 32], label="ON", hue="grey", size=16, state="pressed"),
+              button([361, 104, 101, 32], label="OFF", hue="berry", size=16),
+              button([361, 136, 101, 32], label="OFF", hue="berry", size=16, state="pressed"),
+              button([260, 104, 101, 32], label="OFF", hue="grey", size=16),
+              button([260, 136, 101, 32], label="OFF", hue="grey", size=16, state="pressed")]
+    return {"file": "EEK/images/eek_tc_settei.png", "size": [462, 360], "cells": cells}
+
+
+def digit_cells(x0, y0):
+    return [text([x0 + 33 * (d % 5), y0 + 38 * (d // 5), 33, 38], str(d), 32, "berry_dark", outline="white",
+                 outline_width=3) for d in range(10)]
+
+
+def cleared_sheet():
+    cells = [
+        layers([320, 0, 480, 460], {"kind": "star", "colour": "gold"}),
+        layers([320, 460, 320, 450], {"kind": "panel", "border": "sun", "box": [10, 150, 300, 230]},
+               {"kind": "lettering", "text": "クリア！", "size": 60, "box": [10, 40, 300, 100]},
+               {"kind": "text", "text": "かかった じかん", "size": 16, "box": [20, 170, 280, 30]},
+               {"kind": "text", "text": ":", "size": 30, "colour": "berry_dark", "box": [140, 310, 40, 40]}),
+        {"rect": [800, 0, 210, 187], "draw": "figure", "who": "lumeko", "pose": "happy"},
+        {"rect": [800, 187, 210, 187], "draw": "figure", "who": "lumeko", "pose": "walk"},
+    ]
+    cells += digit_cells(800, 374)
+    cells += pair([640, 460, 163, 65], [640, 525, 163, 65], label="もういちど", hue="berry", size=20)
+    cells += pair([803, 460, 50, 50], [853, 460, 50, 50], icon="home", hue="sun", shape="circle")
+    return {"file": "EEK/images/eek_ma_cleared.png", "size": [1010, 910], "cells": cells}
+
+
+def gameover_sheet():
+    cells = [
+        {"rect": [640, 0, 278, 163], "draw": "figure", "who": "lumeko", "pose": "sad"},
+        {"rect": [640, 163, 278, 163], "draw": "figure", "who": "tobi", "pose": "sad"},
+    ]
+    cells += pair([641, 326, 163, 65], [641, 391, 163, 65], label="もういちど", hue="berry", size=20)
+    cells += pair([803, 326, 50, 50], [853, 326, 50, 50], icon="home", hue="sun", shape="circle")
+    return {"file": "EEK/images/eek_ma_gameover.png", "size": [918, 456], "cells": cells}
+
+
+def common_pack():
+    pictures = [
+        dict(backdrop(3), file="EEK/images/eek_tc_background.png"),
+        dict(backdrop(5, "summer"), file="EEK/images/eek_ma_cleared_bg.png"),
+        {"file": "EEK/images/eek_ma_gameover_bg.png", "size": BG, "draw": "compose",
+         "layers": [{"kind": "backdrop", "season": "autumn", "seed": 7, "sun": False},
+                    {"kind": "text", "text": "ざんねん！", "size": 40, "colour": "berry_dark", "outline": "white",
+                     "outline_width": 3, "box": [20, 120, 320, 70]},
+                    {"kind": "text", "text": "また やってみよう", "size": 20, "box": [20, 190, 320, 40]}]},
+        {"file": "EEK/images/eek_ouchi_header.png", "size": [320, 46], "draw": "header", "text": "あそびかた",
+         "hue": "sky"},
+        {"file": "EEK/images/eek_ouchi_btn_close.png", "pressed": "EEK/images/eek_ouchi_btn_close_on.png",
+         "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
+        {"file": "EEK/images/eek_ouchi_bg.png", "size": [300, 400], "draw": "compose", "layers": [
+            {"kind": "panel", "colour": "paper", "border": "wood"},
+            {"kind": "text", "text": "えいごを きいて、その カードを さがそう！", "size": 15, "box": [16, 14, 268, 46]},
+            {"kind": "thing", "ref": "fluent:ear", "box": [30, 70, 60, 60]},
+            {"kind": "text", "text": "「apple!」", "size": 22, "box": [100, 80, 170, 40]},
+            {"kind": "card", "hue": "sky", "box": [40, 150, 70, 88]},
+            {"kind": "thing", "ref": "fluent:red-apple", "box": [50, 165, 50, 50]},
+            {"kind": "thing", "ref": "fluent:backhand-index-pointing-up", "box": [80, 210, 44, 44]},
+            {"kind": "text", "text": "○", "size": 56, "colour": "red", "box": [150, 160, 90, 70]},
+            {"kind": "text", "text": "まちがいは 3かいまで。\nヒントも でるよ。", "size": 14, "box": [16, 270, 268, 50]},
+            {"kind": "text", "text": "「おぼえる」で ことばを れんしゅうできるよ。", "size": 13, "box": [16, 330, 268, 50]}]},
+    ]
+    sounds = [
+        {"file": "EEK/sounds/eek_se_04.mp3", "effect": "cheer"},
+        {"file": "EEK/sounds/eek_tc_titlecall.mp3", "say": "English karuta!", "voice": "lumeko"},
+        {"file": "EEK/sounds/eek_buttonclick.mp3", "effect": "button"},
+        {"file": "EEK/sounds/eek_ma_theme.mp3", "music": "../kit/music/loop_play.json"},
+        {"file": "EEK/sounds/eek_ma_listen.mp3", "say": "Listen!", "voice": "lumeko"},
+        {"file": "EEK/sounds/eek_se_05.mp3", "effect": "chime"},
+        {"file": "EEK/sounds/eek_se_06.mp3", "effect": "page"},
+        {"file": "EEK/sounds/eek_se_01.mp3", "effect": "tap"},
+        {"file": "EEK/sounds/eek_se_07.mp3", "effect": "right"},
+        {"file": "EEK/sounds/eek_se_02.mp3", "effect": "pop"},
+        {"file": "EEK/sounds/eek_se_08.mp3", "effect": "wrong"},
+        {"file": "EEK/sounds/eek_ma_stageclear.mp3", "music": "../kit/music/jingle_clear.json"},
+        {"file": "EEK/sounds/eek_ma_gameover.mp3", "say": "Oh no! Let's try again.", "voice": "lumeko"},
+    ]
+    sheets = [items_sheet(), dialog_sheet(), title_sheet(), settings_sheet(), cleared_sheet(), gameover_sheet()]
+    return {"kind": "pack", "code": "EEK", "pictures": pictures, "sheets": sheets, "sounds": sounds}
+
+
+def picture_layer(picture, box):
+    if isinstance(picture, str):
+        return [{"kind": "thing", "ref": picture, "box": box}]
+    x, y, w, h = box
+    swatch = dict(picture)
+    ring = swatch.pop("ring", False)
+    out = []
+    if ring:  # a white swatch needs an edge to be seen on a white card
+        out.append({"kind": "rect", "colour": "ink_soft", "radius": swatch.get("radius", 0) + 2,
+                    "box": [x - 2, y - 2, w + 4, h + 4]})
+    swatch["box"] = box
+    out.append(swatch)
+    return out
+
+
+def category_pack(number, category):
+    code = f"EEK{number}"
+    name = category["name"]
+    pictures, sounds = [], []
+    for file_name, say, picture in category["words"]:
+        pictures.append({"file": f"{code}/images/eek_{name}_card_{file_name}.png", "size": [255, 112], "draw": "compose",
+                         "layers": [{"kind": "card", "hue": "sky", "box": [0, 0, 59, 75]}]
+                         + picture_layer(picture, [8, 12, 43, 43])
+                         + [{"kind": "text", "text": say, "size": 22, "box": [0, 75, 255, 37]}]})
+        sounds.append({"file": f"{code}/sounds/eek_{name}_voice_{file_name}.mp3", "say": say, "voice": "narrator"})
+    pictures.append({"file": f"{code}/images/eek_{name}_subtitle.png", "size": [185, 140], "draw": "compose", "layers": [
+        {"kind": "panel", "colour": "paper", "border": "sun", "box": [2, 2, 181, 136]},
+        {"kind": "thing", "ref": category["picture"], "box": [62, 12, 60, 60]},
+        {"kind": "text", "text": category["ja"], "size": 18, "box": [6, 76, 173, 28]},
+        {"kind": "text", "text": category["title"], "size": 14, "colour": "ink_soft", "box": [6, 104, 173, 26]}]})
+    sounds.append({"file": f"{code}/sounds/eek_{name}_subtitlecall.mp3", "say": category["title"] + "!",
+                   "voice": "lumeko"})
+    return {"kind": "pack", "code": code, "pictures": pictures, "sounds": sounds}
+
+
+def write(folder, doc):
+    os.makedirs(os.path.join(CONTENT, folder), exist_ok=True)
+    with open(os.path.join(CONTENT, folder, "pack.json"), "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    with open(os.path.join(HERE, "words.json"), encoding="utf-8") as f:
+        words = json.load(f)
+    write("EEK", common_pack())
+    for number, category in enumerate(words["categories"]):
+        write(f"EEK{number}", category_pack(number, category))
+
+
+if __name__ == "__main__":
+    main()

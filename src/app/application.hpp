@@ -1,0 +1,32 @@
+// The one application object: it prepares the engine when launching has finished, selects the shell's
+// resolution mode and shows the splash; and it stops and starts the engine's animation as the app goes
+// to the background and comes back.
+#pragma once
+
+#include <memory>
+
+struct GLContextAttributes {
+  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, multisampling = 0;
+};
+
+class ApplicationDelegate {
+ public:
+  virtual ~ApplicationDelegate() = default;
+  static constexpr float kAnimationInterval = 1.0f / 60;
+  virtual bool applicationDidFinishLaunching();
+  virtual void applicationDidEnterBackground();
+  virtual void applicationWillEnterForeground();
+  virtual GLContextAttributes initGLContextAttrs() const { return {}; }
+};
+
+// The start hook the host calls once when the native library starts: logs a line and makes the delegate,
+// replacing any earlier one.
+void applicationStartHook();
+ApplicationDelegate* applicationDelegate();
+void destroyApplicationDelegateHolder();
+
+namespace app {
+// Fills the bridge's host hooks that the engine answers: main-thread work, delayed calls, custom events,
+// settings and the view. The host's own hooks (browser, end of the loop, voice analysis) are left alone.
+void connectBridgeToEngine();
+}  // namespace app

@@ -1,0 +1,314 @@
+// Whole rounds played by touch alone on a stepped clock, over the built packs: from the entry scene to
+// the clear and back home, a lost round, the pause dialog, memorize mode and the help page. Each screen
+// is drawn as a child sees it and kept as a screenshot, at a phone's and a tablet's frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/scene_switch.hpp"
+#include "bridge/jni_wrappers.hpp"
+#include "bridge/table_transport.hpp"
+#include "engine/director.hpp"
+#include "engine/events.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "engine/sdl/device.hpp"
+#include "engine/texture.hpp"
+#include "engine/zip.hpp"
+#include "games/eek/help_screen.hpp"
+#include "games/eek/memorize_screen.hpp"
+#include "games/eek/play_screen.hpp"
+#include "games/eek/title_screen.hpp"
+
+namespace fs = std::filesystem;
+using engine::Director;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kCategory = 3;
+
+struct Frame {
+  int width, height;
+  float designW, designH;  // the game's portrait designs for a tall and a squarer screen
+};
+constexpr Frame kPhone{720, 1280, 320, 568};
+constexpr Frame kTablet{1536, 2048, 360, 480};
+
+fs::path root() {
+  static fs::path dir = fs::temp_directory_path() / ("lumeko-eek-" + std::to_string(::getpid()));
+  return dir;
+}
+
+// The packs as the shelf's download leaves them: unpacked under the downloaded-resources directory.
+bool unpack(const std::string& code) {
+  fs::path zip = fs::path(LUMEKO_SOURCE_DIR) / "build" / "packs" / (code + ".zip");
+  std::ifstream in(zip, std::ios::binary);
+  if (!in) return false;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  auto reader = engine::ZipReader::open(std::move(bytes));
+  if (!reader) return false;
+  fs::path target = root() / "Caches" / "apps_resource";
+  for (const auto& name : reader->names()) {
+    if (name.empty() || name.back() == '/') continue;
+    auto data = reader->read(name);
+    if (!data) return false;
+    fs::create_directories((target / name).parent_path());
+    std::ofstream(target / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data->data()), data->size());
+  }
+  return true;
+}
+
+template <class T>
+T* find(engine::Node* node) {
+  if (!node) return nullptr;
+  if (auto* t = dynamic_cast<T*>(node)) return t;
+  for (const auto& c : node->getChildren())
+    if (auto* t = find<T>(c.get())) return t;
+  return nullptr;
+}
+
+class Play : public ::testing::TestWithParam<Frame> {
+ protected:
+  static void SetUpTestSuite() {
+    transport_ = new bridge::TableTransport();
+    transport_->set(bridge::kDeviceBridge, "getCachesDirectoryPath", "()Ljava/lang/String;",
+                    [](auto) { return bridge::Reply{(root() / "Caches").string()}; });
+    bridge::setTransport(transport_);
+    packsReady_ = unpack("EEK") && unpack("EEK" + std::to_string(kCategory));
+  }
+  static void TearDownTestSuite() {
+    bridge::setTransport(nullptr);
+    delete transport_;
+    fs::remove_all(root());
+  }
+  void SetUp() override {
+    ASSERT_TRUE(packsReady_) << "the word-card packs are built by tools/content/build.sh";
+    frame_ = GetParam();
+    Director::reset();
+    device_ = engine::sdl::Device::offscreen(frame_.width, frame_.height);
+    ASSERT_TRUE(device_);
+    auto& d = Director::instance();
+    d.setGraphicsDevice(device_.get());
+    d.setFrameSize({float(frame_.width), float(frame_.height)});
+    d.setDesignResolutionSize(frame_.designW, frame_.designH, engine::ResolutionPolicy::ShowAll);
+    d.setContentScaleFactor(2);
+    engine::clearMissingAssets();
+    engine::seedRandom(2024);
+    EEKDataStore::instance()->isBgmOn = true;
+  }
+  void TearDown() override {
+    EEKSoundManager::purgeInstance();
+    Director::reset();
+    EXPECT_EQ(engine::missingAssets(), std::vector<std::string>{});
+  }
+
+  void wait(float seconds) {
+    for (float t = 0; t < seconds; t += kStep) Director::instance().step(kStep);
+  }
+  // Steps until the screen of type T runs, with no fade in front of it.
+  template <class T>
+  T* until(float limit = 10) {
+    for (float t = 0; t < limit; t += kStep) {
+      auto* scene = Director::instance().getRunningScene();
+      if (scene && !dynamic_cast<engine::TransitionScene*>(scene))
+        if (auto* screen = find<T>(scene)) return screen;
+      Director::instance().step(kStep);
+    }
+    return nullptr;
+  }
+  void tap(Vec2 p) {
+    auto& e = Director::instance().eventDispatcher();
+    e.dispatchTouch(engine::TouchPhase::Began, 1, p);
+    Director::instance().step(kStep);
+    e.dispatchTouch(engine::TouchPhase::Ended, 1, p);
+    Director::instance().step(kStep);
+  }
+  Vec2 size() const {
+    return {Director::instance().getVisibleSize().width, Director::instance().getVisibleSize().height};
+  }
+  void shot(const std::string& name) {
+    Director::instance().drawScene();
+    fs::path dir =
+        fs::path(LUMEKO_SHOTS_DIR) / (std::to_string(frame_.width) + "x" + std::to_string(frame_.height));
+    fs::create_directories(dir);
+    EXPECT_TRUE(engine::encodePng(device_->readPixels(), (dir / (name + ".png")).string()));
+  }
+  _eek_ma_Card* cardOf(EEKMainLayer* play, int card) {
+    for (auto* c : play->cards())
+      if (c->getTag() == card) return c;
+    return nullptr;
+  }
+  // Waits until the open question takes taps, then taps the card: the asked one or another.
+  void answer(EEKMainLayer* play, bool right) {
+    for (float t = 0; t < 10 && !play->canTouchCard; t += kStep) Director::instance().step(kStep);
+    ASSERT_TRUE(play->canTouchCard);
+    int asked = play->round().asked();
+    auto* card = cardOf(play, right ? asked : (asked + 1) % 16);
+    ASSERT_NE(card, nullptr);
+    tap(card->getPosition());
+  }
+  EEKTitleCreditLayer* openTitle() {
+    Director::instance().runWithScene(EEKLoadingLayer::sceneWith(kCategory, false));
+    auto* title = until<EEKTitleCreditLayer>();
+    if (title) wait(4.3f);  // the opening: sound, logo, title call, then the subtitle call and the buttons
+    return title;
+  }
+
+  static constexpr float kStep = 1.0f / 20;
+  static inline bridge::TableTransport* transport_ = nullptr;
+  static inline bool packsReady_ = false;
+  Frame frame_{};
+  std::unique_ptr<engine::sdl::Device> device_;
+};
+
+TEST_P(Play, ARoundWonFromTheEntrySceneToTheClearAndBackHome) {
+  auto* title = openTitle();
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(title->isEntering);
+  shot("title");
+  Vec2 s = size();
+  tap({s.x / 2 + 4, 125});  // start
+  auto* play = until<EEKMainLayer>();
+  ASSERT_NE(play, nullptr);
+  std::set<int> asked;
+  for (int q = 0; q < 16; ++q) {
+    if (q == 0) {
+      wait(11.5f);  // the word board has slid out with the written word
+      shot("play_hints");
+    }
+    asked.insert(play->round().asked());
+    answer(play, true);
+    if (q == 0) {
+      wait(0.45f);
+      shot("play_right");
+    }
+    wait(1.2f);
+  }
+  EXPECT_EQ(asked.size(), 16u);
+  EXPECT_TRUE(play->round().cleared());
+  EXPECT_TRUE(play->isGameEnded);
+  wait(2.2f);
+  EXPECT_TRUE(play->isClearAnimating);
+  shot("clear");
+  tap({s.x / 2, 40});  // any tap stops the dance and offers the buttons
+  EXPECT_TRUE(play->endMenu()->isVisible());
+  shot("clear_buttons");
+  tap({31, 31});  // home
+  wait(0.5f);
+  EXPECT_NE(find<VSceneSwitchLayer>(Director::instance().getRunningScene()), nullptr);
+  EXPECT_FALSE(EEKSoundManager::hasInstance());
+}
+
+TEST_P(Play, TheFourthMissLosesAndTheTitleButtonReturnsWithoutTheOpening) {
+  Director::instance().runWithScene(EEKMainLayer::sceneWith(kCategory));
+  auto* play = until<EEKMainLayer>();
+  ASSERT_NE(play, nullptr);
+  answer(play, true);
+  wait(1.5f);
+  for (int miss = 1; miss <= 3; ++miss) {
+    answer(play, false);
+    wait(1.2f);
+    EXPECT_EQ(play->round().misses(), miss);
+    EXPECT_FALSE(play->isGameEnded);
+  }
+  shot("play_three_misses");
+  int stillAsked = play->round().asked();
+  answer(play, false);
+  wait(1.2f);
+  EXPECT_TRUE(play->isGameEnded);
+  EXPECT_EQ(play->round().answered(), 1);
+  EXPECT_EQ(play->round().asked(), -1);
+  EXPECT_NE(stillAsked, -1);
+  wait(2.0f);
+  EXPECT_TRUE(play->isGameOverAnimating);
+  shot("gameover");
+  Vec2 s = size();
+  tap({10, s.y / 2});
+  tap({s.x / 2 + 3, s.y / 2 + 8});  // title
+  auto* title = until<EEKTitleCreditLayer>();
+  ASSERT_NE(title, nullptr);
+  wait(0.3f);
+  EXPECT_FALSE(title->isEntering);  // the opening was skipped
+}
+
+TEST_P(Play, PauseStandsTheClockStillAndCancelGoesOnWhereItStood) {
+  Director::instance().runWithScene(EEKMainLayer::sceneWith(kCategory));
+  auto* play = until<EEKMainLayer>();
+  ASSERT_NE(play, nullptr);
+  wait(2.0f);
+  Vec2 s = size();
+  tap({25, s.y - 25});
+  auto* dialog = find<EEKPauseLayer>(play);
+  ASSERT_NE(dialog, nullptr);
+  float clock = play->elapsed();
+  bool couldTouch = play->canTouchCard;
+  wait(5.0f);
+  EXPECT_EQ(play->elapsed(), clock);
+  EXPECT_EQ(play->canTouchCard, couldTouch);  // the question's steps wait too
+  shot("pause");
+  tap({s.x / 2, s.y / 2 - 50});  // no
+  EXPECT_EQ(find<EEKPauseLayer>(play), nullptr);
+  wait(2.0f);
+  EXPECT_GT(play->elapsed(), clock);
+  EXPECT_TRUE(play->canTouchCard);
+  EXPECT_FALSE(play->isButtonBusy);
+  tap({25, s.y - 25});
+  ASSERT_NE(find<EEKPauseLayer>(play), nullptr);
+  tap({s.x / 2, s.y / 2 + 20});  // yes: back to the title, its opening skipped
+  auto* title = until<EEKTitleCreditLayer>();
+  ASSERT_NE(title, nullptr);
+  wait(0.3f);
+  EXPECT_FALSE(title->isEntering);
+}
+
+TEST_P(Play, MemorizeShowsAndSpeaksTheTappedWordAndHelpReturnsToTheTitle) {
+  auto* title = openTitle();
+  ASSERT_NE(title, nullptr);
+  Vec2 s = size();
+  tap({s.x - 31, 32});  // the music panel
+  EXPECT_TRUE(title->isButtonBusy);
+  shot("title_music_panel");
+  tap({s.x / 2 - 51, s.y / 2 - 21});  // music off
+  EXPECT_FALSE(EEKDataStore::instance()->isBgmOn);
+  tap({s.x / 2 + 121, s.y / 2 + 88});  // close
+  EXPECT_FALSE(title->isButtonBusy);
+  tap({s.x / 2 + 4, 61});  // memorize
+  auto* memory = until<EEKMemoryLayer>();
+  ASSERT_NE(memory, nullptr);
+  for (int i : {0, 9}) {
+    auto* card = memory->cards()[i];
+    tap(card->getPosition());
+    ASSERT_NE(memory->wordStrip(), nullptr);
+    EXPECT_EQ(memory->wordStrip()->getTexture()->key(),
+              EEKUtil::categoryImage(kCategory, EEKUtil::createCardImgFileName(kCategory, card->getTag())));
+  }
+  shot("memorize");
+  tap({25, s.y - 25});  // back
+  title = until<EEKTitleCreditLayer>();
+  ASSERT_NE(title, nullptr);
+  wait(0.3f);
+  tap({80, s.y - 19});  // help
+  auto* help = until<EEKOuchiLayer>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->category(), kCategory);
+  shot("help");
+  tap({20, s.y - 20});
+  ASSERT_NE(until<EEKTitleCreditLayer>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
+
+TEST(Entry, ACategoryTheGameDoesNotHaveOpensNothing) {
+  for (int category : {-1, 12, 100}) {
+    EXPECT_EQ(EEKLoadingLayer::sceneWith(category, false), nullptr);
+    EXPECT_EQ(EEKTitleCreditLayer::sceneWith(category, true), nullptr);
+    EXPECT_EQ(EEKMainLayer::sceneWith(category), nullptr);
+  }
+}
+
+}  // namespace
