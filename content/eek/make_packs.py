@@ -59,7 +59,8 @@ def items_sheet():
         layers([320, 186, 84, 84], {"kind": "rect", "colour": "sun", "alpha": 0.45, "radius": 14}),
         layers([404, 186, 93, 93], {"kind": "text", "text": "○", "size": 80, "colour": "red", "bold": True}),
         layers([497, 186, 93, 93], {"kind": "text", "text": "×", "size": 88, "colour": "sky_dark", "bold": True}),
-        layers([325, 284, 360, 70], {"kind": "ribbon", "text": "えいごで カルタ", "hue": "berry", "size": 24}),
+        layers([325, 284, 360, 70], {"kind": "rect", "colour": "berry", "radius": 12, "box": [0, 6, 360, 58]},
+               {"kind": "rect", "colour": "paper", "alpha": 0.35, "radius": 10, "box": [60, 14, 260, 42]}),
     ]
     cells += [text([485 + 18 * d, 33, 18, 18], str(d), 16, "white", outline="ink", outline_width=2) for d in range(10)]
     return {"file": "EEK/images/eek_ma_items.png", "size": [700, 360], "cells": cells}
@@ -79,12 +80,12 @@ def dialog_sheet():
 
 def title_sheet():
     cells = [
-        layers([590, 340, 370, 320], {"kind": "lettering", "text": "えいごで", "size": 54, "box": [20, 40, 330, 80]},
-               {"kind": "lettering", "text": "カルタ", "size": 92, "box": [20, 120, 330, 120]},
-               {"kind": "ribbon", "text": "English Karuta", "hue": "sky", "size": 20, "box": [60, 250, 250, 50]}),
+        layers([590, 340, 370, 320], {"kind": "lettering", "text": "えいごで", "size": 40, "box": [40, 112, 180, 56]},
+               {"kind": "lettering", "text": "カルタ", "size": 72, "box": [40, 168, 290, 92]},
+               {"kind": "ribbon", "text": "English Karuta", "hue": "sky", "size": 17, "box": [75, 262, 220, 42]}),
         layers([753, 660, 42, 28], {"kind": "thing", "ref": "fluent:joker", "box": [7, 0, 28, 28]}),
-        {"rect": [320, 808, 237, 202], "draw": "figure", "who": "tobi", "pose": "happy"},
-        {"rect": [320, 572, 210, 236], "draw": "figure", "who": "lumeko", "pose": "point"},
+        layers([320, 808, 237, 202], {"kind": "figure", "who": "tobi", "pose": "happy", "box": [100, 14, 72, 84]}),
+        layers([320, 572, 210, 236], {"kind": "figure", "who": "lumeko", "pose": "point", "box": [22, 22, 80, 90]}),
     ]
     cells += pair([590, 790, 50, 50], [640, 790, 50, 50], icon="home", hue="sun", shape="circle")
     cells += [button([590, 840, 148, 30], label="あそびかた", hue="sky", size=14),
@@ -208,15 +209,15 @@ def category_pack(number, category):
     pictures, sounds = [], []
     for file_name, say, picture in category["words"]:
         pictures.append({"file": f"{code}/images/eek_{name}_card_{file_name}.png", "size": [255, 112], "draw": "compose",
-                         "layers": [{"kind": "card", "hue": "sky", "box": [0, 0, 59, 75]}]
+                         "layers": [{"kind": "card", "hue": "sky", "box": [1, 1, 57, 70]}]
                          + picture_layer(picture, [8, 12, 43, 43])
                          + [{"kind": "text", "text": say, "size": 22, "box": [0, 75, 255, 37]}]})
         sounds.append({"file": f"{code}/sounds/eek_{name}_voice_{file_name}.mp3", "say": say, "voice": "narrator"})
     pictures.append({"file": f"{code}/images/eek_{name}_subtitle.png", "size": [185, 140], "draw": "compose", "layers": [
-        {"kind": "panel", "colour": "paper", "border": "sun", "box": [2, 2, 181, 136]},
-        {"kind": "thing", "ref": category["picture"], "box": [62, 12, 60, 60]},
-        {"kind": "text", "text": category["ja"], "size": 18, "box": [6, 76, 173, 28]},
-        {"kind": "text", "text": category["title"], "size": 14, "colour": "ink_soft", "box": [6, 104, 173, 26]}]})
+        {"kind": "panel", "colour": "paper", "border": "sun", "box": [2, 2, 150, 120]},
+        {"kind": "thing", "ref": category["picture"], "box": [52, 10, 50, 50]},
+        {"kind": "text", "text": category["ja"], "size": 16, "box": [6, 62, 142, 26]},
+        {"kind": "text", "text": category["title"], "size": 12, "colour": "ink_soft", "box": [6, 88, 142, 24]}]})
     sounds.append({"file": f"{code}/sounds/eek_{name}_subtitlecall.mp3", "say": category["title"] + "!",
                    "voice": "lumeko"})
     return {"kind": "pack", "code": code, "pictures": pictures, "sounds": sounds}

@@ -176,6 +176,7 @@ void Harness::stepOnce(double dt) {
   engine::TaskPool::instance().waitWorkers();
   if (hooks_.advance) hooks_.advance(dt);
   engine::Director::instance().step(static_cast<float>(dt));
+  followFrame();
 }
 
 void Harness::advance(double seconds) {
@@ -209,7 +210,7 @@ void Harness::touchMove(int id, Vec2 p) {
 }
 void Harness::touchEnd(int id, Vec2 p) {
   if (auto dialog = openDialog()) {
-    if (auto button = dialogButtonAt(*dialog, options_.frameWidth, options_.frameHeight, p)) answer(*button);
+    if (auto button = dialogButtonAt(*dialog, frameWidth(), frameHeight(), p)) answer(*button);
     return;
   }
   engine::Director::instance().eventDispatcher().dispatchTouch(engine::TouchPhase::Ended, id, toDesign(p));
@@ -253,10 +254,35 @@ void Harness::drag(const std::vector<Vec2>& path) {
 }
 
 void Harness::back() {
-  auto& e = engine::Director::instance().eventDispatcher();
-  e.dispatchKey(engine::KeyCode::Back, true);
-  e.dispatchKey(engine::KeyCode::Back, false);
+  if (hooks_.backKey) {
+    hooks_.backKey();
+  } else {
+    auto& e = engine::Director::instance().eventDispatcher();
+    e.dispatchKey(engine::KeyCode::Back, true);
+    e.dispatchKey(engine::KeyCode::Back, false);
+  }
   stepOnce(kStep);
+}
+
+int Harness::frameWidth() const {
+  return int(engine::Director::instance().getFrameSize().width);
+}
+int Harness::frameHeight() const {
+  return int(engine::Director::instance().getFrameSize().height);
+}
+
+void Harness::followFrame() {
+  int w = frameWidth(), h = frameHeight();
+  if (!device_) return;
+  if (window_) {
+    SDL_Window* win = static_cast<SDL_Window*>(window_);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win, &ww, &wh);
+    if ((ww > wh) != (w > h)) SDL_SetWindowSize(win, wh, ww);
+    device_->setLogicalSize(w, h);
+  } else if (device_->width() != w || device_->height() != h) {
+    device_->resizeOffscreen(w, h);
+  }
 }
 
 void Harness::background() {
@@ -308,7 +334,7 @@ nlohmann::json Harness::state() {
       float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
       for (auto& p : c)
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-      if (x1 <= 0 || y1 <= 0 || x0 >= options_.frameWidth || y0 >= options_.frameHeight) return;
+      if (x1 <= 0 || y1 <= 0 || x0 >= frameWidth() || y0 >= frameHeight()) return;
       sprites.push_back(
           {{"file", sprite->fileName()},
            {"rect", {std::lround(x0), std::lround(y0), std::lround(x1 - x0), std::lround(y1 - y0)}},
@@ -316,7 +342,7 @@ nlohmann::json Harness::state() {
     });
   }
   out["screen"] = screen;
-  out["size"] = {options_.frameWidth, options_.frameHeight};
+  out["size"] = {frameWidth(), frameHeight()};
   if (auto dialog = hooks_.openDialog ? hooks_.openDialog() : std::nullopt)
     out["dialog"] = {{"title", dialog->title}, {"message", dialog->message}, {"buttons", dialog->buttons}};
   else
@@ -331,7 +357,7 @@ nlohmann::json Harness::state() {
 int Harness::runWindow() {
   Uint64 last = SDL_GetPerformanceCounter();
   bool mouseDown = false;
-  for (;;) {
+  while (!quit_) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -372,10 +398,13 @@ int Harness::runWindow() {
     last = now;
     if (hooks_.advance) hooks_.advance(dt);
     engine::Director::instance().step(static_cast<float>(dt));
+    followFrame();
     draw();
     device_->present();
+    followFrame();
     SDL_Delay(static_cast<Uint32>(std::max(0.0, (kStep - dt) * 1000)));
   }
+  return 0;
 }
 
 }  // namespace desktop

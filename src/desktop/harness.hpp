@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/desktop_host.hpp"
 #include "engine/geometry.hpp"
 
 namespace engine::sdl {
@@ -31,12 +32,6 @@ struct Options {
   bool headless = true;
 };
 
-// A native dialog as the host shows it above the scene.
-struct Dialog {
-  std::string title, message;
-  std::vector<std::string> buttons;
-};
-
 // What the app's composition gives the harness: how to start, and the ways in that the driver uses.
 struct AppHooks {
   std::function<void()> launch;                                  // builds the first scene
@@ -46,6 +41,7 @@ struct AppHooks {
   std::function<bool(int button)> answerDialog;
   std::function<void(double dt)> advance;   // host devices on the app's clock (mic)
   std::function<void(bool held)> voiceKey;  // Space held: a voice where there is no mic
+  std::function<void()> backKey;            // the device back key; by default the engine hears it as a key
   std::function<void()> shutdown;
 };
 
@@ -81,6 +77,9 @@ class Harness {
   void foreground();
 
   bool shot(const std::string& path);
+  // The app asked to end (the back key on the title, say): the window closes.
+  void quit() { quit_ = true; }
+  bool quitting() const { return quit_; }
   nlohmann::json state();
   void draw();
 
@@ -90,6 +89,10 @@ class Harness {
  private:
   bool openWindow(std::string& error);
   engine::Vec2 toDesign(engine::Vec2 pixel) const;
+  // The app turns the screen by changing the frame; the surface or window follows.
+  void followFrame();
+  int frameWidth() const;
+  int frameHeight() const;
 
   Options options_;
   AppHooks hooks_;
@@ -97,6 +100,7 @@ class Harness {
   void* window_ = nullptr;
   engine::Vec2 dialogTouch_;
   float dialogScroll_ = 0;
+  bool quit_ = false;
   bool started_ = false;
 };
 

@@ -141,3 +141,42 @@ TEST_F(Frame, StencilShowsChildrenOnlyWhereTheMaskIsOpaque) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Frame, LargeSheetsAreCutExactlyWhenTurnedAndFlipped) {
+  // A 2048 x 1024 sheet: red on the left half, green on the right, a blue stripe along its top row.
+  engine::Image sheet{2048, 1024, std::vector<std::uint8_t>(2048u * 1024 * 4, 255)};
+  for (int y = 0; y < 1024; ++y)
+    for (int x = 0; x < 2048; ++x) {
+      std::uint8_t* p = &sheet.rgba[(std::size_t(y) * 2048 + x) * 4];
+      bool top = y < 64;
+      p[0] = top ? 0 : x < 1024 ? 255 : 0;
+      p[1] = top ? 0 : x < 1024 ? 0 : 255;
+      p[2] = top ? 255 : 0;
+    }
+  auto texture = Director::instance().textureCache().addImage(sheet, "sheet");
+  auto right = Sprite::createWithTexture(texture, {1024, 0, 1024, 1024});  // the green half, stripe on top
+  right->setScale(40.f / 1024);
+  right->setPosition(50, 150);
+  scene->addChild(right);
+  auto upsideDown = Sprite::createWithTexture(texture, {0, 0, 1024, 1024});
+  upsideDown->setScale(40.f / 1024);
+  upsideDown->setFlippedY(true);
+  upsideDown->setPosition(150, 150);
+  scene->addChild(upsideDown);
+  auto turned = Sprite::createWithTexture(texture, {1024, 0, 1024, 1024});
+  turned->setScale(40.f / 1024);
+  turned->setRotation(90);  // the stripe now runs down the right side
+  turned->setPosition(50, 50);
+  scene->addChild(turned);
+  draw();
+  EXPECT_EQ(at(50, 150), (Color4B{0, 255, 0, 255}));
+  EXPECT_EQ(at(50, 169), (Color4B{0, 0, 255, 255}));  // top row of the sprite
+  EXPECT_EQ(at(150, 150), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(at(150, 131), (Color4B{0, 0, 255, 255}));  // flipped: the stripe is at the bottom
+  EXPECT_EQ(at(69, 50), (Color4B{0, 0, 255, 255}));
+  EXPECT_EQ(at(31, 50), (Color4B{0, 255, 0, 255}));
+}
+
+}  // namespace

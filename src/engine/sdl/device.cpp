@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -164,19 +165,66 @@ void Device::clear(Color4B c) {
   applyClip();
 }
 
+namespace {
+
+// A textured quad that is a rectangle on screen (turned or mirrored, not skewed) and shows an upright
+// rectangle of its texture goes through SDL's blitter, which is exact and quick for pictures of any size.
+bool blitQuad(SDL_Renderer* r, SDL_Texture* t, int tw, int th, std::span<const Vertex> v,
+              std::span<const int> idx) {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), kQuad)) return false;
+  for (int i = 1; i < 4; ++i)
+    if (!(v[i].color == v[0].color)) return false;
+  const Vec2 &uv0 = v[0].uv, &uv1 = v[1].uv, &uv2 = v[2].uv, &uv3 = v[3].uv;
+  if (uv0.y != uv1.y || uv3.y != uv2.y || uv0.x != uv3.x || uv1.x != uv2.x)
+    return false;  // turned in the sheet
+  Vec2 u = v[1].position - v[0].position, w = v[3].position - v[0].position;
+  float lu = u.length(), lw = w.length();
+  if (lu < 1e-3f || lw < 1e-3f) return true;                            // nothing to draw
+  if (std::abs(u.x * w.x + u.y * w.y) > 1e-3f * lu * lw) return false;  // skewed
+  bool mirrored = u.x * w.y - u.y * w.x > 0;
+  bool flipH = uv1.x < uv0.x;
+  bool flipV = (uv3.y > uv0.y) != mirrored;
+  float x0 = std::clamp(std::min(uv0.x, uv1.x), 0.f, 1.f) * tw,
+        x1 = std::clamp(std::max(uv0.x, uv1.x), 0.f, 1.f) * tw;
+  float y0 = std::clamp(std::min(uv0.y, uv3.y), 0.f, 1.f) * th,
+        y1 = std::clamp(std::max(uv0.y, uv3.y), 0.f, 1.f) * th;
+  SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+               std::max(1, static_cast<int>(std::lround(x1 - x0))),
+               std::max(1, static_cast<int>(std::lround(y1 - y0)))};
+  Vec2 centre = (v[0].position + v[2].position) / 2;
+  SDL_FRect dst{centre.x - lu / 2, centre.y - lw / 2, lu, lw};
+  double angle = std::atan2(u.y, u.x) * 180.0 / 3.14159265358979;
+  int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+  const Color4B& c = v[0].color;
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  SDL_RenderCopyExF(r, t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  return true;
+}
+
+}  // namespace
+
 void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend) {
-  auto& v = impl_->scratch;
-  v.resize(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& s = vertices[i];
-    v[i] = {{s.position.x, s.position.y}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.uv.x, s.uv.y}};
-  }
-  SDL_Texture* t = texture ? static_cast<SdlTexture*>(texture)->get() : nullptr;
+  auto* sdlTexture = texture ? static_cast<SdlTexture*>(texture) : nullptr;
+  SDL_Texture* t = sdlTexture ? sdlTexture->get() : nullptr;
   if (t)
     SDL_SetTextureBlendMode(t, toSdl(blend));
   else
     SDL_SetRenderDrawBlendMode(impl_->renderer, toSdl(blend));
+  if (t && blitQuad(impl_->renderer, t, sdlTexture->width(), sdlTexture->height(), vertices, indices)) return;
+  auto& v = impl_->scratch;
+  v.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& s = vertices[i];
+    // Coordinates outside the picture would be read outside its memory by the software rasterizer.
+    v[i] = {{s.position.x, s.position.y},
+            {s.color.r, s.color.g, s.color.b, s.color.a},
+            {std::clamp(s.uv.x, 0.f, 1.f), std::clamp(s.uv.y, 0.f, 1.f)}};
+  }
   SDL_RenderGeometry(impl_->renderer, t, v.data(), static_cast<int>(v.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }

@@ -1,0 +1,72 @@
+#include "shell/base_dialog.hpp"
+
+#include "engine/actions.hpp"
+
+using namespace engine;
+
+namespace {
+constexpr float kGrowSeconds = 0.2f;
+}
+
+void ECMBaseDialogLayer::onEnterTransitionDidFinish() {
+  ECMBaseLayer::onEnterTransitionDidFinish();
+}
+void ECMBaseDialogLayer::onExit() {
+  ECMBaseLayer::onExit();
+}
+
+bool ECMBaseDialogLayer::init() {
+  if (!ECMBaseLayer::init()) return false;
+  closeOnOutsideTap = true;
+  Vec2 vs = visibleSize();
+  auto dim = LayerColor::create({0, 0, 0, kDimAlpha}, vs.x, vs.y);
+  auto item =
+      MenuItemSprite::create(Ptr<Node>(dim), nullptr, [this](MenuItem* s) { outsideOfDialogCallback(s); });
+  item->setPosition(vs.x / 2, vs.y / 2);
+  auto menu = Menu::create({item});
+  menu->setPosition(0, 0);
+  addChild(menu, 0);
+  return true;
+}
+
+void ECMBaseDialogLayer::setProtocol(Node* target, DialogListener complete, void* completeData,
+                                     DialogListener close, void* closeDataArg) {
+  setCallbackTarget(target);
+  setCompleteEventListener(std::move(complete));
+  setCompletedData(completeData);
+  setCloseEventListener(std::move(close));
+  setCloseData(closeDataArg);
+}
+
+void ECMBaseDialogLayer::completedCallback() {
+  if (completeEventListener) {
+    auto listener = completeEventListener;  // the listener may destroy this dialog
+    listener(this, completedData);
+  }
+}
+
+void ECMBaseDialogLayer::closeCallback() {
+  if (closeEventListener) {
+    auto listener = closeEventListener;
+    listener(this, closeData);
+  }
+}
+
+void ECMBaseDialogLayer::outsideOfDialogCallback(Ref*) {
+  if (!closeOnOutsideTap || isEntering || isButtonBusy) return;
+  isButtonBusy = true;
+  Ptr<Node> keep(this);
+  closeCallback();
+}
+
+void ECMBaseDialogLayer::growContent(Node* content) {
+  content->runAction(
+      sequence({ease::exponentialInOut(scaleTo(kGrowSeconds, 1)), callFunc([this] { isEntering = false; })}));
+}
+
+void ECMBaseDialogLayer::shrinkContentThenClose(Node* content) {
+  content->runAction(sequence({ease::exponentialInOut(scaleTo(kGrowSeconds, 0)), callFunc([this] {
+                                 Ptr<Node> keep(this);
+                                 closeCallback();
+                               })}));
+}

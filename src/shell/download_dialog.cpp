@@ -1,0 +1,296 @@
+#include "shell/download_dialog.hpp"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+
+#include "bridge/device_bridge_engine.hpp"
+#include "engine/actions.hpp"
+#include "engine/files.hpp"
+#include "engine/plist.hpp"
+#include "engine/random.hpp"
+#include "engine/tasks.hpp"
+#include "engine/zip.hpp"
+#include "shell/frame.hpp"
+#include "shell/packs.hpp"
+#include "shell/util.hpp"
+
+using namespace engine;
+
+namespace {
+constexpr float kStartDelay = 0.5f, kProgressEvery = 0.2f;
+constexpr int kMaxTransfers = 10, kTransferTimeout = 7200;
+constexpr const char* kProgressKey = "ECMResourceDownloadLayer.progress";
+constexpr const char* kMarkerText = "downloaded\n";
+
+std::string& serverOverride() {
+  static std::string url;
+  return url;
+}
+
+VLib::VDeviceBridgeEngine* device() {
+  return VLib::VDeviceBridgeEngine::sharedEngine();
+}
+
+// Parent codes whose contents each have a pack of their own beside the family's.
+bool hasOwnPacks(const std::string& parent) {
+  return parent == "EIST" || parent == "EEK" || parent == "EGR" || parent == "EPS";
+}
+
+// Every entry of the archive reads back whole and matches its checksum.
+bool archiveIsIntact(const std::string& path) {
+  auto bytes = Files::instance().readBytes(path);
+  if (!bytes || bytes->empty()) return false;
+  auto zip = ZipReader::open(std::move(*bytes));
+  if (!zip || zip->names().empty()) return false;
+  for (std::size_t i = 0; i < zip->names().size(); ++i) {
+    const std::string& name = zip->names()[i];
+    if (!name.empty() && name.back() == '/') continue;
+    if (!zip->read(i)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void ECMResourceDownloadLayer::setServerOverride(std::string url) {
+  serverOverride() = std::move(url);
+}
+
+std::string ECMResourceDownloadLayer::failMessage(int code) {
+  return fmt::format("データ通信に失敗しました。\n電波の良いところで再度お試しください。\nコード:{}", code);
+}
+
+std::string ECMResourceDownloadLayer::progressText(std::int64_t received, std::int64_t expected) {
+  // A server that announces no size gets no percentage rather than an infinite one.
+  if (expected <= 0) return "downloading...";
+  float p = static_cast<float>(received) / static_cast<float>(expected) * 100.0f;
+  p = std::clamp(p, 0.0f, 100.0f);
+  return fmt::format("downloading...{:3.0f}%", p);
+}
+
+Ptr<ECMResourceDownloadLayer> ECMResourceDownloadLayer::create(const std::string& code, Node* target,
+                                                               DialogListener complete, void* completeData,
+                                                               DialogListener close, void* closeData) {
+  auto dialog = make<ECMResourceDownloadLayer>();
+  dialog->closeOnOutsideTap = false;
+  dialog->setGameName(code);
+  dialog->setProtocol(target, std::move(complete), completeData, std::move(close), closeData);
+  dialog->init();
+  return dialog;
+}
+
+ECMResourceDownloadLayer::ECMResourceDownloadLayer() = default;
+
+ECMResourceDownloadLayer::~ECMResourceDownloadLayer() {
+  *alive = false;
+  resManager = nullptr;
+  downloadState = kDestroyed;
+  downloader.reset();  // ends its transfers; none of their callbacks arrives after this
+}
+
+bool ECMResourceDownloadLayer::init() {
+  if (!ECMBaseDialogLayer::init()) return false;
+  _preLoadSounds();
+  Vec2 vs = visibleSize();
+  addChild(LayerColor::create({0, 0, 0, kDimAlpha}, vs.x, vs.y), 0);
+  DownloaderHints hints;
+  hints.countOfMaxProcessingTasks = kMaxTransfers;
+  hints.timeoutInSeconds = kTransferTimeout;
+  hints.tempFileNameSuffix = ".tmp";
+  downloader = std::make_unique<Downloader>(hints);
+  auto label =
+      Label::createWithTTF("", "fonts/arial.ttf", 14, {vs.x, 30}, TextHAlign::Center, TextVAlign::Top);
+  label->setTextColor({255, 255, 255, 255});
+  label->setPosition(vs.x / 2, vs.y / 2 - 40);
+  progressLabel = label.get();
+  addChild(label, 1);
+  return true;
+}
+
+void ECMResourceDownloadLayer::onEnterTransitionDidFinish() {
+  ECMBaseDialogLayer::onEnterTransitionDidFinish();
+  after(kStartDelay, [this] {
+    _playTheme();
+    _startDownload();
+  });
+}
+
+void ECMResourceDownloadLayer::onExit() {
+  ECMBaseDialogLayer::onExit();
+}
+
+std::string ECMResourceDownloadLayer::_packPath(const std::string& code, const char* extension) const {
+  return VAppCommonUtil::getAppResourcesDirectoryPath() + "/" + code + extension;
+}
+
+void ECMResourceDownloadLayer::_startDownload() {
+  Ptr<Node> keep(this);
+  device()->enableNativeIndicator();
+  downloadIndex = 0;
+  auto info = ECMUtil::getGameInfoByName(getGameName());
+  if (!info) {
+    _returnPreviousScene();
+    return;
+  }
+  contentCode = info->getUGameName();
+  parentCode = info->getGameCodeParent();
+  std::string appVersion = device()->getAppVer();
+  if (!_readShippedLists(appVersion)) {
+    _dlSeqEndNg(kShippedListBad);
+    return;
+  }
+  downloadCodes.clear();
+  downloadUrls.clear();
+  _checkNeedToDL(parentCode, appVersion);
+  if (hasOwnPacks(parentCode)) _checkNeedToDL(contentCode, appVersion);
+  if (downloadCodes.empty()) {
+    device()->disableNativeIndicator();
+    completedCallback();
+    return;
+  }
+  _dlSeq1();
+}
+
+bool ECMResourceDownloadLayer::_readShippedLists(const std::string&) {
+  if (!serverOverride().empty()) {
+    serverUrl = serverOverride();
+  } else {
+    ValueVector servers = plist::vectorFromFile(VUtil::getResourcesPathByLocal("plists/", kServerListFile));
+    if (servers.empty()) return false;  // nowhere to fetch from
+    serverUrl =
+        servers[static_cast<std::size_t>(randomInt(0, static_cast<int>(servers.size()) - 1))].asString();
+  }
+  resManager = packs::newManager();
+  ValueVector records = plist::vectorFromFile(VUtil::getResourcesPathByLocal("plists/", kMetadataFile));
+  metadataRecords.clear();
+  for (const Value& v : records) {
+    if (v.type() != Value::Type::Map) return false;
+    auto record = packs::metadataFrom(v.asValueMap());
+    if (!record) return false;  // a record without all four keys
+    metadataRecords.push_back(record);
+  }
+  packs::setServerRecords(*resManager, metadataRecords);
+  return true;
+}
+
+void ECMResourceDownloadLayer::_checkNeedToDL(const std::string& code, const std::string& appVersion) {
+  if (packs::isCurrent(*resManager, code, appVersion)) return;
+  std::string relative = packs::newerPackUrl(*resManager, code, appVersion);
+  if (relative.empty()) {
+    _addKidouJisseki(code, appVersion);
+    return;
+  }
+  downloadCodes.push_back(code);
+  downloadUrls.push_back(serverUrl + relative);
+}
+
+void ECMResourceDownloadLayer::_addKidouJisseki(const std::string& code, const std::string& version) {
+  packs::record(*resManager, code, version);
+}
+
+void ECMResourceDownloadLayer::_dlSeq1() {
+  if (downloadIndex < static_cast<int>(downloadCodes.size())) {
+    _dlSeq2dlFile();
+    return;
+  }
+  trackEvent("dl_done", getGameName());
+  device()->disableNativeIndicator();
+  completedCallback();
+}
+
+void ECMResourceDownloadLayer::_dlSeq2dlFile() {
+  const std::string& code = downloadCodes[static_cast<std::size_t>(downloadIndex)];
+  const std::string& url = downloadUrls[static_cast<std::size_t>(downloadIndex)];
+  downloadState = kTransferring;
+  zipPath = _packPath(code, ".zip");
+  // The downloader's reports are acted on at the next step, outside its own call, because acting may
+  // end the dialog and with it the downloader.
+  downloader->onTaskError = [this](const DownloadTask&, int, int, const std::string&) {
+    after(0, [this] {
+      // Only the transfer under way may fail the run; a late report of an old one is ignored.
+      if (downloadState == kTransferring) _dlSeqEndNg(kTransferFailed);
+    });
+  };
+  downloader->onTaskProgress = [this](const DownloadTask&, std::int64_t, std::int64_t total,
+                                      std::int64_t expected) {
+    if (downloadState != kTransferring) return;
+    expectedBytes = expected;
+    receivedBytes = total;
+  };
+  downloader->onFileTaskSuccess = [this](const DownloadTask&) {
+    after(0, [this] {
+      if (downloadState != kTransferring) return;
+      unschedule(kProgressKey);
+      _perKanshi();
+      if (Files::instance().exists(zipPath))
+        _dlSeq3zipExtract();
+      else
+        _dlSeqEndNg(kArchiveMissing);
+    });
+  };
+  downloader->createDownloadFileTask(url, zipPath, "");
+  schedule([this](float) { _perKanshi(); }, kProgressKey, kProgressEvery);
+}
+
+void ECMResourceDownloadLayer::_perKanshi() {
+  if (receivedBytes >= 1 && progressLabel)
+    progressLabel->setString(progressText(receivedBytes, expectedBytes));
+}
+
+void ECMResourceDownloadLayer::_dlSeq3zipExtract() {
+  std::string code = downloadCodes[static_cast<std::size_t>(downloadIndex)];
+  std::string path = zipPath;
+  std::weak_ptr<bool> guard = alive;
+  // A damaged archive must never be recorded as current: check every entry before unpacking it.
+  auto intact = std::make_shared<bool>(false);
+  TaskPool::instance().enqueue(
+      "other", [path, intact] { *intact = archiveIsIntact(path); },
+      [this, guard, code, path, intact] {
+        auto live = guard.lock();
+        if (!live || !*live || downloadState != kTransferring) return;
+        if (!*intact) {
+          _dlSeq4BUnzipError(code);
+          return;
+        }
+        zipLoader = packs::unpackNextTo(path, code, [this, guard, code](bool ok) {
+          auto stillLive = guard.lock();
+          if (!stillLive || !*stillLive || downloadState != kTransferring) return;
+          if (ok)
+            _dlSeq4AUnzipCompleted(code);
+          else
+            _dlSeq4BUnzipError(code);
+        });
+      });
+}
+
+void ECMResourceDownloadLayer::_dlSeq4AUnzipCompleted(const std::string& code) {
+  Ptr<Node> keep(this);
+  device()->deleteDirectoryOrFile(_packPath(code, ".zip"));
+  Files::instance().writeText(_packPath(code, ".dat"), kMarkerText);
+  zipLoader = nullptr;
+  _addKidouJisseki(code, device()->getAppVer());
+  downloadState = kIdle;
+  ++downloadIndex;
+  _dlSeq1();
+}
+
+void ECMResourceDownloadLayer::_dlSeq4BUnzipError(const std::string& code) {
+  Ptr<Node> keep(this);
+  Files::instance().remove(_packPath(code, ".zip"));
+  zipLoader = nullptr;
+  _dlSeqEndNg(kUnpackFailed);
+}
+
+void ECMResourceDownloadLayer::_dlSeqEndNg(int code) {
+  Ptr<Node> keep(this);
+  downloadState = kIdle;
+  unschedule(kProgressKey);
+  device()->showDialog(kFailTitle, failMessage(code));
+  _returnPreviousScene();
+}
+
+void ECMResourceDownloadLayer::_returnPreviousScene() {
+  trackEvent("dl_failed", gameName);
+  device()->disableNativeIndicator();
+  closeCallback();
+}

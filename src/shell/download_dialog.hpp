@@ -1,0 +1,87 @@
+// The content download dialog: before a content starts, it fetches the content packs that are missing
+// or out of date, one after the other, shows the percentage, unpacks each, records its version, and
+// tells its opener "complete"; after a failure it shows the coded message and tells it "close".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/downloader.hpp"
+#include "engine/label.hpp"
+#include "shell/base_dialog.hpp"
+
+#include "shell/packs.hpp"
+
+class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
+ public:
+  // Failure codes shown in the message.
+  enum FailCode {
+    kTransferFailed = 2,  // the downloader reported an error (network, server, time-out)
+    kArchiveMissing = 3,  // success reported, but no file where it should be
+    kShippedListBad = 4,  // the server list is empty or a metadata record lacks a key
+    kUnpackFailed = 5,    // the archive is damaged or could not be unpacked
+  };
+  enum State { kIdle = -1, kTransferring = 1, kDestroyed = 9 };
+
+  static constexpr const char* kServerListFile = "resource_server_list.plist";
+  static constexpr const char* kMetadataFile = "apps_resource_metadata.plist";
+  static constexpr const char* kFailTitle = "データ通信失敗";
+
+  static engine::Ptr<ECMResourceDownloadLayer> create(const std::string& code, engine::Node* target,
+                                                      DialogListener complete, void* completeData,
+                                                      DialogListener close, void* closeData);
+  ECMResourceDownloadLayer();
+  ~ECMResourceDownloadLayer() override;
+
+  bool init() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+
+  virtual std::string getGameName() const { return gameName; }
+  virtual void setGameName(std::string name) { gameName = std::move(name); }
+
+  // Where the content server is; a host may point it elsewhere (empty keeps the shipped list).
+  static void setServerOverride(std::string url);
+  static std::string failMessage(int code);
+  static std::string progressText(std::int64_t received, std::int64_t expected);
+
+  void _startDownload();
+  const std::vector<std::string>& queuedCodes() const { return downloadCodes; }
+  const std::vector<std::string>& queuedUrls() const { return downloadUrls; }
+  int state() const { return downloadState; }
+  engine::Label* progress() const { return progressLabel; }
+
+ private:
+  bool _readShippedLists(const std::string& appVersion);
+  void _checkNeedToDL(const std::string& code, const std::string& appVersion);
+  void _addKidouJisseki(const std::string& code, const std::string& version);
+  void _dlSeq1();
+  void _dlSeq2dlFile();
+  void _perKanshi();
+  void _dlSeq3zipExtract();
+  void _dlSeq4AUnzipCompleted(const std::string& code);
+  void _dlSeq4BUnzipError(const std::string& code);
+  void _dlSeqEndNg(int code);
+  void _returnPreviousScene();
+  std::string _packPath(const std::string& code, const char* extension) const;
+
+  std::string gameName;
+  std::unique_ptr<engine::Downloader> downloader;
+  int downloadState = kIdle;
+  engine::Ptr<VResManager> resManager;
+  std::vector<engine::Ptr<VResMetadata>> metadataRecords;  // kept alive while the manager is asked
+  engine::Ptr<VZipLoader> zipLoader;
+  std::string serverUrl;
+  std::string zipPath;
+  std::string contentCode;
+  std::string parentCode;
+  std::vector<std::string> downloadCodes;
+  std::vector<std::string> downloadUrls;
+  int downloadIndex = 0;
+  std::int64_t expectedBytes = 0, receivedBytes = 0;
+  engine::Label* progressLabel = nullptr;
+  // Work that finishes after this dialog is gone finds the flag false and does nothing.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,64 @@
+#include "shell/packs.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "engine/node.hpp"
+
+using namespace engine;
+
+namespace packs {
+
+namespace {
+const char* const kKeys[] = {"app_code", "client_version", "update_yn", "file_url"};
+}
+
+Ptr<VResManager> newManager() {
+  return make<VResManager>();
+}
+
+Ptr<VResMetadata> metadataFrom(const ValueMap& d) {
+  for (const char* key : kKeys)
+    if (!d.count(key)) return nullptr;
+  return VResMetadata::create(d.at("app_code").asString(), d.at("client_version").asString(),
+                              d.at("update_yn").asString(), d.at("file_url").asString());
+}
+
+void setServerRecords(VResManager& manager, const std::vector<Ptr<VResMetadata>>& records) {
+  std::vector<VResMetadata*> raw;
+  for (auto& r : records) raw.push_back(r.get());
+  manager.setServerMetadatas(raw);
+}
+
+bool isCurrent(VResManager& manager, const std::string& code, const std::string& appVersion) {
+  return manager.isExecutable(code, appVersion);
+}
+
+std::string newerPackUrl(VResManager& manager, const std::string& code, const std::string& appVersion) {
+  return manager.getResourceURL(code, appVersion).fileUrl;
+}
+
+void record(VResManager& manager, const std::string& code, const std::string& version) {
+  manager.saveInfo(VResVersionBean{code, version, ""});
+}
+
+Ptr<VZipLoader> unpackNextTo(const std::string& zipPath, const std::string& tag,
+                             std::function<void(bool)> done) {
+  // The loader reports to a small target of its own, and both are held until it has reported once.
+  auto target = Node::create();
+  auto loader = make<VZipLoader>(target.get());
+  auto self = std::make_shared<std::pair<Ptr<VZipLoader>, Ptr<Node>>>(loader, target);
+  auto report = std::make_shared<std::function<void(bool)>>(std::move(done));
+  auto finish = [self, report](bool ok) {
+    auto keep = std::move(*self);
+    auto fn = std::move(*report);
+    if (fn) fn(ok);
+  };
+  loader->setCompleteEventListener(VZipLoader::Listener([finish](Ref*, Ref*) { finish(true); }));
+  loader->setErrorEventListener(VZipLoader::Listener([finish](Ref*, Ref*) { finish(false); }));
+  loader->setStrTag(tag);
+  loader->ziploadAsync(zipPath, "");
+  return loader;
+}
+
+}  // namespace packs

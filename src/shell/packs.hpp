@@ -1,0 +1,29 @@
+// The content download's few calls into the frame's pack versions and unpacking, in one place.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/loader/res_versions.hpp"
+#include "app/loader/zip_loader.hpp"
+#include "engine/ref.hpp"
+#include "engine/value.hpp"
+
+namespace packs {
+
+engine::Ptr<VResManager> newManager();
+// One published record from a metadata dictionary; null when one of its four keys is missing.
+engine::Ptr<VResMetadata> metadataFrom(const engine::ValueMap& dictionary);
+void setServerRecords(VResManager& manager, const std::vector<engine::Ptr<VResMetadata>>& records);
+// The pack was recorded at this app version.
+bool isCurrent(VResManager& manager, const std::string& code, const std::string& appVersion);
+// The relative address of the newer published pack, or empty when there is none.
+std::string newerPackUrl(VResManager& manager, const std::string& code, const std::string& appVersion);
+void record(VResManager& manager, const std::string& code, const std::string& version);
+// Unpacks the archive into its own directory in the background; `done` runs once on the main thread.
+// The loader keeps itself alive until then.
+engine::Ptr<VZipLoader> unpackNextTo(const std::string& zipPath, const std::string& tag,
+                                     std::function<void(bool)> done);
+
+}  // namespace packs

@@ -1,0 +1,6 @@
+#include "shell/parents_pages.hpp"
+
+ECMParentsPages& parentsPages() {
+  static ECMParentsPages pages;
+  return pages;
+}

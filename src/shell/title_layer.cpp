@@ -1,0 +1,140 @@
+#include "shell/title_layer.hpp"
+
+#include "bridge/device_bridge_engine.hpp"
+#include "engine/director.hpp"
+#include "engine/files.hpp"
+#include "engine/label.hpp"
+#include "engine/settings.hpp"
+#include "shell/frame.hpp"
+#include "shell/parents_pages.hpp"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kTitleCall = "ecm_na_lumeko.mp3";
+constexpr const char* kTitleMusic = "ecm_bgm_start.mp3";
+constexpr const char* kTermsFile = "eula_ver_3_0.txt";
+constexpr const char* kTermsTitle = "「ルメコ！イングリッシュスクール！」利用規約";
+constexpr const char* kRefuse = "同意しない";
+constexpr const char* kAgree = "同意する";
+constexpr int kAgreeIndex = 1;
+constexpr float kCallDelay = 0.5f, kMusicDelay = 2.7f, kAskAgainDelay = 0.5f;
+}  // namespace
+
+Ptr<Scene> ECMTitleLayer::scene() {
+  auto scene = Scene::create();
+  if (auto layer = create()) scene->addChild(layer);
+  if (auto& banner = parentsPages().newsBanner)
+    if (auto node = banner("jux_rb_and", 0)) scene->addChild(node);
+  return scene;
+}
+
+Ptr<ECMTitleLayer> ECMTitleLayer::create() {
+  return createLayer<ECMTitleLayer>();
+}
+
+bool ECMTitleLayer::init() {
+  if (!ECMBaseLayer::init()) return false;
+  _preLoadSounds();
+  Vec2 vs = visibleSize();
+  std::string haikei = ecmImage("ecm_title_haikei.png"), logo = ecmImage("ecm_title_zup.png");
+  std::string start = ecmImage("ecm_title_btn_hajimeru.png"),
+              startOn = ecmImage("ecm_title_btn_hajimeru_on.png");
+  if (auto s = createSprite(haikei, Vec2{vs.x / 2, vs.y / 2})) addChild(s, 0);
+  if (auto s = createSprite(logo, Vec2{vs.x - 32, vs.y - 20})) addChild(s, 1);
+
+  auto version = Label::createWithSystemFont("ver." + VLib::VDeviceBridgeEngine::sharedEngine()->getAppVer(),
+                                             "Helvetica", 12, {}, TextHAlign::Left, TextVAlign::Center);
+  version->setTextColor({0, 0, 0, 255});
+  float w = version->getContentSize().width;
+  version->setPosition(vs.x / 2 - 160 + 10 + w / 2, 30);
+  addChild(version, 1);
+
+  auto item = createMenuItem(start, startOn, Vec2{vs.x / 2 + 2, vs.y / 2 - 182},
+                             [this](Ref* s) { _btnStartCallback(s); });
+  auto menu = Menu::create({item});
+  menu->setPosition(0, 0);
+  menu->setVisible(false);
+  startMenu = menu.get();
+  addChild(menu, 2);
+  uncacheTextures({haikei, logo, start, startOn});
+  return true;
+}
+
+void ECMTitleLayer::onEnterTransitionDidFinish() {
+  ECMBaseLayer::onEnterTransitionDidFinish();
+  trackView("title");
+  after(kCallDelay, [this] { _onEnterLater(); });
+}
+
+void ECMTitleLayer::onExit() {
+  ECMBaseLayer::onExit();
+}
+
+void ECMTitleLayer::_onEnterLater() {
+  ECMSoundManager::instance()->playEffect(ecmSound(kTitleCall));
+  after(kMusicDelay, [this] { _playTheme(); });
+  _showKiyaku();
+}
+
+void ECMTitleLayer::_becomeReady() {
+  startMenu->setVisible(true);
+  isEntering = false;
+}
+
+void ECMTitleLayer::_showKiyaku() {
+  if (Settings::instance().getInt(kTermsKey, 0) == 1) {
+    _becomeReady();
+    return;
+  }
+  std::string terms = Files::instance().readText(kTermsFile).value_or("");
+  VLib::VDeviceBridgeEngine::sharedEngine()->showDialogWithTarget(this, kTermsDialogTag, kTermsTitle, terms,
+                                                                  kRefuse, kAgree);
+}
+
+void ECMTitleLayer::dialogButtonCallback(int tag, int buttonIndex) {
+  if (tag != kTermsDialogTag) return;
+  if (buttonIndex == kAgreeIndex) {
+    _agreeKiyaku(true);
+    _becomeReady();
+    return;
+  }
+  after(kAskAgainDelay, [this] { _showKiyaku(); });
+}
+
+void ECMTitleLayer::_agreeKiyaku(bool) {
+  Settings::instance().setInt(kTermsKey, 1);
+  Settings::instance().flush();
+}
+
+void ECMTitleLayer::_btnStartCallback(Ref*) {
+  if (!acceptPress()) return;
+  after(kLaterDelay, [this] { _btnStartCallbackLater(); });
+}
+
+void ECMTitleLayer::_btnStartCallbackLater() {
+  _unLoadSounds();
+  if (auto next = VSceneSwitchLayer::sceneWithSwitch(3)) Director::instance().replaceScene(next);
+}
+
+void ECMTitleLayer::_preLoadSounds() {
+  auto* sound = ECMSoundManager::instance();
+  sound->preloadEffect(ecmSound(kTitleCall));
+  sound->preloadEffect(ecmSound(kButtonSound));
+  sound->preloadBackgroundMusic(ecmSound(kTitleMusic));
+}
+
+void ECMTitleLayer::_unLoadSounds() {
+  auto* sound = ECMSoundManager::instance();
+  _stopTheme();
+  sound->stopAllEffects();
+  sound->unloadEffect(ecmSound(kTitleCall));
+  sound->unloadEffect(ecmSound(kButtonSound));
+}
+
+void ECMTitleLayer::_playTheme() {
+  ECMSoundManager::instance()->playBackgroundMusic(ecmSound(kTitleMusic), true);
+}
+void ECMTitleLayer::_stopTheme() {
+  ECMSoundManager::instance()->stopBackgroundMusic();
+}

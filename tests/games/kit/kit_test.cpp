@@ -1,0 +1,208 @@
+// The kit's pieces on a stepped clock, with small pictures written for the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bridge/jni_wrappers.hpp"
+#include "bridge/table_transport.hpp"
+#include "engine/director.hpp"
+#include "engine/events.hpp"
+#include "engine/log.hpp"
+#include "engine/main_thread.hpp"
+#include "engine/texture.hpp"
+#include "games/kit/base_layer.hpp"
+#include "games/kit/game_util.hpp"
+#include "games/kit/loading_layer.hpp"
+#include "games/kit/pause_layer.hpp"
+
+namespace fs = std::filesystem;
+using engine::Director;
+using engine::Vec2;
+
+namespace {
+
+fs::path dir() {
+  static fs::path d = fs::temp_directory_path() / ("lumeko-kit-" + std::to_string(::getpid()));
+  return d;
+}
+
+std::string picture(const std::string& name, int w, int h) {
+  engine::Image image;
+  image.width = w, image.height = h;
+  image.rgba.assign(std::size_t(w) * h * 4, 200);
+  fs::create_directories(dir());
+  std::string path = (dir() / name).string();
+  engine::encodePng(image, path);
+  return path;
+}
+
+class Kit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Director::reset();
+    Director::instance().setDesignResolutionSize(320, 568, engine::ResolutionPolicy::ShowAll);
+    scene = engine::Scene::create();
+    Director::instance().runWithScene(scene);
+    Director::instance().step(0);
+    engine::clearMissingAssets();
+  }
+  void TearDown() override {
+    scene = nullptr;
+    Director::reset();
+  }
+  void step(float s) {
+    for (float t = 0; t < s; t += 0.05f) Director::instance().step(0.05f);
+  }
+  void tap(Vec2 p) {
+    auto& e = Director::instance().eventDispatcher();
+    e.dispatchTouch(engine::TouchPhase::Began, 1, p);
+    e.dispatchTouch(engine::TouchPhase::Ended, 1, p);
+  }
+  engine::Ptr<engine::Scene> scene;
+};
+
+TEST_F(Kit, TheGuardTakesNoPressWhileEnteringOrBusy) {
+  kit::BaseLayer layer;
+  EXPECT_FALSE(layer.beginPress());
+  EXPECT_FALSE(layer.isButtonBusy);  // a press during the entrance leaves no mark
+  layer.isEntering = false;
+  EXPECT_TRUE(layer.beginPress());
+  EXPECT_FALSE(layer.beginPress());
+  layer.isButtonBusy = false;  // the press ended and the screen stayed
+  EXPECT_TRUE(layer.beginPress());
+}
+
+TEST_F(Kit, ButtonsTakeTheirPicturesFromTheRightPlaces) {
+  auto sheet = Director::instance().textureCache().addImage(picture("sheet.png", 100, 50));
+  ASSERT_TRUE(sheet);
+  auto two = kit::BaseLayer::createMenuItem(sheet, {0, 0, 40, 20}, {40, 0, 40, 20}, Vec2{10, 20}, nullptr);
+  ASSERT_TRUE(two);
+  auto* s = dynamic_cast<engine::MenuItemSprite*>(two.get());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(two->getPosition(), (Vec2{10, 20}));
+  EXPECT_EQ(static_cast<engine::Sprite*>(s->getSelectedImage())->getTextureRect().origin, (Vec2{40, 0}));
+  two->activate();  // an empty callback calls nothing
+  std::string a = picture("a.png", 8, 8), b = picture("b.png", 8, 8), c = picture("c.png", 8, 8);
+  auto three = kit::BaseLayer::createMenuItem(a, b, c, nullptr);
+  ASSERT_TRUE(three);
+  three->setEnabled(false);
+  auto* t = dynamic_cast<engine::MenuItemSprite*>(three.get());
+  EXPECT_TRUE(t->getDisabledImage()->isVisible());
+  EXPECT_FALSE(t->getNormalImage()->isVisible());
+  // Without its normal picture there is no button to show.
+  EXPECT_FALSE(kit::BaseLayer::createMenuItem((dir() / "missing.png").string(), b, nullptr));
+  EXPECT_FALSE(engine::missingAssets().empty());
+  engine::clearMissingAssets();
+}
+
+TEST_F(Kit, ASheetDescriptionNamesItsTexture) {
+  fs::create_directories(dir() / "sheets");
+  std::ofstream((dir() / "sheets" / "plain.plist"))
+      << R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict/></dict></plist>)";
+  std::ofstream((dir() / "sheets" / "named.plist"))
+      << R"(<?xml version="1.0"?><plist version="1.0"><dict><key>metadata</key><dict>)"
+      << R"(<key>textureFileName</key><string>atlas.png</string></dict></dict></plist>)";
+  picture("sheets/atlas.png", 4, 4);
+  std::string plain = (dir() / "sheets" / "plain.plist").string();
+  EXPECT_EQ(kit::BaseLayer::textureFileOfSheet(plain), (dir() / "sheets" / "plain.png").string());
+  EXPECT_EQ(kit::BaseLayer::textureFileOfSheet((dir() / "sheets" / "named.plist").string()),
+            (dir() / "sheets" / "atlas.png").string());
+  EXPECT_EQ(kit::BaseLayer::textureFileOfSheet((dir() / "none.plist").string()), "");
+  int calls = 0;
+  kit::BaseLayer::addSpriteFramesWithFileAsync((dir() / "sheets" / "named.plist").string(),
+                                               [&](engine::Texture* t) { calls += t != nullptr; });
+  kit::BaseLayer::addSpriteFramesWithFileAsync((dir() / "none.plist").string(),
+                                               [&](engine::Texture*) { ++calls; });
+  EXPECT_EQ(calls, 0);  // never during the call
+  engine::drainMainThreadQueue();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Kit, TheEntrySceneWaitsFromItsEntryThenOpensTheFirstScreenWithItsArguments) {
+  int code = -1;
+  bool skip = true;
+  auto next = engine::Scene::create();
+  auto layer = engine::make<kit::LoadingLayer>([&](int c, bool s) {
+    code = c, skip = s;
+    return next;
+  });
+  Director::instance().replaceScene(kit::LoadingLayer::sceneWith(layer, 7, false));
+  step(0.15f);
+  EXPECT_EQ(code, -1);
+  step(0.15f);
+  EXPECT_EQ(code, 7);
+  EXPECT_FALSE(skip);
+  step(0.05f);
+  EXPECT_EQ(Director::instance().getRunningScene(), next.get());
+}
+
+struct Answers : kit::PauseDelegate {
+  int cancel = 0, leave = 0;
+  void dismissPauseWithCancel() override { ++cancel; }
+  void dismissPauseWithReturn() override { ++leave; }
+};
+
+TEST_F(Kit, ThePauseDialogReportsOneAnswerAndSwallowsOtherTaps) {
+  std::string sheet = picture("dialog.png", 560, 280);
+  auto screen = engine::Layer::create();
+  int below = 0;
+  auto listener = std::make_shared<engine::TouchOneByOneListener>();
+  listener->onTouchBegan = [&](engine::Touch&) { return ++below, true; };
+  Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, screen.get());
+  scene->addChild(screen);
+  Vec2 centre{160, 284};
+  for (bool viaNo : {true, false}) {
+    Answers answers;
+    below = 0;
+    auto dialog =
+        kit::PauseLayer::createWith<kit::PauseLayer>(&answers, kit::pause_layouts::kStandard, sheet);
+    ASSERT_TRUE(dialog);
+    screen->addChild(dialog, 10000);
+    dialog->isEntering = true;  // as while an enter transition still runs
+    tap(centre + Vec2{0, -50});
+    EXPECT_EQ(answers.cancel, 0);
+    dialog->onEnterTransitionDidFinish();
+    tap({10, 10});  // outside every button: reaches nothing below
+    EXPECT_EQ(below, 0);
+    tap(centre + (viaNo ? Vec2{0, -50} : Vec2{115, 100}));
+    tap(centre + Vec2{0, 20});
+    EXPECT_EQ(answers.cancel, 1);
+    EXPECT_EQ(answers.leave, 0);
+    EXPECT_EQ(dialog->getParent(), nullptr);
+  }
+  Answers answers;
+  auto dialog = kit::PauseLayer::createWith<kit::PauseLayer>(&answers, kit::pause_layouts::kStandard, sheet);
+  screen->addChild(dialog, 10000);
+  dialog->onEnterTransitionDidFinish();
+  tap(centre + Vec2{0, 20});
+  EXPECT_EQ(answers.leave, 1);
+  EXPECT_EQ(dialog->getParent(), nullptr);
+  // A dialog whose sheet is missing is not made, so the screen is never left paused under nothing.
+  EXPECT_FALSE(kit::PauseLayer::createWith<kit::PauseLayer>(&answers, kit::pause_layouts::kStandard,
+                                                            (dir() / "nope.png").string()));
+  engine::clearMissingAssets();
+}
+
+struct Game {
+  static constexpr const char* kWord = "EEK";
+};
+
+TEST_F(Kit, PathsLieUnderTheDownloadedRootWithOneSlash) {
+  bridge::TableTransport table;
+  table.set(bridge::kDeviceBridge, "getCachesDirectoryPath", "()Ljava/lang/String;",
+            [](auto) { return bridge::Reply{(dir() / "Caches").string()}; });
+  bridge::setTransport(&table);
+  std::string root = kit::downloadedRoot();
+  EXPECT_EQ(root, (dir() / "Caches" / "apps_resource").string());
+  using P = kit::PackPaths<Game>;
+  EXPECT_EQ(P::getResourcesPathByDownload("sounds/", 3, "a.mp3"), root + "/EEK3/sounds/a.mp3");
+  EXPECT_EQ(P::getResourcesPathByDownload("images/", 0, "b.png"), root + "/EEK0/images/b.png");
+  EXPECT_EQ(P::getResourcesPathByDownload("images/", -2, "b.png"), root + "/EEK-2/images/b.png");
+  EXPECT_EQ(P::getCommonResourcesPathByDownload("EEK/images/", "c.png"), root + "/EEK/images/c.png");
+  EXPECT_EQ(P::getResourcesPathByLocal("images/", 5, "d.png"), "EEK5/images/d.png");
+  EXPECT_EQ(kit::FlatPaths::getResourcesPathByDownload("ETA/images/", "e.png"), root + "/ETA/images/e.png");
+  bridge::setTransport(nullptr);
+}
+
+}  // namespace

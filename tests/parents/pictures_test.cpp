@@ -1,0 +1,88 @@
+// Every parents' page drawn headless with the built resources, at a phone's and a tablet's frame: each
+// finds all its pictures, and the frames are kept as screenshots in the build folder.
+#include <filesystem>
+
+#include "engine/sdl/device.hpp"
+#include "engine/texture.hpp"
+#include "parents/alert_dialog.hpp"
+#include "parents/news_page.hpp"
+#include "parents/ouchi_pages.hpp"
+#include "parents/settings_pages.hpp"
+#include "parents_fixture.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct Frame {
+  int w, h;
+};
+
+class PicturesTest : public ParentsTest, public ::testing::WithParamInterface<Frame> {
+ protected:
+  void SetUp() override {
+    ParentsTest::SetUp();
+    Frame f = GetParam();
+    device_ = sdl::Device::offscreen(f.w, f.h);
+    ASSERT_TRUE(device_);
+    auto& d = Director::instance();
+    d.setGraphicsDevice(device_.get());
+    d.setFrameSize({float(f.w), float(f.h)});
+    d.setDesignResolutionSize(320, 568, ResolutionPolicy::FixedWidth);
+    Files::instance().setResourceRoot(LUMEKO_RESOURCES);
+    vs = d.getVisibleSize();
+  }
+  void TearDown() override {
+    scene->removeAllChildren();
+    Director::instance().setGraphicsDevice(nullptr);
+    ParentsTest::TearDown();
+    device_.reset();
+  }
+  // Shows the page, lets it settle, and keeps the frame; true when no picture or sound was missing.
+  void shoot(Ptr<Node> page, const std::string& name) {
+    clearMissingAssets();
+    scene->removeAllChildren();
+    scene->addChild(page);
+    play(0.7f);
+    Director::instance().drawScene();
+    Frame f = GetParam();
+    auto dir = std::filesystem::path(LUMEKO_SHOTS);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(
+        encodePng(device_->readPixels(),
+                  (dir / (name + "_" + std::to_string(f.w) + "x" + std::to_string(f.h) + ".png")).string()));
+    auto missing = missingAssets();
+    EXPECT_TRUE(missing.empty()) << name << " misses " << (missing.empty() ? "" : missing.front());
+  }
+  std::unique_ptr<sdl::Device> device_;
+  Size vs;
+};
+
+}  // namespace
+
+TEST_P(PicturesTest, EveryPageFindsItsPictures) {
+  ASSERT_TRUE(std::filesystem::exists(LUMEKO_RESOURCES)) << "build the content first";
+  shoot(VNumberLock3GeneLayer::create(nullptr, LockListener{}, nullptr, LockListener{}, nullptr),
+        "lock_small");
+  shoot(VNumberLockLayer::create(nullptr, LockListener{}, nullptr, LockListener{}, nullptr), "lock_large");
+  shoot(ECMSettingsLayer::create(nullptr, {}, nullptr, {}, nullptr), "settings");
+  shoot(ECMSettingsPlayjikanLayer::create(nullptr, {}, nullptr, {}, nullptr), "settings_playtime");
+  shoot(ECMAlertDialogLayer::create(nullptr, {}, nullptr, {}, nullptr), "alert");
+  shoot(ECMOuchiLayer::create(nullptr, {}, nullptr, {}, nullptr), "ouchi");
+  shoot(ECMOuchiHowtoplayLayer::create(nullptr, {}, nullptr, {}, nullptr), "ouchi_howtoplay");
+  for (int type : {2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17})
+    shoot(ECMOuchiDetailLayer::create(type, nullptr, {}, nullptr, {}, nullptr),
+          "ouchi_page_" + std::to_string(type));
+  shoot(ECMNewsLayer::create(nullptr, {}, nullptr, {}, nullptr), "news_page");
+}
+
+// Under the address sanitizer SDL's software triangle filler reads past its surface at the tablet
+// frame, inside SDL; the phone frame is drawn there, both frames in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMEKO_FRAMES ::testing::Values(Frame{720, 1280})
+#else
+#define LUMEKO_FRAMES ::testing::Values(Frame{720, 1280}, Frame{1536, 2048})
+#endif
+INSTANTIATE_TEST_SUITE_P(Frames, PicturesTest, LUMEKO_FRAMES, [](const auto& info) {
+  return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+});
