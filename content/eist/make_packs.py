@@ -72,10 +72,11 @@ def drape_sides():
     return items
 
 
-def valance():
-    items = [rect([0, 0, 360, STAGE_TOP], "red_dark"), rect([0, STAGE_TOP - 14, 360, 14], "gold")]
+def valance(height=STAGE_TOP):
+    """The drape along the top of the stage; the quiz keeps it low, so the sign board below shows."""
+    items = [rect([0, 0, 360, height], "red_dark"), rect([0, height - 10, 360, 10], "gold")]
     for k in range(9):
-        items.append({"kind": "dot", "colour": "red", "box": [k * 40 - 2, STAGE_TOP - 34, 44, 40]})
+        items.append({"kind": "dot", "colour": "red", "box": [k * 40 - 2, height - 26, 44, 30]})
     return items
 
 
@@ -166,8 +167,7 @@ def common_pack():
                 rect([0, 0, 360, 12], "gold")),
         picture("eist_curtain_side.png", BG, *drape_sides()),
         picture("eist_curtain_top.png", BG, *valance()),
-        picture("eist_curtain_top_play.png", BG, *valance(),
-                text("It's Showtime!", 20, [80, 8, 200, 40], colour="gold", outline="red_dark", outline_width=2)),
+        picture("eist_curtain_top_play.png", BG, *valance(40)),
         picture("eist_mike.png", [30, 80], rect([13, 30, 4, 46], "grey_dark"), rect([4, 74, 22, 6], "grey_dark", radius=3),
                 thing("fluent:microphone", [0, 0, 30, 36])),
         picture("eist_spotlight_maru.png", [128, 128], rect([4, 4, 120, 120], "#fff6c8", 0.55, 60)),
