@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 
+#include "app/back_key.hpp"
+#include "bridge/device_bridge_engine.hpp"
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/table_transport.hpp"
 #include "engine/audio.hpp"
@@ -318,6 +320,23 @@ TEST_P(Show, TheMusicSettingParentsPageAndHome) {
   EXPECT_FALSE(EISTSoundManager::hasInstance());
   EXPECT_EQ(find<EISTTitleCreditLayer>(Director::instance().getRunningScene()), nullptr);
   EXPECT_FALSE(EISTDataStore::instance()->getIsPlayBGMOn());  // kept for the app's run
+}
+
+TEST_P(Show, TheBackKeyDuringAQuestionLeavesNothingRunning) {
+  Director::instance().runWithScene(EISTMainLayer::sceneWith(0));
+  auto* quiz = screen<EISTMainLayer>(3);
+  ASSERT_NE(quiz, nullptr);
+  ASSERT_TRUE(until([&] { return quiz->isAnswerEnabled; }, 12));
+  EXPECT_TRUE(engine::Audio::instance().isMusicPlaying());
+  auto backKey = engine::make<VBackKeyDelegateObj>();
+  auto* bridgeEngine = VLib::VDeviceBridgeEngine::sharedEngine();
+  bridgeEngine->setBackKeyDelegate(backKey.get());
+  bridgeEngine->deviceBackKeyCallback();
+  backKey->dialogButtonCallback(VBackKeyDelegateObj::kDialogTag, 0);  // はい
+  wait(6);                                                            // longer than the voice's repeat
+  EXPECT_EQ(find<EISTMainLayer>(Director::instance().getRunningScene()), nullptr);
+  EXPECT_FALSE(engine::Audio::instance().isMusicPlaying());
+  bridgeEngine->setBackKeyDelegate(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Show, ::testing::Values(kPhone, kTablet),
