@@ -24,9 +24,3 @@ class ApplicationDelegate {
 void applicationStartHook();
 ApplicationDelegate* applicationDelegate();
 void destroyApplicationDelegateHolder();
-
-namespace app {
-// Fills the bridge's host hooks that the engine answers: main-thread work, delayed calls, custom events,
-// settings and the view. The host's own hooks (browser, end of the loop, voice analysis) are left alone.
-void connectBridgeToEngine();
-}  // namespace app

@@ -7,28 +7,16 @@
 #include "bridge/host_hooks.hpp"
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/map_text.hpp"
+#include "bridge/singleton.hpp"
 
 namespace {
-
-template <class T>
-std::unique_ptr<T>& single() {
-  static std::unique_ptr<T> instance;
-  return instance;
-}
-
-template <class T>
-T* instanceOf() {
-  auto& p = single<T>();
-  if (!p) p = std::make_unique<T>();
-  return p.get();
-}
 
 // Runs the oldest entry and removes that very entry afterwards, wherever it now stands; holding a
 // reference keeps it alive even when it removes itself while it runs.
 template <class Entry, class Run>
-void runOldest(std::deque<std::shared_ptr<Entry>>& funcs, Run run) {
+void runOldest(std::deque<engine::Ptr<Entry>>& funcs, Run run) {
   if (funcs.empty()) return;
-  std::shared_ptr<Entry> front = funcs.front();
+  engine::Ptr<Entry> front = funcs.front();
   run(*front);
   auto it = std::find(funcs.begin(), funcs.end(), front);
   if (it != funcs.end()) funcs.erase(it);
@@ -37,10 +25,10 @@ void runOldest(std::deque<std::shared_ptr<Entry>>& funcs, Run run) {
 }  // namespace
 
 VBridge* VBridge::instance() {
-  return instanceOf<VBridge>();
+  return bridge::singleton<VBridge>();
 }
 void VBridge::purgeInstance() {
-  single<VBridge>().reset();
+  bridge::purgeSingleton<VBridge>();
 }
 void VBridge::addFuchiView() {
   addFuchiViewJNI();
@@ -75,10 +63,10 @@ void VBridge::showBackDialogWithTarget(void*, int, std::string title, std::strin
 }
 
 EBridge* EBridge::instance() {
-  return instanceOf<EBridge>();
+  return bridge::singleton<EBridge>();
 }
 void EBridge::purgeInstance() {
-  single<EBridge>().reset();
+  bridge::purgeSingleton<EBridge>();
 }
 bool EBridge::isOldKiyakuAgree() {
   return isOldKiyakuAgreeJNI();
@@ -102,22 +90,22 @@ int EBridge::readTensionOutputFile(std::string path) {
   return static_cast<int>(value);
 }
 
-std::shared_ptr<VBridgeCallbackFunc> VBridgeCallbackFunc::create(Func func) {
-  return std::make_shared<VBridgeCallbackFunc>(std::move(func));
+engine::Ptr<VBridgeCallbackFunc> VBridgeCallbackFunc::create(Func func) {
+  return engine::make<VBridgeCallbackFunc>(std::move(func));
 }
 
 VBridgeCallbackManager* VBridgeCallbackManager::instance() {
-  return instanceOf<VBridgeCallbackManager>();
+  return bridge::singleton<VBridgeCallbackManager>();
 }
 void VBridgeCallbackManager::purgeInstance() {
-  single<VBridgeCallbackManager>().reset();
+  bridge::purgeSingleton<VBridgeCallbackManager>();
 }
 
-void VBridgeCallbackManager::addFunc(std::shared_ptr<VBridgeCallbackFunc> func) {
+void VBridgeCallbackManager::addFunc(engine::Ptr<VBridgeCallbackFunc> func) {
   if (func) funcs_.push_back(std::move(func));
 }
 
-void VBridgeCallbackManager::removeFunc(const std::shared_ptr<VBridgeCallbackFunc>& func) {
+void VBridgeCallbackManager::removeFunc(const engine::Ptr<VBridgeCallbackFunc>& func) {
   funcs_.erase(std::remove(funcs_.begin(), funcs_.end(), func), funcs_.end());
 }
 
@@ -128,13 +116,14 @@ void VBridgeCallbackManager::executeFunc(bridge::Object* argument) {
 }
 
 void VBridgeCallbackManager::executeFunc(int value) {
-  bridge::Integer boxed(value);
-  executeFunc(&boxed);
+  // A new boxed integer, held here while the entry runs; the entry may keep it.
+  engine::Ptr<bridge::Integer> boxed = engine::make<bridge::Integer>(value);
+  executeFunc(boxed.get());
 }
 
-std::shared_ptr<EBridgeCallbackFunc> EBridgeCallbackFunc::create(bridge::Object* target, Selector selector,
-                                                                 std::shared_ptr<bridge::Object> argument) {
-  auto func = std::make_shared<EBridgeCallbackFunc>();
+engine::Ptr<EBridgeCallbackFunc> EBridgeCallbackFunc::create(bridge::Object* target, Selector selector,
+                                                             engine::Ptr<bridge::Object> argument) {
+  auto func = engine::make<EBridgeCallbackFunc>();
   func->target = target;
   func->selector = selector;
   func->argument = std::move(argument);
@@ -142,23 +131,23 @@ std::shared_ptr<EBridgeCallbackFunc> EBridgeCallbackFunc::create(bridge::Object*
 }
 
 EBridgeCallbackManager* EBridgeCallbackManager::instance() {
-  return instanceOf<EBridgeCallbackManager>();
+  return bridge::singleton<EBridgeCallbackManager>();
 }
 void EBridgeCallbackManager::purgeInstance() {
-  single<EBridgeCallbackManager>().reset();
+  bridge::purgeSingleton<EBridgeCallbackManager>();
 }
 
-void EBridgeCallbackManager::addFunc(std::shared_ptr<EBridgeCallbackFunc> func) {
+void EBridgeCallbackManager::addFunc(engine::Ptr<EBridgeCallbackFunc> func) {
   if (func) funcs_.push_back(std::move(func));
 }
 
-void EBridgeCallbackManager::removeFunc(const std::shared_ptr<EBridgeCallbackFunc>& func) {
+void EBridgeCallbackManager::removeFunc(const engine::Ptr<EBridgeCallbackFunc>& func) {
   funcs_.erase(std::remove(funcs_.begin(), funcs_.end(), func), funcs_.end());
 }
 
 void EBridgeCallbackManager::executeFunc(int value) {
   runOldest(funcs_, [&](EBridgeCallbackFunc& entry) {
-    entry.argument = std::make_shared<bridge::Integer>(value);
+    entry.argument = engine::make<bridge::Integer>(value);
     if (entry.target && entry.selector) (entry.target->*entry.selector)(entry.argument.get());
   });
 }

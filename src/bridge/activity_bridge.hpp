@@ -5,29 +5,25 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "bridge/delegates.hpp"
+#include "engine/ref.hpp"
 
 namespace bridge {
-// The engine's reference-counted object and its boxed integer, as far as the callback queues need them.
-class Object {
- public:
-  virtual ~Object() = default;
-};
-class Integer : public Object {
+// What the callback queues carry: any engine object, and an integer result boxed as one.
+using Object = engine::Ref;
+class Integer : public engine::Ref {
  public:
   explicit Integer(int v) : value(v) {}
   int value;
 };
 }  // namespace bridge
 
-class VBridge {
+class VBridge : public engine::Ref {
  public:
   static VBridge* instance();
   static void purgeInstance();
-  virtual ~VBridge() = default;
 
   void addFuchiView();
   void removeFuchiView();
@@ -46,13 +42,12 @@ class VBridge {
                                 std::string first, std::string second, std::string third);
 };
 
-class EBridge {
+class EBridge : public engine::Ref {
  public:
   static constexpr int kBadResultFile = -92;
 
   static EBridge* instance();
   static void purgeInstance();
-  virtual ~EBridge() = default;
 
   bool isOldKiyakuAgree();
   // The tension of the stored recording, or the analysis's negative code, or -92 for a bad result file.
@@ -64,22 +59,21 @@ class EBridge {
   void openNewiOSReview() {}
 };
 
-class VBridgeCallbackFunc {
+class VBridgeCallbackFunc : public engine::Ref {
  public:
   using Func = std::function<void(bridge::Object*)>;
-  static std::shared_ptr<VBridgeCallbackFunc> create(Func func);
+  static engine::Ptr<VBridgeCallbackFunc> create(Func func);
   explicit VBridgeCallbackFunc(Func f) : func(std::move(f)) {}
   Func func;
 };
 
-class VBridgeCallbackManager {
+class VBridgeCallbackManager : public engine::Ref {
  public:
   static VBridgeCallbackManager* instance();
   static void purgeInstance();
-  virtual ~VBridgeCallbackManager() = default;
 
-  void addFunc(std::shared_ptr<VBridgeCallbackFunc> func);
-  void removeFunc(const std::shared_ptr<VBridgeCallbackFunc>& func);
+  void addFunc(engine::Ptr<VBridgeCallbackFunc> func);
+  void removeFunc(const engine::Ptr<VBridgeCallbackFunc>& func);
   // Runs the oldest entry with `argument` and then removes that entry. An empty queue does nothing; an
   // entry that removes itself, or adds others, while it runs leaves the queue consistent.
   void executeFunc(bridge::Object* argument);
@@ -88,30 +82,29 @@ class VBridgeCallbackManager {
   std::size_t size() const { return funcs_.size(); }
 
  private:
-  std::deque<std::shared_ptr<VBridgeCallbackFunc>> funcs_;
+  std::deque<engine::Ptr<VBridgeCallbackFunc>> funcs_;
 };
 
-class EBridgeCallbackFunc {
+class EBridgeCallbackFunc : public engine::Ref {
  public:
   using Selector = void (bridge::Object::*)(bridge::Object*);
-  static std::shared_ptr<EBridgeCallbackFunc> create(bridge::Object* target, Selector selector,
-                                                     std::shared_ptr<bridge::Object> argument);
+  static engine::Ptr<EBridgeCallbackFunc> create(bridge::Object* target, Selector selector,
+                                                 engine::Ptr<bridge::Object> argument);
   bridge::Object* target = nullptr;
   Selector selector = nullptr;
-  std::shared_ptr<bridge::Object> argument;
+  engine::Ptr<bridge::Object> argument;
 };
 
-class EBridgeCallbackManager {
+class EBridgeCallbackManager : public engine::Ref {
  public:
   static EBridgeCallbackManager* instance();
   static void purgeInstance();
-  virtual ~EBridgeCallbackManager() = default;
 
-  void addFunc(std::shared_ptr<EBridgeCallbackFunc> func);
-  void removeFunc(const std::shared_ptr<EBridgeCallbackFunc>& func);
+  void addFunc(engine::Ptr<EBridgeCallbackFunc> func);
+  void removeFunc(const engine::Ptr<EBridgeCallbackFunc>& func);
   void executeFunc(int value);
   std::size_t size() const { return funcs_.size(); }
 
  private:
-  std::deque<std::shared_ptr<EBridgeCallbackFunc>> funcs_;
+  std::deque<engine::Ptr<EBridgeCallbackFunc>> funcs_;
 };

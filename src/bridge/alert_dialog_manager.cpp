@@ -1,14 +1,10 @@
 #include "bridge/alert_dialog_manager.hpp"
 
 #include "bridge/jni_wrappers.hpp"
+#include "bridge/singleton.hpp"
 #include "bridge/transport.hpp"
 
 namespace {
-std::unique_ptr<VAlertDialogManager>& dialogs() {
-  static std::unique_ptr<VAlertDialogManager> instance;
-  return instance;
-}
-
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
@@ -16,13 +12,11 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 }  // namespace
 
 VAlertDialogManager* VAlertDialogManager::sharedManager() {
-  auto& d = dialogs();
-  if (!d) d = std::make_unique<VAlertDialogManager>();
-  return d.get();
+  return bridge::singleton<VAlertDialogManager>();
 }
 
 void VAlertDialogManager::end() {
-  dialogs().reset();
+  bridge::purgeSingleton<VAlertDialogManager>();
 }
 
 std::string VAlertDialogManager::replaceReturn(std::string text) {
@@ -66,8 +60,7 @@ void VAlertDialogManager::alertViewCallback(int buttonIndex) {
 }
 
 VInputForm* VInputForm::instance() {
-  static VInputForm* form = new VInputForm();  // lives to the end of the process
-  return form;
+  return bridge::singleton<VInputForm>();
 }
 
 void VInputForm::viewInputFormText(VDeviceBridgeInputformDelegate* receiver, int tag, std::string a,

@@ -3,16 +3,15 @@
 // time and routes its answer, with the opener's tag, back to the receiver that asked; the input form
 // does the same for free text and dates.
 
-#include <memory>
 #include <string>
 
 #include "bridge/delegates.hpp"
+#include "engine/ref.hpp"
 
-class VAlertDialogManager {
+class VAlertDialogManager : public engine::Ref {
  public:
   static VAlertDialogManager* sharedManager();
   static void end();
-  virtual ~VAlertDialogManager() = default;
 
   // "\n" written as a backslash and n becomes a line feed; a line feed followed by a carriage return
   // becomes one line feed.
@@ -36,10 +35,9 @@ class VAlertDialogManager {
   int tag_ = 0;
 };
 
-class VInputForm {
+class VInputForm : public engine::Ref {
  public:
   static VInputForm* instance();
-  virtual ~VInputForm() = default;
 
   void viewInputFormText(VDeviceBridgeInputformDelegate* receiver, int tag, std::string a, std::string b,
                          int n);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bridge/map_text.hpp"
+#include "bridge/singleton.hpp"
 #include "bridge/transport.hpp"
 
 namespace analytics {
@@ -67,11 +68,6 @@ namespace {
 constexpr const char* kOneText = "(Ljava/lang/String;)V";
 constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
 
-std::unique_ptr<VFIRAnalyticsManager>& single() {
-  static std::unique_ptr<VFIRAnalyticsManager> instance;
-  return instance;
-}
-
 template <class Map>
 void sendEvent(const std::string& name, const Map& params) {
   if (params.empty())
@@ -100,12 +96,10 @@ void VFIRAnalyticsManager_setAnalyticsCollectionJNI(bool on) {
 }
 
 VFIRAnalyticsManager* VFIRAnalyticsManager::instance() {
-  auto& p = single();
-  if (!p) p = std::make_unique<VFIRAnalyticsManager>();
-  return p.get();
+  return bridge::singleton<VFIRAnalyticsManager>();
 }
 void VFIRAnalyticsManager::purgeInstance() {
-  single().reset();
+  bridge::purgeSingleton<VFIRAnalyticsManager>();
 }
 
 void VFIRAnalyticsManager::logEvent(std::string name) {
@@ -120,7 +114,7 @@ void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, floa
 void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, std::string> params) {
   sendEvent(name, params);
 }
-void VFIRAnalyticsManager::logEvent(std::string name, std::map<std::string, bridge::Value> params) {
+void VFIRAnalyticsManager::logEvent(std::string name, engine::ValueMap params) {
   sendEvent(name, params);
 }
 void VFIRAnalyticsManager::screenView(std::string first, std::string second) {

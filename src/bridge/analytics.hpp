@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bridge/value.hpp"
+#include "engine/ref.hpp"
+#include "engine/value.hpp"
 
 namespace analytics {
 inline constexpr const char* kScreenPrefix = "showScreen_";
@@ -21,20 +22,19 @@ inline constexpr const char* kParamAchievementId = "achievement_id";
 inline constexpr const char* kParamValue = "value";
 }  // namespace analytics
 
-class VFIRAnalyticsManager {
+class VFIRAnalyticsManager : public engine::Ref {
  public:
   static constexpr const char* kClassPath = "com/brunelt/lumeko/lib/firebase/VFIRAnalyticsManager";
 
   static VFIRAnalyticsManager* instance();
   static void purgeInstance();
-  virtual ~VFIRAnalyticsManager() = default;
 
   void logEvent(std::string name);
   // An empty map sends the event name alone.
   void logEvent(std::string name, std::map<std::string, int> params);
   void logEvent(std::string name, std::map<std::string, float> params);
   void logEvent(std::string name, std::map<std::string, std::string> params);
-  void logEvent(std::string name, std::map<std::string, bridge::Value> params);
+  void logEvent(std::string name, engine::ValueMap params);
   void screenView(std::string first, std::string second = "");
   void showScreen(std::string screen);
   void showScreen(std::string screen, std::map<std::string, int> params);

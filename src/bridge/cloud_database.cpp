@@ -4,6 +4,7 @@
 
 #include "bridge/map_text.hpp"
 #include "bridge/result_callbacks.hpp"
+#include "bridge/singleton.hpp"
 #include "bridge/transport.hpp"
 
 namespace {
@@ -12,29 +13,25 @@ constexpr const char* kPathOnly = "(Ljava/lang/String;)V";
 constexpr const char* kPathAndValue = "(Ljava/lang/String;ILjava/lang/String;ZIFD)V";
 constexpr const char* kPathAndText = "(Ljava/lang/String;Ljava/lang/String;)V";
 
-template <class T>
-std::unique_ptr<T>& single() {
-  static std::unique_ptr<T> instance;
-  return instance;
-}
-
 int statusOf(const std::map<std::string, std::string>& record) {
   auto it = record.find("resultStatus");
   return it == record.end() ? 0 : static_cast<int>(bridge::leadingInteger(it->second));
 }
 
 // One engine value spread over the kind number and the five value arguments; only its own one is set.
-void updateValue(const char* classPath, const std::string& path, const bridge::Value& value) {
-  using Kind = bridge::Value::Kind;
+void updateValue(const char* classPath, const std::string& path, const engine::Value& value) {
+  using Kind = engine::Value::Type;
   std::string text;
   bool flag = false;
   std::int32_t integer = 0;
   float floating = 0;
   double number = 0;
-  switch (value.kind()) {
+  switch (value.type()) {
     case Kind::Integer:
-    case Kind::Unsigned:
       integer = value.asInt();
+      break;
+    case Kind::UnsignedInteger:  // the same 32 bits, as Java has no unsigned integer
+      integer = static_cast<std::int32_t>(value.asUnsignedInt());
       break;
     case Kind::Float:
       floating = value.asFloat();
@@ -51,8 +48,8 @@ void updateValue(const char* classPath, const std::string& path, const bridge::V
     default:
       break;
   }
-  bridge::callJavaVoid(classPath, "updateData", kPathAndValue, path, std::int32_t(value.kindNumber()), text,
-                       flag, integer, floating, number);
+  bridge::callJavaVoid(classPath, "updateData", kPathAndValue, path, static_cast<std::int32_t>(value.type()),
+                       text, flag, integer, floating, number);
 }
 
 // Registers the handler behind any request of the same operation still waiting, then makes the call; a
@@ -86,19 +83,17 @@ std::function<void(std::map<std::string, std::string>)> statusHandler(
 }  // namespace bridge
 
 VFIRDatabaseManager* VFIRDatabaseManager::instance() {
-  auto& p = single<VFIRDatabaseManager>();
-  if (!p) p = std::make_unique<VFIRDatabaseManager>();
-  return p.get();
+  return bridge::singleton<VFIRDatabaseManager>();
 }
 void VFIRDatabaseManager::purgeInstance() {
-  single<VFIRDatabaseManager>().reset();
+  bridge::purgeSingleton<VFIRDatabaseManager>();
 }
 
 void VFIRDatabaseManager::getData(std::string path, ReadCallback callback) {
   request("getDataDidFinish", bridge::readHandler(std::move(callback)),
           [&] { VFIRDatabaseManager_getDataJNI(path); });
 }
-void VFIRDatabaseManager::updateData(std::string path, bridge::Value value, StatusCallback callback) {
+void VFIRDatabaseManager::updateData(std::string path, engine::Value value, StatusCallback callback) {
   request("updateDataDidFinish", bridge::statusHandler(std::move(callback)),
           [&] { VFIRDatabaseManager_updateDataJNI(path, value); });
 }
@@ -106,8 +101,7 @@ void VFIRDatabaseManager::updateData(std::string path, std::string json, StatusC
   request("updateDataJsonDidFinish", bridge::statusHandler(std::move(callback)),
           [&] { VFIRDatabaseManager_updateDataJsonJNI(path, json); });
 }
-void VFIRDatabaseManager::updateDataDic(std::string path, std::map<std::string, bridge::Value> data,
-                                        StatusCallback callback) {
+void VFIRDatabaseManager::updateDataDic(std::string path, engine::ValueMap data, StatusCallback callback) {
   request("updateDataDicDidFinish", bridge::statusHandler(std::move(callback)),
           [&] { VFIRDatabaseManager_updateDataDicJNI(path, data); });
 }
@@ -117,26 +111,23 @@ void VFIRDatabaseManager::deleteData(std::string path, StatusCallback callback) 
 }
 
 VFIRFireStoreManager* VFIRFireStoreManager::instance() {
-  auto& p = single<VFIRFireStoreManager>();
-  if (!p) p = std::make_unique<VFIRFireStoreManager>();
-  return p.get();
+  return bridge::singleton<VFIRFireStoreManager>();
 }
 void VFIRFireStoreManager::purgeInstance() {
-  single<VFIRFireStoreManager>().reset();
+  bridge::purgeSingleton<VFIRFireStoreManager>();
 }
 
 extern "C" {
 void VFIRDatabaseManager_getDataJNI(const std::string& path) {
   bridge::callJavaVoid(VFIRDatabaseManager::kClassPath, "getData", kPathOnly, path);
 }
-void VFIRDatabaseManager_updateDataJNI(const std::string& path, const bridge::Value& value) {
+void VFIRDatabaseManager_updateDataJNI(const std::string& path, const engine::Value& value) {
   updateValue(VFIRDatabaseManager::kClassPath, path, value);
 }
 void VFIRDatabaseManager_updateDataJsonJNI(const std::string& path, const std::string& json) {
   bridge::callJavaVoid(VFIRDatabaseManager::kClassPath, "updateDataJson", kPathAndText, path, json);
 }
-void VFIRDatabaseManager_updateDataDicJNI(const std::string& path,
-                                          const std::map<std::string, bridge::Value>& data) {
+void VFIRDatabaseManager_updateDataDicJNI(const std::string& path, const engine::ValueMap& data) {
   bridge::callJavaVoid(VFIRDatabaseManager::kClassPath, "updateDataDic", kPathAndText, path,
                        VFIRUtil::convertParamsToString(data));
 }
@@ -146,14 +137,13 @@ void VFIRDatabaseManager_deleteDataJNI(const std::string& path) {
 void VFIRFireStoreManager_getDataJNI(const std::string& path) {
   bridge::callJavaVoid(VFIRFireStoreManager::kClassPath, "getData", kPathOnly, path);
 }
-void VFIRFireStoreManager_updateDataJNI(const std::string& path, const bridge::Value& value) {
+void VFIRFireStoreManager_updateDataJNI(const std::string& path, const engine::Value& value) {
   updateValue(VFIRFireStoreManager::kClassPath, path, value);
 }
 void VFIRFireStoreManager_updateDataJsonJNI(const std::string& path, const std::string& json) {
   bridge::callJavaVoid(VFIRFireStoreManager::kClassPath, "updateDataJson", kPathAndText, path, json);
 }
-void VFIRFireStoreManager_updateDataDicJNI(const std::string& path,
-                                           const std::map<std::string, bridge::Value>& data) {
+void VFIRFireStoreManager_updateDataDicJNI(const std::string& path, const engine::ValueMap& data) {
   bridge::callJavaVoid(VFIRFireStoreManager::kClassPath, "updateDataDic", kPathAndText, path,
                        VFIRUtil::convertParamsToString(data));
 }

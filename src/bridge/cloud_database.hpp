@@ -7,31 +7,30 @@
 #include <map>
 #include <string>
 
-#include "bridge/value.hpp"
+#include "engine/ref.hpp"
+#include "engine/value.hpp"
 
-class VFIRDatabaseManager {
+class VFIRDatabaseManager : public engine::Ref {
  public:
-  using ReadCallback = std::function<void(int status, std::map<std::string, bridge::Value> data)>;
+  using ReadCallback = std::function<void(int status, engine::ValueMap data)>;
   using StatusCallback = std::function<void(int status)>;
   static constexpr const char* kClassPath = "com/brunelt/lumeko/lib/firebase/VFIRDatabaseManager";
 
   static VFIRDatabaseManager* instance();
   static void purgeInstance();
-  virtual ~VFIRDatabaseManager() = default;
 
   void getData(std::string path, ReadCallback callback);
-  void updateData(std::string path, bridge::Value value, StatusCallback callback);
+  void updateData(std::string path, engine::Value value, StatusCallback callback);
   void updateData(std::string path, std::string json, StatusCallback callback);
-  void updateDataDic(std::string path, std::map<std::string, bridge::Value> data, StatusCallback callback);
+  void updateDataDic(std::string path, engine::ValueMap data, StatusCallback callback);
   void deleteData(std::string path, StatusCallback callback);
 };
 
-class VFIRFireStoreManager {
+class VFIRFireStoreManager : public engine::Ref {
  public:
   static constexpr const char* kClassPath = "com/brunelt/lumeko/lib/firebase/VFIRFireStoreManager";
   static VFIRFireStoreManager* instance();
   static void purgeInstance();
-  virtual ~VFIRFireStoreManager() = default;
 };
 
 namespace bridge {
@@ -45,15 +44,13 @@ std::function<void(std::map<std::string, std::string>)> statusHandler(
 // The plain functions: each makes its one Java call.
 extern "C" {
 void VFIRDatabaseManager_getDataJNI(const std::string& path);
-void VFIRDatabaseManager_updateDataJNI(const std::string& path, const bridge::Value& value);
+void VFIRDatabaseManager_updateDataJNI(const std::string& path, const engine::Value& value);
 void VFIRDatabaseManager_updateDataJsonJNI(const std::string& path, const std::string& json);
-void VFIRDatabaseManager_updateDataDicJNI(const std::string& path,
-                                          const std::map<std::string, bridge::Value>& data);
+void VFIRDatabaseManager_updateDataDicJNI(const std::string& path, const engine::ValueMap& data);
 void VFIRDatabaseManager_deleteDataJNI(const std::string& path);
 void VFIRFireStoreManager_getDataJNI(const std::string& path);
-void VFIRFireStoreManager_updateDataJNI(const std::string& path, const bridge::Value& value);
+void VFIRFireStoreManager_updateDataJNI(const std::string& path, const engine::Value& value);
 void VFIRFireStoreManager_updateDataJsonJNI(const std::string& path, const std::string& json);
-void VFIRFireStoreManager_updateDataDicJNI(const std::string& path,
-                                           const std::map<std::string, bridge::Value>& data);
+void VFIRFireStoreManager_updateDataDicJNI(const std::string& path, const engine::ValueMap& data);
 void VFIRFireStoreManager_deleteDataJNI(const std::string& path);
 }

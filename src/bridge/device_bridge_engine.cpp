@@ -9,15 +9,19 @@
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/map_text.hpp"
 #include "bridge/ui_view.hpp"
+#include "engine/director.hpp"
+#include "engine/settings.hpp"
 
 namespace fs = std::filesystem;
 
 namespace VLib {
 namespace {
 
-VDeviceBridgeEngine*& instancePointer() {
-  static VDeviceBridgeEngine* engine = nullptr;
-  return engine;
+// The holder itself is never destroyed: the facade lives to the end of the process, past the engine's
+// own shut-down, as every module may reach it until then.
+engine::Ptr<VDeviceBridgeEngine>& instancePointer() {
+  static auto* holder = new engine::Ptr<VDeviceBridgeEngine>();
+  return *holder;
 }
 
 constexpr const char* kAssetsPrefix = "assets/";
@@ -41,12 +45,11 @@ bridge::Size parseSize(const std::string& text) {
 
 VDeviceBridgeEngine* VDeviceBridgeEngine::sharedEngine() {
   auto& engine = instancePointer();
-  if (!engine) engine = new VDeviceBridgeEngine();  // lives to the end of the process
-  return engine;
+  if (!engine) engine = new VDeviceBridgeEngine();
+  return engine.get();
 }
 
 void VDeviceBridgeEngine::resetForTesting() {
-  delete instancePointer();
   instancePointer() = nullptr;
 }
 
@@ -207,8 +210,8 @@ void VDeviceBridgeEngine::openURL(std::string url) {
 
 void VDeviceBridgeEngine::changeOrientation(int mask) {
   changeOrientationJNI(mask);
-  auto& hooks = bridge::hostHooks();
-  bridge::Size frame = hooks.frameSize(), design = hooks.designSize();
+  auto& view = engine::Director::instance();
+  bridge::Size frame = view.getFrameSize(), design = view.getDesignResolutionSize();
   float frameLong = std::max(frame.width, frame.height), frameShort = std::min(frame.width, frame.height);
   float designLong = std::max(design.width, design.height),
         designShort = std::min(design.width, design.height);
@@ -217,10 +220,11 @@ void VDeviceBridgeEngine::changeOrientation(int mask) {
     newFrame = {frameLong, frameShort};
     newDesign = {designLong, designShort};
   }
-  int policy = hooks.designPolicy();
+  int policy = static_cast<int>(view.getResolutionPolicy());
   if (policy == kNoPolicyYet) policy = kShowAll;
-  hooks.setFrameSize(newFrame);
-  hooks.setDesignResolution(newDesign, policy);
+  view.setFrameSize(newFrame);
+  view.setDesignResolutionSize(newDesign.width, newDesign.height,
+                               static_cast<engine::ResolutionPolicy>(policy));
 }
 
 void VDeviceBridgeEngine::setOrientation(int mask) {
@@ -239,8 +243,8 @@ bridge::Size VDeviceBridgeEngine::getVisibleFrameSize() {
 }
 
 int VDeviceBridgeEngine::getStatusBarHeight() {
-  auto& hooks = bridge::hostHooks();
-  float ratio = hooks.frameSize().height / hooks.contentScaleFactor() / hooks.visibleSize().height;
+  auto& view = engine::Director::instance();
+  float ratio = view.getFrameSize().height / view.getContentScaleFactor() / view.getVisibleSize().height;
   float height = 25.0f / ratio;
   return static_cast<int>(height);
 }
@@ -323,7 +327,7 @@ double VDeviceBridgeEngine::getSoundTime(std::string path) {
 }
 
 std::string VDeviceBridgeEngine::externalDir() {
-  return bridge::hostHooks().getStringForKey(kExternalDirKey, "");
+  return engine::Settings::instance().getString(kExternalDirKey, "");
 }
 
 void VDeviceBridgeEngine::deleteOldCaches() {

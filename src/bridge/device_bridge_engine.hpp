@@ -2,14 +2,15 @@
 // The one object through which every module reaches the device. Most operations forward to one Java
 // method; the rest add the rules of directories, orientation, the back key, dialogs and sound lengths.
 //
-// It is meant to derive first from an engine node; until the engine's node type is here it stands on
-// its own, and only the record interface is a base.
+// It is an engine node, so that it can own timers and actions like any other, but it never joins the
+// scene graph; the one instance is held by the facade itself and lives to the end of the process.
 
 #include <cstdint>
 #include <string>
 
 #include "bridge/delegates.hpp"
 #include "bridge/host_hooks.hpp"
+#include "engine/node.hpp"
 
 namespace VLib {
 
@@ -23,12 +24,12 @@ struct VHttpGetResult {
   std::string filePath;
 };
 
-class VDeviceBridgeEngine : public VDeviceBridgeRecordDelegate {
+class VDeviceBridgeEngine : public engine::Node, public VDeviceBridgeRecordDelegate {
  public:
   static VDeviceBridgeEngine* sharedEngine();
   // Forgets the instance so that a test starts afresh; the app never calls it.
   static void resetForTesting();
-  virtual ~VDeviceBridgeEngine() = default;
+  ~VDeviceBridgeEngine() override = default;
 
   // Forwarded to Java as they are.
   void enableNativeIndicator();

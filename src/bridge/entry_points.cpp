@@ -7,6 +7,10 @@
 #include "bridge/host_hooks.hpp"
 #include "bridge/result_callbacks.hpp"
 #include "bridge/ui_view.hpp"
+#include "engine/director.hpp"
+#include "engine/events.hpp"
+#include "engine/main_thread.hpp"
+#include "engine/settings.hpp"
 
 namespace bridge::entry {
 namespace {
@@ -20,8 +24,8 @@ VLib::VDeviceBridgeEngine* facade() {
 constexpr double kResultDelay = 0.1;
 
 void deliver(const char* slot, VFIRUtilCallbackManager::Result record) {
-  bridge::hostHooks().runOnMainThread([slot, record = std::move(record)]() mutable {
-    bridge::hostHooks().runAfter(kResultDelay, [slot, record = std::move(record)]() mutable {
+  engine::runOnMainThread([slot, record = std::move(record)]() mutable {
+    bridge::runAfter(kResultDelay, [slot, record = std::move(record)]() mutable {
       VFIRUtilCallbackManager::instance()->executeFunc(slot, std::move(record));
     });
   });
@@ -29,6 +33,10 @@ void deliver(const char* slot, VFIRUtilCallbackManager::Result record) {
 
 void deliverStatus(const char* slot, int status) {
   deliver(slot, {{"resultStatus", std::to_string(status)}});
+}
+
+void dispatch(const char* name) {
+  engine::Director::instance().eventDispatcher().dispatchCustomEvent(name);
 }
 
 void backKeyLambdaBody() {
@@ -64,16 +72,16 @@ void viewInputFormDateYmdCallback(bool result, int tag, std::string year, std::s
                                                        std::move(day));
 }
 void userDefaultsSetStringForKey(std::string key, std::string value) {
-  bridge::hostHooks().setStringForKey(key, value);
+  engine::Settings::instance().setString(key, std::move(value));
 }
 void userDefaultsSetBoolForKey(std::string key, bool value) {
-  bridge::hostHooks().setBoolForKey(key, value);
+  engine::Settings::instance().setBool(key, value);
 }
 void userDefaultsSetIntegerForKey(std::string key, int value) {
-  bridge::hostHooks().setIntegerForKey(key, value);
+  engine::Settings::instance().setInt(key, value);
 }
 void userDefaultsFlush() {
-  bridge::hostHooks().flushSettings();
+  engine::Settings::instance().flush();
 }
 std::string getDocumentDirectoryPath() {
   return facade()->getDocumentDirectoryPath();
@@ -97,18 +105,17 @@ std::string getDownloadCacheFileName() {
   return bridge::downloadCacheFileName();
 }
 void deviceBackKeyCallback() {
-  bridge::hostHooks().runOnMainThread(backKeyLambdaBody);
+  engine::runOnMainThread(backKeyLambdaBody);
 }
 
 void appexit() {
   bridge::hostHooks().endMainLoop();
 }
 void backDialogCallback(int buttonIndex) {
-  bridge::hostHooks().dispatchCustomEvent(buttonIndex == 1 ? "backkeyDialogClosed_yes"
-                                                           : "backkeyDialogClosed_no");
+  dispatch(buttonIndex == 1 ? "backkeyDialogClosed_yes" : "backkeyDialogClosed_no");
 }
 void requestPermissionCallback() {
-  bridge::hostHooks().dispatchCustomEvent("requestPermission");
+  dispatch("requestPermission");
 }
 void returnCpp(int value) {
   VBridgeCallbackManager::instance()->executeFunc(value);

@@ -71,7 +71,7 @@ double leadingDouble(const std::string& text) {
 
 namespace {
 
-using bridge::Value;
+using engine::Value;
 
 std::string entry(const std::string& key, int kind, const std::string& valueText) {
   return key + VFIRUtil::kColumn + std::to_string(kind) + VFIRUtil::kColumn + valueText + VFIRUtil::kEntryEnd;
@@ -81,6 +81,30 @@ std::int32_t clampToInt(long long v) {
   if (v > INT32_MAX) return INT32_MAX;
   if (v < INT32_MIN) return INT32_MIN;
   return static_cast<std::int32_t>(v);
+}
+
+// The value's text as the Java side reads it: fixed decimals for floats (7 places) and doubles (16
+// places), "true" or "false", and nothing at all for none, bytes and containers.
+std::string textOf(const Value& value) {
+  char number[512];
+  switch (value.type()) {
+    case Value::Type::Integer:
+      return std::to_string(value.asInt());
+    case Value::Type::UnsignedInteger:
+      return std::to_string(value.asUnsignedInt());
+    case Value::Type::Float:
+      std::snprintf(number, sizeof number, "%.7f", double(value.asFloat()));
+      return number;
+    case Value::Type::Double:
+      std::snprintf(number, sizeof number, "%.16f", value.asDouble());
+      return number;
+    case Value::Type::Boolean:
+      return value.asBool() ? "true" : "false";
+    case Value::Type::String:
+      return value.asString();
+    default:
+      return "";
+  }
 }
 
 }  // namespace
@@ -107,18 +131,18 @@ std::string VFIRUtil::convertParamsToString(std::map<std::string, std::string> p
   return text;
 }
 
-std::string VFIRUtil::convertParamsToString(std::map<std::string, Value> params) {
+std::string VFIRUtil::convertParamsToString(engine::ValueMap params) {
   std::string text;
   for (const auto& [key, value] : params) {
-    std::string valueText = value.asString();
+    std::string valueText = textOf(value);
     if (valueText.empty()) continue;
-    text += entry(key, value.kindNumber(), valueText);
+    text += entry(key, static_cast<int>(value.type()), valueText);
   }
   return text;
 }
 
-std::map<std::string, Value> VFIRUtil::convertStringToParams(std::string text) {
-  std::map<std::string, Value> params;
+engine::ValueMap VFIRUtil::convertStringToParams(std::string text) {
+  engine::ValueMap params;
   for (const std::string& piece : bridge::splitAll(text, kEntryEnd)) {
     auto parts = bridge::splitAll(piece, kColumn);
     if (parts.size() != 3) continue;
@@ -127,29 +151,29 @@ std::map<std::string, Value> VFIRUtil::convertStringToParams(std::string text) {
     long long kind = bridge::leadingInteger(parts[1]);
     switch (kind) {
       case 2:
-        params[key] = Value::integer(clampToInt(bridge::leadingInteger(valueText)));
+        params[key] = Value(int(clampToInt(bridge::leadingInteger(valueText))));
         break;
       case 3:  // the same reading, kept to its low 32 bits, so "-1" wraps around
-        params[key] = Value::unsignedInteger(static_cast<std::uint32_t>(bridge::leadingInteger(valueText)));
+        params[key] = Value(unsigned(static_cast<std::uint32_t>(bridge::leadingInteger(valueText))));
         break;
       case 4:
       case 5:
-        params[key] = Value::doubleValue(bridge::leadingDouble(valueText));
+        params[key] = Value(bridge::leadingDouble(valueText));
         break;
       case 6:
         // A boolean is written as "true" or "false"; it is read back as the integer it stands for, so
         // that a stored true does not come back as 0.
         if (valueText == "true")
-          params[key] = Value::integer(1);
+          params[key] = Value(1);
         else if (valueText == "false")
-          params[key] = Value::integer(0);
+          params[key] = Value(0);
         else
-          params[key] = Value::integer(clampToInt(bridge::leadingInteger(valueText)));
+          params[key] = Value(int(clampToInt(bridge::leadingInteger(valueText))));
         break;
       case 7:
       case 8:
       case 9:
-        params[key] = Value::string(valueText);
+        params[key] = Value(valueText);
         break;
       case 0:
       case 1:
@@ -163,7 +187,7 @@ std::map<std::string, Value> VFIRUtil::convertStringToParams(std::string text) {
   return params;
 }
 
-void VFIRUtil::dumpMap(std::map<std::string, Value> params) {
+void VFIRUtil::dumpMap(engine::ValueMap params) {
   for ([[maybe_unused]] const auto& entry : params) {
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/value.hpp"
+#include "engine/value.hpp"
 
 class VFIRUtil {
  public:
@@ -18,10 +18,10 @@ class VFIRUtil {
   static std::string convertParamsToString(std::map<std::string, float> params);
   static std::string convertParamsToString(std::map<std::string, std::string> params);
   // Entries whose engine text is empty (none, byte, containers, an empty string) are left out.
-  static std::string convertParamsToString(std::map<std::string, bridge::Value> params);
+  static std::string convertParamsToString(engine::ValueMap params);
   // Reads what it can; malformed entries are skipped one by one.
-  static std::map<std::string, bridge::Value> convertStringToParams(std::string text);
-  static void dumpMap(std::map<std::string, bridge::Value> params);
+  static engine::ValueMap convertStringToParams(std::string text);
+  static void dumpMap(engine::ValueMap params);
 };
 
 namespace bridge {

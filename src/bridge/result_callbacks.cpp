@@ -1,20 +1,13 @@
 #include "bridge/result_callbacks.hpp"
 
-namespace {
-std::unique_ptr<VFIRUtilCallbackManager>& registry() {
-  static std::unique_ptr<VFIRUtilCallbackManager> instance;
-  return instance;
-}
-}  // namespace
+#include "bridge/singleton.hpp"
 
 VFIRUtilCallbackManager* VFIRUtilCallbackManager::instance() {
-  auto& r = registry();
-  if (!r) r = std::make_unique<VFIRUtilCallbackManager>();
-  return r.get();
+  return bridge::singleton<VFIRUtilCallbackManager>();
 }
 
 void VFIRUtilCallbackManager::purgeInstance() {
-  registry().reset();
+  bridge::purgeSingleton<VFIRUtilCallbackManager>();
 }
 
 void VFIRUtilCallbackManager::addFunc(std::string name, Func func) {

@@ -9,14 +9,15 @@
 #include <memory>
 #include <string>
 
-class VFIRUtilCallbackManager {
+#include "engine/ref.hpp"
+
+class VFIRUtilCallbackManager : public engine::Ref {
  public:
   using Result = std::map<std::string, std::string>;
   using Func = std::function<void(Result)>;
 
   static VFIRUtilCallbackManager* instance();
   static void purgeInstance();
-  virtual ~VFIRUtilCallbackManager() = default;
 
   // Puts `func` in the slot, replacing (uncalled) whatever waits there.
   void addFunc(std::string name, Func func);

@@ -6,6 +6,7 @@
 #include "bridge/device_bridge_engine.hpp"
 #include "bridge/download_cache.hpp"
 #include "bridge/jni_wrappers.hpp"
+#include "bridge/singleton.hpp"
 #include "bridge/transport.hpp"
 
 namespace {
@@ -30,8 +31,7 @@ void report(Delegate*& field, Call call) {
 }  // namespace
 
 VUIView* VUIView::instance() {
-  static VUIView* view = new VUIView();  // lives to the end of the process
-  return view;
+  return bridge::singleton<VUIView>();
 }
 
 void VUIView::viewBrowser(VDeviceBridgeBrowserDelegate* receiver, std::string url) {

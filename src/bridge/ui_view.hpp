@@ -5,11 +5,11 @@
 #include <string>
 
 #include "bridge/delegates.hpp"
+#include "engine/ref.hpp"
 
-class VUIView {
+class VUIView : public engine::Ref {
  public:
   static VUIView* instance();
-  virtual ~VUIView() = default;
 
   void viewBrowser(VDeviceBridgeBrowserDelegate* receiver, std::string url);
   void viewMovie(VDeviceBridgeMovieDelegate* receiver, std::string path, bool flag);

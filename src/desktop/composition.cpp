@@ -1,13 +1,109 @@
-// Which screen each code opens: the one place where the shell, the parents' corner and the games meet.
+// Which screen each code opens and how the desktop answers the device: the one place where the shell,
+// the parents' corner, the games and the desktop host meet.
+#include "app/application.hpp"
+#include "app/scene_switch.hpp"
+#include "app/screens.hpp"
+#include "bridge/host_hooks.hpp"
+#include "bridge/table_transport.hpp"
+#include "desktop/desktop_host.hpp"
 #include "desktop/harness.hpp"
+#include "engine/audio.hpp"
 #include "engine/director.hpp"
-#include "engine/scene.hpp"
+#include "engine/files.hpp"
+#include "engine/settings.hpp"
+#include "games/eek/game.hpp"
+#include "games/eta/game.hpp"
+#include "parents/hosts.hpp"
+#include "parents/shell_pages.hpp"
+#include "shell/download_dialog.hpp"
+#include "shell/menu_layer.hpp"
+#include "shell/parents_pages.hpp"
+#include "shell/shelves.hpp"
+#include "shell/title_layer.hpp"
+#include "shell/tolv_menu.hpp"
+#include "voice/tension.hpp"
 
 namespace desktop {
 
+namespace {
+
+void fillScreens() {
+  auto& table = app::screens();
+  table.scenes[app::scene_code::kTitle] = [] { return ECMTitleLayer::scene(); };
+  table.scenes[app::scene_code::kMainMenu] = [] { return ECMMenuLayer::scene(); };
+  table.scenes[app::scene_code::kExercises] = [] { return ECMExerciseLayer::scene(); };
+  table.scenes[app::scene_code::kGames] = [] { return ECMGamesLayer::scene(); };
+  table.scenes[app::scene_code::kReadingLibrary] = [] { return ECMReadingLibraryLayer::scene(); };
+  table.scenes[app::scene_code::kMonthlyMenu] = [] { return ECMTolvMenuLayer::scene(); };
+  table.loading.eek = [](int category, bool skipOpening) {
+    return EEKLoadingLayer::sceneWith(category, skipOpening);
+  };
+  table.loading.eta = [](int level, bool skipOpening) {
+    return ETALoadingLayer::sceneWith(level, skipOpening);
+  };
+  parents::fillShellPages(parentsPages());
+}
+
+}  // namespace
+
 void compose(Harness& harness) {
+  // One host for the life of the process: the bridge's transport points into it.
+  static DesktopHost host;
+  static bridge::TableTransport table;
+  const Options& o = harness.options();
+  host.setDataFolder(o.dataDir);
+  host.setFrameSize(o.frameWidth, o.frameHeight);
+  if (!o.micFile.empty()) host.setMicFile(o.micFile);
+  host.soundLengthMs = [](const std::string& path) {
+    double seconds = engine::Audio::instance().lengthOf(path);
+    return seconds > 0 ? static_cast<int>(seconds * 1000) : -1;
+  };
+  host.install(table);
+
+  auto& device = bridge::hostHooks();
+  device.endMainLoop = [&harness] { harness.quit(); };
+  device.tensionDetect = [](const std::string& wav, const std::string& out) {
+    return tension_detect(wav.c_str(), out.c_str());
+  };
+  if (!o.contentUrl.empty()) ECMResourceDownloadLayer::setServerOverride(o.contentUrl);
+  if (!o.newsUrl.empty()) engine::Settings::instance().setString(parents::kNewsServerKey, o.newsUrl);
+  fillScreens();
+
   auto& hooks = harness.hooks();
-  hooks.launch = [] { engine::Director::instance().runWithScene(engine::Scene::create()); };
+  hooks.launch = [] {
+    applicationStartHook();
+    applicationDelegate()->applicationDidFinishLaunching();
+  };
+  hooks.openScene = [](int code) {
+    if (code != app::scene_code::kSplash && code != app::scene_code::kDebugChooser &&
+        !app::screens().scenes.count(code) && code != app::scene_code::kPreviousShelf)
+      return false;
+    engine::Director::instance().replaceScene(VSceneSwitchLayer::sceneWithSwitch(code));
+    return true;
+  };
+  hooks.startContent = [&harness](const std::string& content) {
+    // As from a shelf: the games shelf opens, then its download dialog fetches the packs and starts it.
+    if (!app::contentLaunchFor(content)) return false;
+    engine::Director::instance().replaceScene(ECMGamesLayer::scene());
+    harness.advance(1.0);
+    auto* scene = engine::Director::instance().getRunningScene();
+    for (auto& child : scene ? scene->getChildren() : std::vector<engine::Ptr<engine::Node>>{})
+      if (auto* shelf = dynamic_cast<ECMBaseSubMenuLayer*>(child.get())) {
+        shelf->selectedGameName = content;
+        shelf->goGameApp();
+        return true;
+      }
+    return false;
+  };
+  hooks.openDialog = []() -> std::optional<Dialog> {
+    if (const Dialog* d = host.dialog()) return *d;
+    return std::nullopt;
+  };
+  hooks.answerDialog = [](int button) { return host.answer(button); };
+  hooks.advance = [](double dt) { host.advance(dt); };
+  hooks.voiceKey = [](bool held) { host.setSpaceHeld(held); };
+  hooks.backKey = [] { host.backKey(); };
+  hooks.shutdown = [] { destroyApplicationDelegateHolder(); };
 }
 
 }  // namespace desktop

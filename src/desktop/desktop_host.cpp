@@ -22,6 +22,7 @@
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/map_text.hpp"
 #include "bridge/utf8.hpp"
+#include "engine/main_thread.hpp"
 
 extern char** environ;
 
@@ -79,17 +80,17 @@ std::string newUuid() {
 nlohmann::json jsonOfMapText(const std::string& mapText) {
   nlohmann::json params = nlohmann::json::object();
   for (const auto& [key, value] : VFIRUtil::convertStringToParams(mapText)) {
-    switch (value.kind()) {
-      case bridge::Value::Kind::Integer:
+    switch (value.type()) {
+      case engine::Value::Type::Integer:
         params[key] = value.asInt();
         break;
-      case bridge::Value::Kind::Unsigned:
-        params[key] = value.asUnsigned();
+      case engine::Value::Type::UnsignedInteger:
+        params[key] = value.asUnsignedInt();
         break;
-      case bridge::Value::Kind::Double:
+      case engine::Value::Type::Double:
         params[key] = value.asDouble();
         break;
-      case bridge::Value::Kind::String:
+      case engine::Value::Type::String:
         params[key] = value.asString();
         break;
       default:
@@ -101,7 +102,7 @@ nlohmann::json jsonOfMapText(const std::string& mapText) {
 
 // Runs an answer on the main thread, where the app's receivers expect it.
 void onMainThread(std::function<void()> work) {
-  bridge::hostHooks().runOnMainThread(std::move(work));
+  engine::runOnMainThread(std::move(work));
 }
 
 }  // namespace

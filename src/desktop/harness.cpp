@@ -312,11 +312,20 @@ nlohmann::json Harness::state() {
   std::string screen;
   json sprites = json::array(), labels = json::array();
   if (scene) {
-    for (auto& child : scene->getChildren())
-      if (dynamic_cast<engine::Layer*>(child.get())) {
-        screen = className(child.get());
-        break;
-      }
+    // The screen is the scene's first layer of the app's own; plain holder layers are looked through.
+    engine::Node* holder = scene;
+    for (int depth = 0; depth < 4 && screen.empty(); ++depth) {
+      engine::Node* next = nullptr;
+      for (auto& child : holder->getChildren())
+        if (dynamic_cast<engine::Layer*>(child.get())) {
+          next = child.get();
+          break;
+        }
+      if (!next) break;
+      std::string name = className(next);
+      if (name != "Layer" && name != "LayerColor") screen = name;
+      holder = next;
+    }
     if (screen.empty()) screen = className(scene);
     engine::Affine view = d.viewTransform();
     engine::forEachInDrawOrder(scene, [&](engine::Node* n) {
@@ -335,10 +344,19 @@ nlohmann::json Harness::state() {
       for (auto& p : c)
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
       if (x1 <= 0 || y1 <= 0 || x0 >= frameWidth() || y0 >= frameHeight()) return;
-      sprites.push_back(
-          {{"file", sprite->fileName()},
-           {"rect", {std::lround(x0), std::lround(y0), std::lround(x1 - x0), std::lround(y1 - y0)}},
-           {"button", insideButton(n)}});
+      json entry = {{"file", sprite->fileName()},
+                    {"rect", {std::lround(x0), std::lround(y0), std::lround(x1 - x0), std::lround(y1 - y0)}},
+                    {"button", insideButton(n)}};
+      // A picture cut from a sheet says which cell of it, in the sheet's points.
+      if (engine::Texture* tex = sprite->getTexture()) {
+        engine::Rect cell = sprite->getTextureRect();
+        engine::Size whole = tex->contentSize();
+        if (std::abs(cell.size.width - whole.width) > 0.5f ||
+            std::abs(cell.size.height - whole.height) > 0.5f)
+          entry["cell"] = {std::lround(cell.origin.x), std::lround(cell.origin.y),
+                           std::lround(cell.size.width), std::lround(cell.size.height)};
+      }
+      sprites.push_back(entry);
     });
   }
   out["screen"] = screen;

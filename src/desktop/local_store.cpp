@@ -18,29 +18,29 @@ std::vector<std::string> keys(const std::string& path) {
 
 // One value as its map-text entry, by the kinds the reader knows; nulls are left out.
 std::string entryOf(const std::string& key, const nlohmann::json& v) {
-  using bridge::Value;
-  std::map<std::string, Value> one;
+  using engine::Value;
+  engine::ValueMap one;
   if (v.is_boolean())
-    one[key] = Value::boolean(v.get<bool>());
+    one[key] = Value(v.get<bool>());
   else if (v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX)
-    one[key] = Value::integer(v.get<std::int32_t>());
+    one[key] = Value(int(v.get<std::int32_t>()));
   else if (v.is_number())
-    one[key] = Value::doubleValue(v.get<double>());
+    one[key] = Value(v.get<double>());
   else if (v.is_string())
-    one[key] = Value::string(v.get<std::string>());
+    one[key] = Value(v.get<std::string>());
   else if (v.is_array() || v.is_object())
     return key + VFIRUtil::kColumn + (v.is_array() ? "8" : "9") + VFIRUtil::kColumn + v.dump() +
            VFIRUtil::kEntryEnd;
   return VFIRUtil::convertParamsToString(one);
 }
 
-nlohmann::json jsonOf(const bridge::Value& v) {
-  using Kind = bridge::Value::Kind;
-  switch (v.kind()) {
+nlohmann::json jsonOf(const engine::Value& v) {
+  using Kind = engine::Value::Type;
+  switch (v.type()) {
     case Kind::Integer:
       return v.asInt();
-    case Kind::Unsigned:
-      return v.asUnsigned();
+    case Kind::UnsignedInteger:
+      return v.asUnsignedInt();
     case Kind::Float:
     case Kind::Double:
       return v.asDouble();

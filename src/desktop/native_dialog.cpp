@@ -47,6 +47,14 @@ float unit(int frameWidth) {
   return frameWidth / 720.f;
 }
 
+engine::TextStyle titleStyle(int fw, float panelWidth) {
+  engine::TextStyle title;
+  title.pixelSize = 38 * unit(fw);
+  title.maxWidth = int(panelWidth - 56 * unit(fw));
+  title.hAlign = engine::TextHAlign::Center;
+  return title;
+}
+
 }  // namespace
 
 DialogLayout layoutDialog(const Dialog& dialog, int fw, int fh) {
@@ -55,8 +63,11 @@ DialogLayout layoutDialog(const Dialog& dialog, int fw, int fh) {
   float w = fw * 0.84f, h = std::min(fh * 0.6f, 640 * u);
   l.panel = Rect(float(fw - w) / 2, float(fh - h) / 2, w, h);
   float buttonH = 84 * u, pad = 28 * u;
-  l.message =
-      Rect(l.panel.minX() + pad, l.panel.minY() + 110 * u, w - 2 * pad, h - 110 * u - buttonH - 2 * pad);
+  // The message starts below the title, however many lines the title takes.
+  auto title = dialog.title.empty() ? std::nullopt : engine::renderText(dialog.title, titleStyle(fw, w));
+  float top = 36 * u + (title ? float(title->height) + 20 * u : 0);
+  l.message = Rect(l.panel.minX() + pad, l.panel.minY() + top, w - 2 * pad,
+                   std::max(0.f, h - top - buttonH - 2 * pad));
   std::size_t n = std::max<std::size_t>(1, dialog.buttons.size());
   float bw = (w - pad * (n + 1)) / n;
   for (std::size_t i = 0; i < dialog.buttons.size(); ++i)
@@ -71,11 +82,8 @@ void drawDialog(engine::GraphicsDevice& d, const Dialog& dialog, float scroll) {
   DialogLayout l = layoutDialog(dialog, fw, fh);
   fill(d, Rect(0, 0, float(fw), float(fh)), kShade);
   fill(d, l.panel, kPanel);
-  engine::TextStyle title;
-  title.pixelSize = 38 * u;
-  title.maxWidth = int(l.panel.size.width - 56 * u);
-  title.hAlign = engine::TextHAlign::Center;
-  text(d, dialog.title, title, l.panel.minX() + 28 * u, l.panel.minY() + 36 * u, kTitle);
+  text(d, dialog.title, titleStyle(fw, l.panel.size.width), l.panel.minX() + 28 * u, l.panel.minY() + 36 * u,
+       kTitle);
   engine::TextStyle body;
   body.pixelSize = 30 * u;
   body.maxWidth = int(l.message.size.width);

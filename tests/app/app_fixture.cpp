@@ -88,7 +88,6 @@ void AppTest::restartProcess() {
   bridge::resetHostHooks();
   VLib::VDeviceBridgeEngine::resetForTesting();
   bridge::setTransport(&java);
-  app::connectBridgeToEngine();
   engine::Files::instance().setResourceRoot(resources());
   engine::Files::instance().setSearchPaths({});
   engine::setAssetReader([](const std::string& name) { return engine::Files::instance().readBytes(name); });

@@ -1,5 +1,5 @@
 #pragma once
-// A bridge with a table of Java doubles installed and every default restored.
+// A bridge with a table of Java doubles installed, every default restored and a fresh engine under it.
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,25 @@
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/result_callbacks.hpp"
 #include "bridge/table_transport.hpp"
+#include "engine/director.hpp"
+#include "engine/main_thread.hpp"
+#include "engine/settings.hpp"
 
 struct BridgeTest : ::testing::Test {
   bridge::TableTransport table;
   void SetUp() override {
     bridge::resetHostHooks();
     VLib::VDeviceBridgeEngine::resetForTesting();
+    engine::drainMainThreadQueue();  // what an earlier test left queued runs before the engine goes
+    engine::Director::reset();
+    engine::Settings::instance().clear();
     VAlertDialogManager::end();
     VFIRUtilCallbackManager::purgeInstance();
     bridge::setTransport(&table);
   }
   void TearDown() override { bridge::setTransport(nullptr); }
+  // Moves the app's clock on by `seconds`, running what the main thread has queued first.
+  static void step(double seconds) { engine::Director::instance().step(static_cast<float>(seconds)); }
   // A device-bridge method that answers `reply` and records its text arguments.
   void answer(const std::string& method, const std::string& sig, bridge::Reply reply,
               std::vector<std::vector<std::string>>* calls = nullptr,

@@ -15,7 +15,7 @@ struct Queue : ::testing::Test {
   void TearDown() override { VBridgeCallbackManager::purgeInstance(); }
   VBridgeCallbackManager* q = nullptr;
   std::vector<std::string> log;
-  std::shared_ptr<VBridgeCallbackFunc> named(std::string name) {
+  engine::Ptr<VBridgeCallbackFunc> named(std::string name) {
     return VBridgeCallbackFunc::create([this, name](bridge::Object* o) {
       auto* boxed = dynamic_cast<bridge::Integer*>(o);
       log.push_back(name + (boxed ? std::to_string(boxed->value) : "?"));
@@ -46,10 +46,10 @@ TEST_F(Queue, EmptyQueueAndRepeatedRemovalAreHarmless) {
 }
 
 TEST_F(Queue, EntryThatRemovesItselfOrAddsAnotherLeavesTheRestInPlace) {
-  std::shared_ptr<VBridgeCallbackFunc> self;
+  engine::Ptr<VBridgeCallbackFunc> self;
   self = VBridgeCallbackFunc::create([&](bridge::Object*) {
     q->removeFunc(self);
-    self.reset();  // the queue's caller still holds it while it runs
+    self = nullptr;  // the queue's caller still holds it while it runs
     q->addFunc(named("late"));
   });
   q->addFunc(self);
@@ -58,6 +58,16 @@ TEST_F(Queue, EntryThatRemovesItselfOrAddsAnotherLeavesTheRestInPlace) {
   q->executeFunc(2);
   q->executeFunc(3);
   EXPECT_EQ(log, (std::vector<std::string>{"B2", "late3"}));
+}
+
+TEST_F(Queue, AnEntryMayKeepItsBoxedResult) {
+  engine::Ptr<bridge::Object> kept;
+  q->addFunc(VBridgeCallbackFunc::create([&](bridge::Object* o) { kept = o; }));
+  q->executeFunc(41);
+  auto* boxed = dynamic_cast<bridge::Integer*>(kept.get());
+  ASSERT_NE(boxed, nullptr);
+  EXPECT_EQ(boxed->value, 41);
+  EXPECT_EQ(boxed->referenceCount(), 1u);
 }
 
 TEST(EBridgeQueue, SelectorRunsOnTargetWithTheBoxedResult) {

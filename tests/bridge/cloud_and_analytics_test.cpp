@@ -4,8 +4,10 @@
 #include "bridge/entry_points.hpp"
 #include "bridge/map_text.hpp"
 #include "bridge_fixture.hpp"
+#include "engine/events.hpp"
+#include "engine/scene.hpp"
 
-using bridge::Value;
+using engine::Value;
 
 namespace {
 constexpr const char* kDb = VFIRDatabaseManager::kClassPath;
@@ -22,23 +24,22 @@ struct Cloud : BridgeTest {
       });
     }
   }
-  bridge::DelayedCalls& clock() { return bridge::defaultDelayedCalls(); }
 };
 }  // namespace
 
 TEST_F(Cloud, ReadResultArrivesAfterATenthOfASecond) {
-  std::vector<std::pair<int, std::map<std::string, Value>>> got;
+  std::vector<std::pair<int, engine::ValueMap>> got;
   VFIRDatabaseManager::instance()->getData("users/1",
                                            [&](int status, auto data) { got.emplace_back(status, data); });
   EXPECT_EQ(paths, (std::vector<std::string>{"users/1"}));
   bridge::entry::getDataDidFinish(0,
                                   VFIRUtil::convertParamsToString(std::map<std::string, int>{{"score", 12}}));
-  clock().step(0.05);
+  step(0.05);
   EXPECT_TRUE(got.empty());
-  clock().step(0.05);
+  step(0.05);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].first, 0);
-  EXPECT_EQ(got[0].second, (std::map<std::string, Value>{{"score", Value::integer(12)}}));
+  EXPECT_EQ(got[0].second, (engine::ValueMap{{"score", Value(12)}}));
 }
 
 TEST_F(Cloud, EachRequestGetsItsOwnResultInOrder) {
@@ -49,7 +50,7 @@ TEST_F(Cloud, EachRequestGetsItsOwnResultInOrder) {
   bridge::entry::getDataDidFinish(1, "");
   bridge::entry::getDataDidFinish(2, "");
   bridge::entry::getDataDidFinish(3, "");  // nobody waits: dropped
-  clock().step(0.1);
+  step(0.1);
   EXPECT_EQ(got, (std::vector<std::string>{"first:1", "second:2"}));
 }
 
@@ -58,7 +59,7 @@ TEST_F(Cloud, RequestThatNeverReachedJavaDoesNotWait) {
   VFIRDatabaseManager::instance()->deleteData("x", [&](int) { ++calls; });  // no Java method
   EXPECT_EQ(VFIRUtilCallbackManager::instance()->waiting("deleteDataDidFinish"), 0u);
   bridge::entry::deleteDataDidFinish(0);
-  clock().step(0.1);
+  step(0.1);
   EXPECT_EQ(calls, 0);
 }
 
@@ -67,9 +68,14 @@ TEST_F(Cloud, StoresShareSlotsAndDeliveryOutlivesTheScene) {
   int status = -1;
   VFIRDatabaseManager::instance()->getData("p", [&](int s, auto) { status = s; });
   VFIRFireStoreManager_getDataJNI("q");
+  // The wait belongs to no scene: the scene that ran when the result came is gone when it is due.
+  auto& director = engine::Director::instance();
+  director.runWithScene(engine::Scene::create());
+  step(0);
   bridge::entry::getDataDidFinish(4, "");
-  // The delay is the host's scene-independent timer: nothing here can cancel it with a scene.
-  clock().step(0.1);
+  step(0.05);
+  director.replaceScene(engine::Scene::create());
+  step(0.05);
   EXPECT_EQ(status, 4);
   EXPECT_EQ(paths, (std::vector<std::string>{"p", "q"}));
 }
@@ -91,9 +97,8 @@ TEST_F(Cloud, OneValueIsSpreadOverItsOwnArgument) {
                     bridge::argAt<double>(a, 6)});
     return bridge::Reply{};
   });
-  for (const Value& v :
-       {Value::boolean(true), Value::vector({}), Value::integer(-5), Value::unsignedInteger(0xFFFFFFFFu),
-        Value::floating(1.5f), Value::doubleValue(2.25), Value::string("あ")})
+  for (const Value& v : {Value(true), Value(engine::ValueVector{}), Value(-5), Value(0xFFFFFFFFu),
+                         Value(1.5f), Value(2.25), Value("あ")})
     VFIRDatabaseManager_updateDataJNI("p", v);
   EXPECT_EQ(sent, (std::vector<Sent>{{6, "", true, 0, 0, 0},
                                      {8, "", false, 0, 0, 0},
@@ -112,9 +117,9 @@ TEST_F(Cloud, AnalyticsChoosesTheFormByTheMap) {
   auto* a = VFIRAnalyticsManager::instance();
   a->logEvent("e", std::map<std::string, int>{});
   a->showScreen("");
-  a->logEvent("select_content", std::map<std::string, Value>{{"item_id", Value::string("ios_v3")},
-                                                             {"content_type", Value::string("app_start")}});
-  a->logEvent("only_skipped", std::map<std::string, Value>{{"v", Value::vector({})}});
+  a->logEvent("select_content",
+              engine::ValueMap{{"item_id", Value("ios_v3")}, {"content_type", Value("app_start")}});
+  a->logEvent("only_skipped", engine::ValueMap{{"v", Value(engine::ValueVector{})}});
   a->showScreen("menu", std::map<std::string, float>{{"f", 1.5f}});
   EXPECT_EQ(one, (std::vector<std::vector<std::string>>{{"e"}, {"showScreen_"}}));
   const std::string C = VFIRUtil::kColumn, R = VFIRUtil::kEntryEnd;
@@ -134,12 +139,15 @@ TEST_F(Cloud, ActivityBridgeAnswersBecomeCustomEvents) {
   answer("showBackDialog",
          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
          bridge::Reply{}, &shown, bridge::kVBridge);
+  std::vector<std::string> events;
+  auto& dispatcher = engine::Director::instance().eventDispatcher();
+  for (const char* name : {"backkeyDialogClosed_yes", "backkeyDialogClosed_no", "requestPermission"})
+    dispatcher.addCustomListener(name, [&](engine::CustomEvent& e) { events.push_back(e.name); });
   VBridge::instance()->showBackDialogWithTarget(nullptr, 0, "おわる？", "m");
   EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"おわる？", "m", "", "", ""}}));
   for (int index : {1, 0, 2, -1}) bridge::entry::backDialogCallback(index);
   bridge::entry::requestPermissionCallback();
-  EXPECT_EQ(
-      bridge::defaultDispatchedEvents(),
-      (std::vector<std::string>{"backkeyDialogClosed_yes", "backkeyDialogClosed_no", "backkeyDialogClosed_no",
-                                "backkeyDialogClosed_no", "requestPermission"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"backkeyDialogClosed_yes", "backkeyDialogClosed_no",
+                                              "backkeyDialogClosed_no", "backkeyDialogClosed_no",
+                                              "requestPermission"}));
 }

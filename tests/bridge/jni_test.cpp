@@ -16,6 +16,9 @@
 #include "bridge/host_hooks.hpp"
 #include "bridge/jni/jni_transport.hpp"
 #include "bridge/jni_wrappers.hpp"
+#include "engine/director.hpp"
+#include "engine/events.hpp"
+#include "engine/settings.hpp"
 
 namespace {
 
@@ -129,7 +132,12 @@ TEST(Jni, ManyCallsLeaveNoLocalReferences) {
 
 TEST(Jni, JavaCallsBackIntoTheLibrary) {
   bridge::resetHostHooks();
+  engine::Director::reset();
+  engine::Settings::instance().clear();
   std::filesystem::remove_all(kTemp);
+  std::vector<std::string> events;
+  engine::Director::instance().eventDispatcher().addCustomListener(
+      "backkeyDialogClosed_yes", [&](engine::CustomEvent& e) { events.push_back(e.name); });
 
   Receiver r;
   VLib::VDeviceBridgeEngine::sharedEngine()->showDialogWithTarget(&r, 7, "タイトル", "本文", "はい",
@@ -139,12 +147,12 @@ TEST(Jni, JavaCallsBackIntoTheLibrary) {
   EXPECT_FALSE(VAlertDialogManager::sharedManager()->isShowing());
 
   showBackDialogJNI("おわる？", "", "", "", "");
-  EXPECT_EQ(bridge::defaultDispatchedEvents(), (std::vector<std::string>{"backkeyDialogClosed_yes"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"backkeyDialogClosed_yes"}));
 
-  std::map<std::string, bridge::Value> read;
+  engine::ValueMap read;
   VFIRDatabaseManager::instance()->getData("ねこ", [&](int, auto data) { read = data; });
-  bridge::defaultDelayedCalls().step(0.1);
-  EXPECT_EQ(read, (std::map<std::string, bridge::Value>{{"name", bridge::Value::string("ねこ😀")}}));
+  engine::Director::instance().step(0.1f);
+  EXPECT_EQ(read, (engine::ValueMap{{"name", engine::Value("ねこ😀")}}));
 
   // Java asks native code for a setting write and a directory, which in turn asks Java.
   jclass cls = env->FindClass(bridge::kDeviceBridge);
@@ -157,7 +165,7 @@ TEST(Jni, JavaCallsBackIntoTheLibrary) {
   EXPECT_FALSE(env->ExceptionCheck());
   EXPECT_EQ(bridge::toNative(env, dir), (kTemp / "downloadcache/").string());
   for (jobject local : {jobject(key), jobject(value), jobject(dir), jobject(cls)}) env->DeleteLocalRef(local);
-  EXPECT_EQ(bridge::defaultSettings().at("name"), "すずき😀");
+  EXPECT_EQ(engine::Settings::instance().getString("name"), "すずき😀");
   std::filesystem::remove_all(kTemp);
 }
 

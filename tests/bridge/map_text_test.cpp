@@ -2,7 +2,7 @@
 
 #include "bridge/map_text.hpp"
 
-using bridge::Value;
+using engine::Value;
 
 namespace {
 const std::string C = VFIRUtil::kColumn;
@@ -19,13 +19,14 @@ TEST(MapText, WritersFollowKeyOrderAndTheirNumberForms) {
             entry("f", "4", "1.500000"));
   EXPECT_EQ(VFIRUtil::convertParamsToString(std::map<std::string, std::string>{{"e", ""}, {"s", "あ"}}),
             entry("e", "7", "") + entry("s", "7", "あ"));
-  std::map<std::string, Value> values{{"b", Value::boolean(true)},
-                                      {"f", Value::floating(0.5f)},
-                                      {"d", Value::doubleValue(0.25)},
-                                      {"u", Value::unsignedInteger(7)},
-                                      {"empty", Value::string("")},
-                                      {"v", Value::vector({Value::integer(1)})},
-                                      {"n", Value()}};
+  engine::ValueMap values{{"b", Value(true)},
+                          {"f", Value(0.5f)},
+                          {"d", Value(0.25)},
+                          {"u", Value(7u)},
+                          {"empty", Value("")},
+                          {"v", Value(engine::ValueVector{Value(1)})},
+                          {"y", Value(std::uint8_t(5))},
+                          {"n", Value()}};
   EXPECT_EQ(VFIRUtil::convertParamsToString(values), entry("b", "6", "true") +
                                                          entry("d", "5", "0.2500000000000000") +
                                                          entry("f", "4", "0.5000000") + entry("u", "3", "7"));
@@ -34,40 +35,38 @@ TEST(MapText, WritersFollowKeyOrderAndTheirNumberForms) {
 }
 
 TEST(MapText, RoundTripKeepsWhatTheFormatCarries) {
-  std::map<std::string, Value> values{
-      {"i", Value::integer(-42)},        {"u", Value::unsignedInteger(4000000000u)},
-      {"s", Value::string("ひらがな😀")}, {"b", Value::boolean(true)},
-      {"nb", Value::boolean(false)},     {"f", Value::floating(0.5f)},
-      {"d", Value::doubleValue(0.25)}};
+  engine::ValueMap values{{"i", Value(-42)},  {"u", Value(4000000000u)}, {"s", Value("ひらがな😀")},
+                          {"b", Value(true)}, {"nb", Value(false)},      {"f", Value(0.5f)},
+                          {"d", Value(0.25)}};
   auto back = VFIRUtil::convertStringToParams(VFIRUtil::convertParamsToString(values));
-  EXPECT_EQ(back.at("i"), Value::integer(-42));
-  EXPECT_EQ(back.at("u"), Value::unsignedInteger(4000000000u));
-  EXPECT_EQ(back.at("s"), Value::string("ひらがな😀"));
-  EXPECT_EQ(back.at("b"), Value::integer(1));  // a stored true comes back as 1, not 0
-  EXPECT_EQ(back.at("nb"), Value::integer(0));
-  EXPECT_EQ(back.at("f"), Value::doubleValue(0.5));
-  EXPECT_EQ(back.at("d"), Value::doubleValue(0.25));
+  EXPECT_EQ(back.at("i"), Value(-42));
+  EXPECT_EQ(back.at("u"), Value(4000000000u));
+  EXPECT_EQ(back.at("s"), Value("ひらがな😀"));
+  EXPECT_EQ(back.at("b"), Value(1));  // a stored true comes back as 1, not 0
+  EXPECT_EQ(back.at("nb"), Value(0));
+  EXPECT_EQ(back.at("f"), Value(0.5));
+  EXPECT_EQ(back.at("d"), Value(0.25));
 }
 
 TEST(MapText, ReaderSkipsGarbageAndReadsTheRest) {
   struct Case {
     std::string text;
-    std::map<std::string, Value> expected;
+    engine::ValueMap expected;
   };
   const Case cases[] = {
-      {"a" + C + "2" + C + "5", {{"a", Value::integer(5)}}},  // no final terminator
+      {"a" + C + "2" + C + "5", {{"a", Value(5)}}},  // no final terminator
       {entry("a", "2", "1") + "x" + C + "7" + C + "y" + C + "z" + R + entry("c", "7", "ok"),
-       {{"a", Value::integer(1)}, {"c", Value::string("ok")}}},  // four parts are skipped
-      {entry("k", "7x", "v"), {{"k", Value::string("v")}}},
+       {{"a", Value(1)}, {"c", Value("ok")}}},  // four parts are skipped
+      {entry("k", "7x", "v"), {{"k", Value("v")}}},
       {entry("k", "", "v"), {}},
       {entry("k", "11", "v") + entry("m", "-1", "v"), {{"k", Value()}, {"m", Value()}}},
-      {entry("k", "2", "1") + entry("k", "2", "2"), {{"k", Value::integer(2)}}},
-      {entry("u", "3", "-1"), {{"u", Value::unsignedInteger(0xFFFFFFFFu)}}},
-      {entry("big", "2", "99999999999999999999999"), {{"big", Value::integer(2147483647)}}},
+      {entry("k", "2", "1") + entry("k", "2", "2"), {{"k", Value(2)}}},
+      {entry("u", "3", "-1"), {{"u", Value(0xFFFFFFFFu)}}},
+      {entry("big", "2", "99999999999999999999999"), {{"big", Value(2147483647)}}},
       {entry("d", "5", "1e3xyz") + entry("h", "5", "0x10") + entry("n", "4", "nan"),
-       {{"d", Value::doubleValue(1000)}, {"h", Value::doubleValue(0)}, {"n", Value::doubleValue(0)}}},
+       {{"d", Value(1000.0)}, {"h", Value(0.0)}, {"n", Value(0.0)}}},
       {entry("v", "8", "[1]") + entry("m", "9", "{}") + entry("z", "10", "x") + entry("o", "0", "x"),
-       {{"v", Value::string("[1]")}, {"m", Value::string("{}")}}},
+       {{"v", Value("[1]")}, {"m", Value("{}")}}},
       {R + R + C + C + "\xff\xfe" + C, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(VFIRUtil::convertStringToParams(c.text), c.expected) << c.text;

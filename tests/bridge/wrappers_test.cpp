@@ -57,6 +57,17 @@ TEST_F(Wrappers, ArgumentsPassInOrderAndEachCallLooksUpAgain) {
   EXPECT_EQ(count, 8);
 }
 
+TEST_F(Facade, OneEngineNodeOutsideTheSceneGraphThatOutlivesAnEngineReset) {
+  auto* f = VLib::VDeviceBridgeEngine::sharedEngine();
+  engine::Node* node = f;
+  EXPECT_EQ(node->getParent(), nullptr);
+  EXPECT_EQ(f->referenceCount(), 1u);  // the facade's own hold, and nobody else's
+  f->setOrientation(4);
+  engine::Director::reset();
+  EXPECT_EQ(VLib::VDeviceBridgeEngine::sharedEngine(), f);
+  EXPECT_EQ(f->getOrientation(), 4);
+}
+
 TEST_F(Facade, SoundTimeDropsTheAssetsPrefixOnly) {
   std::vector<std::vector<std::string>> calls;
   answer("getSoundTime", S1, std::int32_t(1500), &calls);
@@ -82,17 +93,21 @@ TEST_F(Facade, OrientationTurnsOnceAndSwapsSides) {
   int javaCalls = 0;
   table.set(bridge::kDeviceBridge, "changeOrientation", "(I)I",
             [&](auto) { return bridge::Reply{++javaCalls}; });
-  auto& hooks = bridge::hostHooks();
-  hooks.setFrameSize({1920, 1080});
+  auto& view = engine::Director::instance();
+  view.setFrameSize({1920, 1080});
   auto* f = VLib::VDeviceBridgeEngine::sharedEngine();
   f->setOrientation(0);
-  EXPECT_EQ(hooks.frameSize(), (bridge::Size{1080, 1920}));
-  EXPECT_EQ(hooks.designPolicy(), 2);
+  EXPECT_EQ(view.getFrameSize(), (bridge::Size{1080, 1920}));
+  EXPECT_EQ(view.getDesignResolutionSize(), (bridge::Size{720, 1280}));
+  EXPECT_EQ(view.getResolutionPolicy(), engine::ResolutionPolicy::ShowAll);
   f->setOrientation(0);
   EXPECT_EQ(javaCalls, 1);
+  // A policy the app has chosen is kept through the turn.
+  view.setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::FixedHeight);
   f->setOrientation(4);
-  EXPECT_EQ(hooks.frameSize(), (bridge::Size{1920, 1080}));
-  EXPECT_EQ(hooks.designSize(), (bridge::Size{1280, 720}));
+  EXPECT_EQ(view.getFrameSize(), (bridge::Size{1920, 1080}));
+  EXPECT_EQ(view.getDesignResolutionSize(), (bridge::Size{1280, 720}));
+  EXPECT_EQ(view.getResolutionPolicy(), engine::ResolutionPolicy::FixedHeight);
   EXPECT_EQ(f->getOrientation(), 4);
 }
 
@@ -137,7 +152,7 @@ TEST_F(Facade, DirectoriesAreWorkedOutOnceAndMadeWhenMissing) {
   EXPECT_TRUE(deleted.empty());  // no old storage, nothing deleted
 
   // With old storage the old caches go; an empty Java answer is not kept, so it is asked again.
-  bridge::hostHooks().setStringForKey("externalDir", (root / "old").string());
+  engine::Settings::instance().setString("externalDir", (root / "old").string());
   VLib::VDeviceBridgeEngine::resetForTesting();
   answer("getTemporaryDirectoryPath", "()Ljava/lang/String;", std::string());
   f = VLib::VDeviceBridgeEngine::sharedEngine();

@@ -10,10 +10,14 @@
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/result_callbacks.hpp"
 #include "desktop/desktop_host.hpp"
+#include "engine/director.hpp"
+#include "engine/events.hpp"
+#include "engine/main_thread.hpp"
+#include "engine/settings.hpp"
 
 namespace {
 namespace fs = std::filesystem;
-using bridge::Value;
+using engine::Value;
 
 struct Desktop : ::testing::Test {
   // Each test its own folder: the tests run in parallel processes.
@@ -29,9 +33,14 @@ struct Desktop : ::testing::Test {
     fs::remove_all(root);
     bridge::resetHostHooks();
     VLib::VDeviceBridgeEngine::resetForTesting();
+    engine::drainMainThreadQueue();
+    engine::Director::reset();
+    engine::Settings::instance().clear();
     VFIRUtilCallbackManager::purgeInstance();
     start();
   }
+  // The host answers on the main thread: the answers arrive as the app's clock moves on.
+  static void step(double seconds = 0) { engine::Director::instance().step(static_cast<float>(seconds)); }
   void start() {
     host = std::make_unique<desktop::DesktopHost>();
     host->setDataFolder(root);
@@ -97,6 +106,8 @@ TEST_F(Desktop, DialogsWaitForTheHostToAnswer) {
   EXPECT_EQ(host->dialog()->buttons, (std::vector<std::string>{"はい", "いいえ"}));
   EXPECT_FALSE(host->answer(2));
   EXPECT_TRUE(host->answer(1));
+  EXPECT_TRUE(r.answers.empty());
+  step();
   EXPECT_EQ(r.answers, (std::vector<std::pair<int, int>>{{4, 1}}));
   EXPECT_EQ(host->dialog(), nullptr);
   EXPECT_FALSE(host->answer(0));
@@ -104,9 +115,13 @@ TEST_F(Desktop, DialogsWaitForTheHostToAnswer) {
   f->showDialog("おしらせ", "message");
   EXPECT_EQ(host->dialog()->buttons, (std::vector<std::string>{"OK"}));
   EXPECT_TRUE(host->answer(0));
+  std::vector<std::string> events;
+  engine::Director::instance().eventDispatcher().addCustomListener(
+      "backkeyDialogClosed_yes", [&](engine::CustomEvent& e) { events.push_back(e.name); });
   VBridge::instance()->showBackDialogWithTarget(nullptr, 0, "やめる？", "");
   EXPECT_TRUE(host->answer(1));
-  EXPECT_EQ(bridge::defaultDispatchedEvents(), (std::vector<std::string>{"backkeyDialogClosed_yes"}));
+  step();
+  EXPECT_EQ(events, (std::vector<std::string>{"backkeyDialogClosed_yes"}));
 }
 
 TEST_F(Desktop, EscEndsTheAppUnlessAReceiverTookTheKey) {
@@ -116,16 +131,19 @@ TEST_F(Desktop, EscEndsTheAppUnlessAReceiverTookTheKey) {
   host->backKey();
   f->setBackKeyDelegate(&r);
   host->backKey();
+  EXPECT_EQ(r.backKeys, 0);  // the key reaches the receiver on the main thread
+  step();
   f->setIsHandleBackKeyForAppExit(true);
   host->backKey();
+  step();
   EXPECT_EQ(ended, 2);
   EXPECT_EQ(r.backKeys, 1);
 }
 
 TEST_F(Desktop, AnalyticsAndDatabasesStayInLocalFiles) {
   auto* a = VFIRAnalyticsManager::instance();
-  a->logEvent("select_content", std::map<std::string, Value>{{"content_type", Value::string("app_start")},
-                                                             {"item_id", Value::string("ios_v3")}});
+  a->logEvent("select_content",
+              engine::ValueMap{{"content_type", Value("app_start")}, {"item_id", Value("ios_v3")}});
   a->setAnalyticsCollection(false);
   a->showScreen("hidden");
   a->setAnalyticsCollection(true);
@@ -140,26 +158,25 @@ TEST_F(Desktop, AnalyticsAndDatabasesStayInLocalFiles) {
   auto* db = VFIRDatabaseManager::instance();
   std::vector<int> statuses;
   auto status = [&](int s) { statuses.push_back(s); };
-  db->updateData("users/ゆき/score", Value::integer(12), status);
+  db->updateData("users/ゆき/score", Value(12), status);
   db->updateData("users/ゆき", std::string(R"({"name": "ゆき", "stars": [1, 2]})"), status);
   db->updateData("users/x", std::string("{broken"), status);
-  db->updateDataDic("users/ゆき", {{"score", Value::integer(30)}, {"ok", Value::boolean(true)}}, status);
-  std::map<std::string, Value> read;
+  db->updateDataDic("users/ゆき", {{"score", Value(30)}, {"ok", Value(true)}}, status);
+  engine::ValueMap read;
   db->getData("users/ゆき", [&](int s, auto data) {
     statuses.push_back(s);
     read = data;
   });
-  bridge::defaultDelayedCalls().step(0.1);
+  step(0.1);
   EXPECT_EQ(statuses, (std::vector<int>{0, 0, -1, 0, 0}));
-  EXPECT_EQ(read, (std::map<std::string, Value>{{"name", Value::string("ゆき")},
-                                                {"ok", Value::integer(1)},
-                                                {"score", Value::integer(30)},
-                                                {"stars", Value::string("[1,2]")}}));
+  EXPECT_EQ(read,
+            (engine::ValueMap{
+                {"name", Value("ゆき")}, {"ok", Value(1)}, {"score", Value(30)}, {"stars", Value("[1,2]")}}));
   // Another run reads the same file; a delete removes the node.
   start();
   db->deleteData("users/ゆき/stars", nullptr);
   db->getData("users/ゆき", [&](int, auto data) { read = data; });
-  bridge::defaultDelayedCalls().step(0.1);
+  step(0.1);
   EXPECT_EQ(read.count("stars"), 0u);
-  EXPECT_EQ(read.at("score"), Value::integer(30));
+  EXPECT_EQ(read.at("score"), Value(30));
 }

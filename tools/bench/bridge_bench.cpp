@@ -21,10 +21,9 @@ static void BM_WrapperThroughTable(benchmark::State& state) {
 BENCHMARK(BM_WrapperThroughTable);
 
 static void BM_MapTextRoundTrip(benchmark::State& state) {
-  std::map<std::string, bridge::Value> params;
+  engine::ValueMap params;
   for (int i = 0; i < state.range(0); ++i)
-    params["key" + std::to_string(i)] =
-        i % 2 ? bridge::Value::integer(i) : bridge::Value::string("あいうえお");
+    params["key" + std::to_string(i)] = i % 2 ? engine::Value(i) : engine::Value("あいうえお");
   for (auto _ : state)
     benchmark::DoNotOptimize(VFIRUtil::convertStringToParams(VFIRUtil::convertParamsToString(params)));
 }

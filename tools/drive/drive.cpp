@@ -76,6 +76,8 @@ json run(desktop::Harness& h, const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Nobody listens to a headless run: sound plays on SDL's silent device unless told otherwise.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   CLI::App cli{"Runs Lumeko headless on a stepped clock, one command a line"};
   desktop::Options options;
   std::string frame = "720x1280";

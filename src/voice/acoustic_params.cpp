@@ -1,0 +1,267 @@
+// Per-segment acoustic parameters.
+#include "voice/acoustic_params.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "voice/fixed_point.hpp"
+#include "voice/formants.hpp"
+#include "voice/pitch.hpp"
+#include "voice/speech_rate.hpp"
+#include "voice/statistics.hpp"
+
+namespace lumeko::voice {
+
+namespace {
+constexpr float kFloorDb = -96.0f;
+constexpr double kFullScaleSquare = 32768.0 * 32768.0;  // mean square of the rectangular window at full scale
+
+// Band edges in bins of the long-term spectrum at 8000 Hz, each limited to 256.
+constexpr std::array<int, 6> kBandEdges{0,
+                                        422 * 512 / 8000,
+                                        935 * 512 / 8000,
+                                        1715 * 512 / 8000,
+                                        3295 * 512 / 8000,
+                                        std::min(512 * 8000 / 8000, 256)};
+}  // namespace
+
+void prepare_segment_record(SegmentRecord& rec, std::span<const std::int16_t> samples, int rate) {
+  rec = SegmentRecord{};
+  rec.samples = samples;
+  rec.rate = rate;
+  rec.n_frames = frame_count(static_cast<int>(samples.size()));
+  const auto n = static_cast<std::size_t>(rec.n_frames);
+  for (auto* v : {&rec.peaks, &rec.voiced, &rec.frame_used}) v->assign(n, 0);
+  for (auto* v : {&rec.f0, &rec.f1, &rec.f2, &rec.f3, &rec.b1, &rec.b2, &rec.b3, &rec.power_db, &rec.rms,
+                  &rec.entropy}) {
+    v->assign(n, 0.0f);
+  }
+  rec.avg_spectrum.assign(512, 0.0f);
+}
+
+int set_window(std::span<float> w, int type) {
+  const auto n = static_cast<int>(w.size());
+  const auto step = static_cast<float>(2.0 * std::numbers::pi / n);
+  for (int i = 0; i < n; ++i) {
+    const double c = std::cos(double{static_cast<float>(i) * step});
+    switch (type) {
+      case 0:
+        w[static_cast<std::size_t>(i)] = 1.0f;
+        break;
+      case 1:
+        w[static_cast<std::size_t>(i)] = static_cast<float>(0.5 - 0.5 * c);
+        break;
+      case 2:
+        w[static_cast<std::size_t>(i)] = static_cast<float>(0.54 - 0.46 * c);
+        break;
+      default:
+        return -1;
+    }
+  }
+  return 0;
+}
+
+int frame_power(SegmentRecord& rec, int n_frames) {
+  const auto length = static_cast<int>(rec.samples.size());
+  if (n_frames != (length - rec.frame_len) / rec.shift + 1) return -6005;
+  const int half = rec.frame_len / 2;
+  for (int i = 0; i < n_frames; ++i) {
+    // Frame centred on sample 160 i, zeros outside the segment, rectangular window.
+    const int first = std::max(i * rec.shift - half, 0);
+    const int last = std::min(i * rec.shift + half, length);
+    float sum = 0.0f;
+    for (int k = first; k < last; ++k) {
+      const auto x = static_cast<float>(rec.samples[static_cast<std::size_t>(k)]);
+      sum += x * x;
+    }
+    const float ms = sum / static_cast<float>(rec.frame_len);
+    float level = kFloorDb;
+    if (ms > 0.0f)
+      level = std::max(static_cast<float>(10.0 * std::log10(double{ms} / kFullScaleSquare)), kFloorDb);
+    rec.power_db[static_cast<std::size_t>(i)] = level;
+  }
+  return 0;
+}
+
+int frame_rms(SegmentRecord& rec, int n_frames) {
+  const auto length = static_cast<int>(rec.samples.size());
+  if (n_frames != (length - rec.frame_len) / rec.shift + 1) return -6005;
+  const int half = rec.frame_len / 2;
+  for (int i = 0; i < n_frames; ++i) {
+    const int first = std::max(i * rec.shift - half, 0);
+    const int last = std::min(i * rec.shift + half, length);
+    double sum = 0.0;
+    for (int k = first; k < last; ++k) {
+      const double x = rec.samples[static_cast<std::size_t>(k)];
+      sum += x * x;
+    }
+    rec.rms[static_cast<std::size_t>(i)] =
+        last > first ? static_cast<float>(std::sqrt(sum / (last - first))) : 0.0f;
+  }
+  return 0;
+}
+
+void get_power(SegmentRecord& rec) {
+  frame_power(rec, rec.n_frames);
+  frame_rms(rec, rec.n_frames);
+  rec.row[kPowerMean] = cal_mean_aug(rec.power_db, rec.voiced);
+  rec.mean_power_db = cal_mean(rec.power_db);
+  // Every frame is used: the test against 1.5 x rms_threshold is not applied.
+  std::fill(rec.frame_used.begin(), rec.frame_used.end(), 1);
+}
+
+float oneframe_spectral_entropy(std::span<const float> mag, int first_bin, int end_bin) {
+  float total = 0.0f;
+  for (int k = first_bin; k < end_bin; ++k) total += mag[static_cast<std::size_t>(k)];
+  if (!(total > 0.0f)) return -0.0f;
+  float h = 0.0f;
+  for (int k = first_bin; k < end_bin; ++k) {
+    const double p = mag[static_cast<std::size_t>(k)] / total;
+    h += static_cast<float>(p * std::log(p + 1e-300));
+  }
+  return -h;
+}
+
+void mag_to_db(std::span<const float> in, std::span<float> out) {
+  for (std::size_t i = 0; i < in.size() && i < out.size(); ++i) {
+    out[i] = in[i] > 0.0f ? static_cast<float>(10.0 * std::log10(double{in[i]} + 1e-300)) : 0.0f;
+  }
+}
+
+void mag_to_lin(std::span<const float> in, std::span<float> out) {
+  for (std::size_t i = 0; i < in.size() && i < out.size(); ++i) out[i] = std::sqrt(std::max(in[i], 0.0f));
+}
+
+void get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
+  constexpr int kBins = kSpectrumBins;
+  const int entropy_end = std::min(256, 512 * 4000 / rec.rate);
+  int used = 0;
+  std::array<float, kBins> value{}, level{}, magnitude{};
+  for (int j = 0; j < rec.n_frames; ++j) {
+    int stored = j;
+    if (j >= spectra.count) {
+      std::fprintf(stderr, "frame:%d is not saved in fftspbuf\n", j);
+      if (spectra.count == 0) continue;
+      stored = j % spectra.count;
+    }
+    const auto spectrum = spectra.spectrum(stored);
+    for (int k = 0; k < kBins; ++k) {
+      const std::int32_t bin = spectrum[static_cast<std::size_t>(k)];
+      value[static_cast<std::size_t>(k)] =
+          bin < 0 ? 2147483648.0f : static_cast<float>(bin);  // a wrapped bin is 2^31
+    }
+    mag_to_db(value, level);
+    mag_to_lin(value, magnitude);
+    if (rec.frame_used[static_cast<std::size_t>(j)] != 0) {
+      for (int k = 0; k < kBins; ++k)
+        rec.avg_spectrum[static_cast<std::size_t>(k)] += level[static_cast<std::size_t>(k)];
+      ++used;
+    }
+    rec.entropy[static_cast<std::size_t>(j)] = oneframe_spectral_entropy(magnitude, 0, entropy_end);
+  }
+  if (used > 0) {
+    for (int k = 0; k < kBins; ++k) rec.avg_spectrum[static_cast<std::size_t>(k)] /= static_cast<float>(used);
+  } else {
+    std::fputs("*** error *** auto segmentation error.\n", stderr);
+  }
+
+  const MeanSd entropy = get_stat_aug(rec.entropy, rec.voiced);
+  rec.row[kEntropyMean] = entropy.mean;
+  rec.row[kEntropySd] = entropy.sd;
+
+  // _get_subband: levels relative to the mean frame power and 96 dB, five bands.
+  const float offset = rec.mean_power_db + 96.0f;
+  for (int k = 0; k < kBins; ++k) rec.avg_spectrum[static_cast<std::size_t>(k)] -= offset;
+  for (int b = 0; b < 5; ++b) {
+    const int lo = kBandEdges[static_cast<std::size_t>(b)], hi = kBandEdges[static_cast<std::size_t>(b) + 1];
+    float sum = 0.0f;
+    for (int k = lo; k < hi; ++k) sum += rec.avg_spectrum[static_cast<std::size_t>(k)];
+    rec.row[static_cast<std::size_t>(kBand1Level + b)] = hi > lo ? sum / static_cast<float>(hi - lo) : 0.0f;
+  }
+
+  // _get_spectral_tilt: largest bin minus the mean of bins 128..192 (2000 to 3000 Hz).
+  const int tilt_lo = 512 * 2000 / 8000, tilt_hi = 512 * 3000 / 8000;
+  float sum = 0.0f;
+  for (int k = tilt_lo; k <= tilt_hi; ++k) sum += rec.avg_spectrum[static_cast<std::size_t>(k)];
+  const float mean = sum / static_cast<float>(tilt_hi - tilt_lo + 1);
+  float largest = -300.0f;
+  for (int k = 0; k < kBins; ++k) largest = std::max(largest, rec.avg_spectrum[static_cast<std::size_t>(k)]);
+  rec.row[kSpectralTilt] = largest - mean;
+}
+
+void oneframe_power_spectrum_fixed(std::span<const std::int16_t> frame, std::span<std::int64_t> power_out) {
+  std::array<float, kFrameLength> hann{};
+  set_window(hann, 1);
+  FixedFrame work{};
+  for (std::size_t i = 0; i < frame.size() && i < work.size(); ++i) {
+    const auto q14 = static_cast<std::int32_t>(hann[i] * 16384.0f);
+    work[i].re = static_cast<std::int32_t>(std::int64_t{frame[i]} * q14 / 16384);
+  }
+  int_fft(work);
+  for (std::size_t k = 0; k < 256 && k < power_out.size(); ++k) {
+    power_out[k] = std::int64_t{work[k].re} * work[k].re + std::int64_t{work[k].im} * work[k].im;
+  }
+}
+
+AcousticResult acoustic_parameters(const AcousticContext& ctx, std::span<const std::int16_t> samples,
+                                   int rate) {
+  AcousticResult out;
+  SpeechRateDetector detector;
+  fdec_init(detector, *ctx.trig, ctx.cos_window, rate);
+
+  SegmentRecord rec;
+  prepare_segment_record(rec, samples, rate);
+  if (ctx.use_voice) {
+    SpectraStore spectra;
+    get_pitch(rec, spectra);
+    get_formants(rec);
+    get_formant_stats(rec);
+    get_formant_norm(rec);
+    get_bandwidth_stats(rec);
+    get_power(rec);
+    get_spectral_features(rec, spectra);
+  }
+  if (ctx.use_rate) {
+    find_speech_rate_loudness(*ctx.fft, detector, samples, 0, static_cast<int>(samples.size()), kRateBlock,
+                              kRateWindow);
+    rec.row[kSpeechRate] = detector.speech_rate;
+    out.syllables = detector.interval_count;
+  }
+  out.row = rec.row;
+  if (ctx.use_voice) {
+    out.f0_frames.reserve(rec.f0.size());
+    for (float f : rec.f0) out.f0_frames.push_back(static_cast<std::int16_t>(f));
+    out.power_frames.reserve(rec.power_db.size());
+    for (float p : rec.power_db) out.power_frames.push_back(static_cast<std::int16_t>(p));
+  }
+  return out;
+}
+
+void print_info(const char* label, const char* text, const ParameterRow& row) {
+  std::printf("%s,%s,", label, text);
+  for (float v : row) std::printf("%f,", double{v});
+  std::printf("\n");
+}
+
+void print_para(const SegmentRecord& r) {
+  std::printf("#           F0       F1      F2      F3       B1      B2      B3  voiced\n");
+  std::fflush(stdout);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(r.n_frames); ++i) {
+    std::printf("       %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7d\n", double{r.f0[i]}, double{r.f1[i]},
+                double{r.f2[i]}, double{r.f3[i]}, double{r.b1[i]}, double{r.b2[i]}, double{r.b3[i]},
+                r.voiced[i]);
+    std::fflush(stdout);
+  }
+  const auto m = [](const std::vector<float>& v) { return double{cal_mean(v)}; };
+  std::printf("#MEAN= %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f\n", m(r.f0), m(r.f1), m(r.f2), m(r.f3),
+              m(r.b1), m(r.b2), m(r.b3));
+  std::fflush(stdout);
+  const auto s = [](const std::vector<float>& v) { return double{cal_sd(v, cal_mean(v))}; };
+  std::printf("#SD=   %7.1f %7.1f %7.1f %7.1f\n", s(r.f0), s(r.f1), s(r.f2), s(r.f3));
+  std::fflush(stdout);
+}
+
+}  // namespace lumeko::voice

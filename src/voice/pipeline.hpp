@@ -1,0 +1,69 @@
+// Feeding the sample stream, 20-s windows advancing by 10 s, the per-window analysis.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <vector>
+
+#include "voice/analysis_state.hpp"
+#include "voice/models.hpp"
+#include "voice/segment_record.hpp"
+
+namespace lumeko::voice {
+
+// One segment of a window (the analysis block's arrays), positions in samples of the window.
+struct WindowSegment {
+  int start = 0;
+  int end = 0;
+  ParameterRow row{};
+  SegmentModelResult model;
+  float rate = 0.0f;
+  int power = 0;
+  float f0 = 0.0f;
+};
+
+// The per-window analysis block (ana_block) as far as it outlives ana_para.
+struct AnalysisBlock {
+  bool use_voice = false;
+  bool use_rate = false;
+  int hop = 0;
+  int buffered = 0;
+  float min_segment_s = 0.2f;
+  float min_gap_s = 0.2f;
+  std::vector<WindowSegment> segments;
+  std::vector<std::int16_t> f0_contour;
+  std::vector<std::int16_t> power_contour;
+  int f0_base = 0;
+  int syllables = 0;
+  VadLevels levels;
+};
+
+// anm_init_call: returns 0 (-13 is reported by the caller on an allocation failure).
+int anm_init_call(AnalysisState& state, int rate, int channels, int fft_size, bool use_voice, bool use_rate);
+
+// anm_apply_call: feeds n samples per channel (interleaved when stereo). The optional files receive the
+// new partial-sequence entries. Returns 0, the last window's result (1001, 1 or 0), or -9 to -12.
+int anm_apply_call(AnalysisState& state, std::span<const std::int16_t> samples, int n, bool end,
+                   std::FILE* tension_file = nullptr, std::FILE* rate_file = nullptr);
+
+// anm_delete_call: releases the state's memory.
+void anm_delete_call(AnalysisState& state);
+
+// ana_para on one channel of one window (the samples are overwritten by the high-pass filtered signal);
+// `carry` is the channel's offset of the detection start, updated for the next window.
+int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, AnalysisBlock& block);
+
+// anm_analyze_chunk: one channel of one window, appended to the channel's tables.
+int anm_analyze_chunk(AnalysisState& state, int channel, std::span<std::int16_t> samples);
+
+// anm_calc_sum_sum2: adds a window's contour sums to the recording statistics.
+void anm_calc_sum_sum2(AnalysisState& state, const AnalysisBlock& block);
+
+// anm_create_partial_sequence over samples [from, to); writers of the new or of all entries.
+void anm_create_partial_sequence(AnalysisState& state, int from, int to);
+void anm_write_partial_tension(const AnalysisState& state, std::FILE* file);
+void anm_write_partial_rate(const AnalysisState& state, std::FILE* file);
+void anm_write_tension(const AnalysisState& state, std::FILE* file);
+
+}  // namespace lumeko::voice

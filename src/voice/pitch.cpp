@@ -1,0 +1,111 @@
+// Pitch extraction.
+#include "voice/pitch.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "voice/fixed_point.hpp"
+
+namespace lumeko::voice {
+
+void SpectraStore::push(std::span<const std::int32_t> spectrum) {
+  if (count > kCapacity - 1) {
+    std::fputs("FFTSPBUF overflow\n", stderr);
+    count = 0;
+  }
+  const std::size_t need = static_cast<std::size_t>(count + 1) * kSpectrumBins;
+  if (bins.size() < need) bins.resize(need);
+  std::copy_n(spectrum.begin(), kSpectrumBins,
+              bins.begin() + static_cast<std::ptrdiff_t>(count) * kSpectrumBins);
+  ++count;
+}
+
+int PitchTracker::step(std::span<const std::int32_t, kPitchCandidates> values) {
+  std::array<std::int64_t, kPitchCandidates> next{};
+  for (int k = 0; k < kPitchCandidates; ++k) {
+    const int lo = k - 8;
+    const int hi = k + 5;
+    // Candidates outside 0..80 are zero pads in the tracker state, kept as the tracker was tuned.
+    std::int64_t best = (lo < 0 || hi >= kPitchCandidates) ? 0 : std::numeric_limits<std::int64_t>::min();
+    for (int j = std::max(lo, 0); j <= std::min(hi, kPitchCandidates - 1); ++j)
+      best = std::max(best, scores[j]);
+    next[k] = values[k] + best;
+  }
+  scores = next;
+  int best_index = 0;
+  for (int k = 1; k < kPitchCandidates; ++k) {
+    if (scores[k] > scores[best_index]) best_index = k;
+  }
+  return best_index;
+}
+
+std::int16_t pitch_of_frame(std::span<const std::int16_t, kFrameLength> s, PitchTracker& tracker,
+                            SpectraStore& spectra) {
+  const auto& tables = fixed_tables();
+  FixedFrame work{};
+
+  // 1. Pre-emphasis (122/128) and the Q15 Hann window; element 0 is 0.
+  for (int k = 1; k < kFrameLength; ++k) {
+    const std::int32_t t = s[k - 1] * 122 / 128;
+    work[k].re = static_cast<std::int32_t>((std::int64_t{tables.hann_q15[k]} * (s[k] - t)) >> 15);
+  }
+  // 2-3. FFT and power spectrum, kept for the spectral features.
+  int_fft(work);
+  std::array<std::int32_t, kFrameLength> power{};
+  for (int k = 0; k < kFrameLength; ++k) power[k] = pitch_power_bin(work[k].re, work[k].im);
+  spectra.push(std::span(power).first(kSpectrumBins));
+
+  // 4-5. Integer log spectrum, symmetrised.
+  for (int k = 0; k < kFrameLength; ++k) work[k] = {intlog(power[k]), 0};
+  for (int k = 1; k < 256; ++k) {
+    const std::int32_t v = (work[k].re + work[kFrameLength - k].re) / 2;
+    work[k].re = v;
+    work[kFrameLength - k].re = v;
+  }
+  // 6-7. Cepstrum and linear lifter c'[i] = c[i] (256 - floor(i / 2)) / 256.
+  int_fft(work);
+  std::array<std::int32_t, kPitchCandidates> lifted{};
+  for (int k = 0; k < kPitchCandidates; ++k) {
+    const int i = k + kFirstQuefrency;
+    lifted[k] = wrap32((std::int64_t{work[i].re} * (256 - i / 2)) / 256);
+  }
+  // 8. Track; F0 = 8000 / quefrency.
+  const int best = tracker.step(lifted);
+  return static_cast<std::int16_t>(8000 / (best + kFirstQuefrency));
+}
+
+std::vector<std::int16_t> extract_pitch(std::span<const std::int16_t> samples, SpectraStore& spectra) {
+  spectra.count = 0;
+  PitchTracker tracker;
+  const int frames = frame_count(static_cast<int>(samples.size()));
+  std::vector<std::int16_t> f0(static_cast<std::size_t>(frames));
+  for (int i = 0; i < frames; ++i) {
+    const auto frame = samples.subspan(static_cast<std::size_t>(i) * kFrameShift).first<kFrameLength>();
+    f0[static_cast<std::size_t>(i)] = pitch_of_frame(frame, tracker, spectra);
+  }
+  return f0;
+}
+
+void get_pitch(SegmentRecord& record, SpectraStore& spectra) {
+  const std::vector<std::int16_t> f0 = extract_pitch(record.samples, spectra);
+  for (int i = 0; i < record.n_frames && i < static_cast<int>(f0.size()); ++i) {
+    record.f0[static_cast<std::size_t>(i)] = f0[static_cast<std::size_t>(i)];
+    record.voiced[static_cast<std::size_t>(i)] = f0[static_cast<std::size_t>(i)] > 0 ? 1 : 0;
+  }
+}
+
+int f0_base(std::span<const std::int16_t> f0_contour) {
+  std::array<int, 501> hist{};
+  for (std::int16_t v : f0_contour) hist[static_cast<std::size_t>(std::clamp<int>(v, 0, 500))] += 1;
+  if (f0_contour.empty()) return 501;
+  const double total = static_cast<double>(f0_contour.size());
+  int sum = 0;
+  for (int i = 1; i <= 500; ++i) {
+    sum += hist[static_cast<std::size_t>(i)];
+    if (sum / total > 0.05) return i;
+  }
+  return 501;
+}
+
+}  // namespace lumeko::voice

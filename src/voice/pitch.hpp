@@ -1,0 +1,50 @@
+// Pitch extraction by fixed-point cepstrum, the F0 contour and the F0 base.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "voice/segment_record.hpp"
+
+namespace lumeko::voice {
+
+inline constexpr int kPitchCandidates = 81;  // quefrencies 20..100 at 8000 Hz: 400 Hz down to 80 Hz
+inline constexpr int kFirstQuefrency = 20;
+
+// The dynamic-programming tracker: running scores of the 81 candidates. Scores accumulate without
+// decay over a segment (64-bit, so a long loud segment cannot overflow them).
+struct PitchTracker {
+  std::array<std::int64_t, kPitchCandidates> scores{};
+  void clear() { scores.fill(0); }
+  // One step: new[k] = value[k] + the best previous score of candidates k-8..k+5 (outside count as 0).
+  // Returns the index of the best new score (the first on ties).
+  int step(std::span<const std::int32_t, kPitchCandidates> values);
+};
+
+// The power spectrum bin of the pitch path: (re^2 >> 14) + (im^2 >> 14) held in a 32-bit integer. The
+// squares are taken exactly; a loud bin wraps to a negative value, which intlog and the spectral
+// features were fitted with, so the wrap stays.
+constexpr std::int32_t pitch_power_bin(std::int32_t re, std::int32_t im) {
+  const std::int64_t re2 = std::int64_t{re} * re;
+  const std::int64_t im2 = std::int64_t{im} * im;
+  return static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(static_cast<std::uint64_t>((re2 >> 14) + (im2 >> 14))));
+}
+
+// pitchext0: one 512-sample frame; stores its power spectrum and returns its F0 in Hz (80 to 400).
+std::int16_t pitch_of_frame(std::span<const std::int16_t, kFrameLength> frame, PitchTracker& tracker,
+                            SpectraStore& spectra);
+
+// avl_pitchextract2_i: resets the extractor (spectra count 0, tracker cleared) and returns the F0 of
+// every frame of the segment (frame i covers samples 160 i .. 160 i + 511).
+std::vector<std::int16_t> extract_pitch(std::span<const std::int16_t> samples, SpectraStore& spectra);
+
+// _get_pitch: fills the record's per-frame F0 and voiced flags.
+void get_pitch(SegmentRecord& record, SpectraStore& spectra);
+
+// calc_F0base: the first bin of the 501-bin F0 histogram at which the running share exceeds 5 %.
+int f0_base(std::span<const std::int16_t> f0_contour);
+
+}  // namespace lumeko::voice

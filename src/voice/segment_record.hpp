@@ -1,0 +1,81 @@
+// The segment working record (sound_memb) and the 22-value parameter row.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace lumeko::voice {
+
+// Indices of the parameter row (the stored format).
+enum RowIndex : int {
+  kF0Mean = 0,
+  kF1Mean,
+  kF2Mean,
+  kF3Mean,
+  kF0Sd,
+  kF1Sd,
+  kF2Sd,
+  kF3Sd,
+  kFormantNorm,
+  kSpectralTilt,
+  kPowerMean,
+  kSpeechRate,
+  kB1Mean,
+  kB2Mean,
+  kB3Mean,
+  kBand1Level,
+  kBand2Level,
+  kBand3Level,
+  kBand4Level,
+  kBand5Level,
+  kEntropyMean,
+  kEntropySd,
+  kRowSize
+};
+using ParameterRow = std::array<float, kRowSize>;
+
+inline constexpr int kFrameShift = 160;  // 20 ms hop of the pitch and formant frames
+inline constexpr int kFrameLength = 512;
+inline constexpr int kSpectrumBins = 256;  // bins 0..255 of the pitch frames' power spectra are used
+
+constexpr int frame_count(int samples) {
+  return samples < kFrameLength ? 0 : (samples - kFrameLength) / kFrameShift + 1;
+}
+
+// Power spectra (bins 0..255) of the pitch frames of one segment, kept for the spectral features.
+// The store holds 3000 spectra and wraps to index 0 beyond that, by design:
+// the spectral features of a very long segment stay as they were fitted.
+struct SpectraStore {
+  static constexpr int kCapacity = 3000;
+  std::vector<std::int32_t> bins;  // count x 256
+  int count = 0;
+
+  void push(std::span<const std::int32_t> spectrum);
+  std::span<const std::int32_t> spectrum(int j) const {
+    return std::span(bins).subspan(static_cast<std::size_t>(j) * kSpectrumBins, kSpectrumBins);
+  }
+};
+
+struct SegmentRecord {
+  std::span<const std::int16_t> samples;  // the high-pass filtered samples of the segment
+  int rate = 8000;
+  int shift = kFrameShift;
+  int frame_len = kFrameLength;
+  int fft_len = kFrameLength;
+  int n_frames = 0;
+  ParameterRow row{};
+  std::vector<int> peaks, voiced;
+  std::vector<float> f0, f1, f2, f3, b1, b2, b3;
+  std::vector<float> power_db, rms, entropy;
+  float mean_power_db = 0.0f;
+  float rms_threshold = 0.0f;
+  std::vector<int> frame_used;
+  std::vector<float> avg_spectrum;  // 512 values, the first 256 used
+};
+
+// _prepare_sound_memb: the record for L samples (L > 512) at the given rate.
+void prepare_segment_record(SegmentRecord& record, std::span<const std::int16_t> samples, int rate);
+
+}  // namespace lumeko::voice

@@ -1,0 +1,61 @@
+// The first whole road, by touch alone: title, terms of use, tutorial, main menu, games shelf, the
+// download of a word-card pack, a round of word cards listened to and won, the clear, and home.
+#include "play.hpp"
+
+namespace {
+
+using play::Child;
+
+// From the spoken word "eek_<category>_voice_<word>.mp3" to its card "eek_<category>_card_<word>.png".
+std::string cardFor(const std::string& voice) {
+  auto file = voice.substr(voice.find_last_of('/') + 1);
+  auto at = file.find("_voice_");
+  if (at == std::string::npos) return {};
+  return file.substr(0, at) + "_card_" + file.substr(at + 7, file.size() - at - 7 - 4) + ".png";
+}
+
+class FirstRoad : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FirstRoad, FromTheTitleThroughAWonRoundOfWordCardsAndHome) {
+  Child child(GetParam());
+  ASSERT_TRUE(child.started());
+  child.wait(3);  // the splash, then the title asks for the terms of use
+  ASSERT_FALSE(child.state()["dialog"].is_null());
+  child.answerDialog(1);  // "同意する"
+  ASSERT_TRUE(child.waitFor("ECMTitleLayer"));
+  ASSERT_TRUE(child.tap("ecm_title_btn_hajimeru.png"));
+  ASSERT_TRUE(child.waitFor("ECMMenuLayer"));
+  // The first visit shows the tutorial: its button turns the pages and closes it.
+  for (int page = 0; page < 8 && child.find("ecm_tutorial_btn_next.png"); ++page) {
+    child.tap("ecm_tutorial_btn_next.png");
+    child.wait(0.8);
+  }
+  EXPECT_FALSE(child.find("ecm_tutorial_btn_next.png"));
+  ASSERT_TRUE(child.tap("ecm_menu_btn_games.png"));
+  ASSERT_TRUE(child.waitFor("ECMGamesLayer"));
+  child.wait(1);
+  ASSERT_TRUE(child.tap("ecm_appicon_EEK0.png"));
+  // The download dialog fetches the packs from the build's own pack folder and hands over to the game.
+  ASSERT_TRUE(child.waitFor("EEKTitleCreditLayer", 20));
+  child.wait(5);                                                   // the opening
+  ASSERT_TRUE(child.tap("eek_tc_settei.png", {0, 180, 163, 65}));  // "あそぶ"
+  ASSERT_TRUE(child.waitFor("EEKMainLayer"));
+  for (int question = 0; question < 16; ++question) {
+    child.forget();
+    std::string card;
+    for (double t = 0; t < 15 && card.empty(); t += 0.1) {
+      child.wait(0.1);
+      card = cardFor(child.lastHeard("_voice_"));
+    }
+    ASSERT_FALSE(card.empty()) << "no word was spoken for question " << question;
+    ASSERT_TRUE(child.tap(card)) << card;
+    child.wait(1.5);
+  }
+  child.wait(3);
+  EXPECT_FALSE(child.lastHeard("clear").empty() && child.lastHeard("cheer").empty());
+  child.expectNothingMissing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FirstRoad, ::testing::Values("720x1280", "1536x2048"));
+
+}  // namespace
