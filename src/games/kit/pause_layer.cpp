@@ -70,7 +70,7 @@ bool ThinPauseLayer::init() {
                                       [this](engine::MenuItem* i) { btnNoCallback(i); });
   auto cover = engine::MenuItem::createInvisible(size, nullptr);
   cover->setPosition(centre);
-  addChild(menuOf({close, yes, no, cover}));
+  addChild(menuOf({cover, close, yes, no}));  // the cover under the buttons, so they take their taps
   return true;
 }
 

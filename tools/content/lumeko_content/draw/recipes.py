@@ -264,12 +264,62 @@ def lettering(ctx, box, args, env):
         left += widths[i]
 
 
+def soap_bubble(ctx, box, args, env):
+    """A soap bubble: see-through, a thin rim that shimmers through the rainbow, and a window of light."""
+    import cairo
+    from .palette import rgb
+    x, y, w, h = box
+    cx, cy, r = x + w / 2, y + h / 2, min(w, h) / 2 - 1
+    body = cairo.RadialGradient(cx - r * 0.25, cy - r * 0.3, r * 0.1, cx, cy, r)
+    body.add_color_stop_rgba(0, 1, 1, 1, 0.10)
+    body.add_color_stop_rgba(0.75, *rgb(args.get("tint", "sky"), 0.16))
+    body.add_color_stop_rgba(1, *rgb(args.get("tint", "sky"), 0.45))
+    ellipse(ctx, cx, cy, r, r)
+    ctx.set_source(body)
+    ctx.fill()
+    for k, hue in enumerate(("berry", "sun", "leaf", "sky", "grape")):
+        start = k * 2 * math.pi / 5
+        ctx.new_path()
+        ctx.arc(cx, cy, r - 1.2, start, start + 2 * math.pi / 5 + 0.05)
+        stroke(ctx, hue, max(1.2, r * 0.07), 0.55)
+    ctx.new_path()
+    ctx.arc(cx, cy, r - 0.3, 0, 2 * math.pi)
+    stroke(ctx, "white", max(0.8, r * 0.03), 0.8)
+    ellipse(ctx, cx - r * 0.38, cy - r * 0.42, r * 0.22, r * 0.13)
+    fill(ctx, "white", 0.85)
+    ellipse(ctx, cx + r * 0.42, cy + r * 0.36, r * 0.07, r * 0.07)
+    fill(ctx, "white", 0.6)
+
+
+def rainbow(ctx, box, args, env):
+    """Rings of the rainbow round the box's centre, outermost red; `hole` is the empty middle's share."""
+    x, y, w, h = box
+    cx, cy, r = x + w / 2, y + h / 2, min(w, h) / 2
+    hues = args.get("hues", ["red", "peach", "sun", "leaf", "sky", "grape"])
+    hole = args.get("hole", 0.45)
+    band = r * (1 - hole) / len(hues)
+    for i, hue in enumerate(hues):
+        ctx.new_path()
+        ctx.arc(cx, cy, r - band * (i + 0.5), 0, 2 * math.pi)
+        stroke(ctx, hue, band * 1.02, args.get("alpha", 0.9))
+
+
+def sky(ctx, box, args, env):
+    """A plain sky from one colour at the top to another at the bottom."""
+    from .canvas import vertical_gradient
+    x, y, w, h = box
+    ctx.rectangle(x, y, w, h)
+    vertical_gradient(ctx, y, y + h, args.get("top", "sky_top"), args.get("bottom", "sky_bottom"))
+    ctx.fill()
+
+
 RECIPES = {
     "compose": compose, "backdrop": backdrop, "room": room, "rect": rect, "button": button, "panel": panel,
     "card": card, "board": board, "ribbon": ribbon, "header": header, "badge": badge, "stamp": stamp,
     "figure": figure, "thing": thing, "text": text, "bubble": bubble, "icon_tile": icon_tile,
     "word_card": word_card, "digit_key": digit_key, "digit": digit, "dot": dots, "star": stars,
     "splash_logo": splash_logo, "lettering": lettering,
+    "soap_bubble": soap_bubble, "rainbow": rainbow, "sky": sky,
 }
 
 

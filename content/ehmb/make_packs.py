@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+"""Writes the bubble game's pack manifest (content/EHMB/pack.json).
+
+The rectangles are the cells the game's screens cut from each sheet. The numbers 1 to 100 are spoken
+in English words. Run it after changing anything here: python3 content/ehmb/make_packs.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.dirname(HERE)
+IMG = "EHMB/images/"
+SND = "EHMB/sounds/"
+BG = [360, 568]  # covers the portrait designs 320x568 and 360x480
+
+ONES = ["", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+        "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"]
+TENS = ["", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"]
+
+
+def number_words(n):
+    if n == 100:
+        return "one hundred"
+    if n < 20:
+        return ONES[n]
+    return TENS[n // 10] + ("-" + ONES[n % 10] if n % 10 else "")
+
+
+def button(rect, icon=None, hue="sun", state=None, label=None, shape="round", size=None):
+    cell = {"rect": rect, "draw": "button", "hue": hue, "shape": shape}
+    if icon:
+        cell["icon"] = icon
+    if label:
+        cell["label"] = label
+        cell["label_size"] = size or 18
+    if state:
+        cell["state"] = state
+    return cell
+
+
+def pair(normal, pressed, **kw):
+    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
+
+
+def layers(rect, *items):
+    return {"rect": rect, "draw": "compose", "layers": list(items)}
+
+
+def text(words, size, box, colour="ink", **kw):
+    return dict({"kind": "text", "text": words, "size": size, "colour": colour, "box": box}, **kw)
+
+
+def figure(pose, box, who="lumeko", flip=False):
+    return {"kind": "figure", "who": who, "pose": pose, "box": box, "flip": flip}
+
+
+def thing(ref, box):
+    return {"kind": "thing", "ref": ref, "box": box}
+
+
+def bubble(box, tint="sky"):
+    return {"kind": "soap_bubble", "tint": tint, "box": box}
+
+
+def bubble_button(rect, label, size, tint, pressed=False):
+    """A soap bubble that is a button: its label in the middle; pressed, it is fuller in colour."""
+    w, h = rect[2], rect[3]
+    d = min(w, h)
+    items = [bubble([(w - d) / 2, (h - d) / 2, d, d], tint)]
+    if pressed:
+        items.append({"kind": "dot", "colour": tint, "box": [(w - d) / 2 + 4, (h - d) / 2 + 4, d - 8, d - 8]})
+    items.append(text(label, size, [4, h * 0.2, w - 8, h * 0.6], colour="ink", outline="white", outline_width=3))
+    return layers(rect, *items)
+
+
+def pill_button(rect, label, size, hue, pressed=False):
+    return button(rect, label=label, hue=hue, shape="pill", size=size, state="pressed" if pressed else None)
+
+
+# --- the counting scene's sheets
+
+def lv10_sheet():
+    """The mascot at the bottom of the counting scene, 140x125 frames, with the hint marks and the balloon."""
+    def frame(x, y, pose, *extra, flip=False):
+        return layers([x, y, 140, 125], figure(pose, [25, 8, 90, 112], flip=flip), *extra)
+    cells = [
+        frame(0, 0, "idle"), frame(140, 0, "talk"),
+        frame(280, 0, "point"), frame(420, 0, "talk"), frame(560, 0, "happy"), frame(700, 0, "talk"),
+        frame(840, 0, "point", flip=True), frame(0, 125, "talk"), frame(140, 125, "happy"),
+        frame(280, 125, "talk"), frame(420, 125, "point"),
+        frame(560, 125, "talk", thing("fluent:wind-face", [96, 4, 36, 36])),
+        frame(700, 125, "happy", bubble([100, 20, 26, 26])), frame(840, 125, "talk", bubble([96, 10, 34, 34])),
+        frame(0, 250, "talk", bubble([98, 30, 22, 22]), bubble([110, 6, 18, 18])),
+        frame(140, 250, "talk", bubble([102, 22, 26, 26]), bubble([86, 2, 16, 16])),
+        frame(280, 250, "idle"), frame(420, 250, "walk"),
+        frame(560, 250, "happy"), frame(700, 250, "happy", thing("fluent:sparkles", [100, 4, 34, 34])),
+        layers([0, 375, 91, 98], thing("fluent:wind-face", [8, 6, 75, 75]),
+               thing("fluent:backhand-index-pointing-down", [28, 62, 34, 34])),
+        layers([182, 375, 196, 136], {"kind": "bubble", "text": "ふーって いきを ふいてね！\nBlow!", "size": 17,
+                                      "tail": "left", "box": [4, 6, 188, 124]}),
+    ]
+    return {"file": IMG + "ehmb_lumeko_lv10.png", "size": [980, 511], "cells": cells}
+
+
+def norvik_sheet():
+    """The mascot of the clear shows (115x95 frames), its friend, a big surprise and two small props."""
+    def frame(x, y, pose, *extra, flip=False):
+        return layers([x, y, 115, 95], figure(pose, [22, 10, 72, 84], flip=flip), *extra)
+
+    def flying(x, tilt):
+        return layers([x, 95, 115, 95], thing("fluent:balloon", [30 + tilt, 0, 40, 44]),
+                      figure("happy", [28, 30, 60, 64]))
+    cells = [
+        frame(0, 0, "happy"), frame(115, 0, "walk"), frame(230, 0, "talk"), frame(345, 0, "idle"),
+        frame(460, 0, "idle"), frame(575, 0, "happy", thing("fluent:sparkles", [80, 2, 30, 30])),
+        flying(0, -8), flying(115, 8), frame(230, 95, "point"), frame(345, 95, "happy"),
+        frame(460, 95, "sad"),
+        layers([0, 190, 145, 135], figure("walk", [30, 12, 90, 112], who="tobi")),
+        layers([0, 320, 145, 130], figure("happy", [30, 10, 90, 112], who="tobi")),
+        layers([145, 190, 145, 130], figure("walk", [30, 10, 90, 112], who="tobi", flip=True)),
+        layers([290, 190, 145, 130], figure("point", [30, 10, 90, 112], who="tobi")),
+        layers([435, 190, 328, 258], thing("fluent:spouting-whale", [14, 10, 300, 240])),
+        layers([690, 25, 59, 34], thing("fluent:sparkles", [14, 2, 30, 30])),
+        layers([690, 0, 54, 25], thing("fluent:dashing-away", [14, 0, 26, 25])),
+    ]
+    return {"file": IMG + "ehmb_lumeko_norvik.png", "size": [770, 450], "cells": cells}
+
+
+def bubble_sheet(name, tint):
+    cells = [layers([0, 0, 92, 92], bubble([0, 0, 92, 92], tint)), layers([92, 0, 72, 72], bubble([0, 0, 72, 72], tint)),
+             layers([164, 0, 57, 57], bubble([0, 0, 57, 57], tint))]
+    return {"file": IMG + name, "size": [221, 92], "cells": cells}
+
+
+def number_sheet():
+    cells = []
+    xs = [(0, 46), (46, 33), (79, 47), (126, 46), (172, 48), (220, 46), (266, 47), (313, 47), (360, 46), (406, 47)]
+    for digit, (x, w) in enumerate(xs):
+        cells.append({"rect": [x, 0, w, 59], "draw": "digit", "digit": str(digit), "size": 40, "colour": "berry_dark",
+                      "outline": "white", "outline_width": 3})
+    return {"file": IMG + "ehmb_number.png", "size": [453, 59], "cells": cells}
+
+
+def dialog_sheet():
+    cells = [layers([0, 0, 260, 229], {"kind": "panel", "border": "sky"},
+                    thing("fluent:bubbles", [100, 22, 60, 60]),
+                    text("ゲームを やめる？", 20, [20, 84, 220, 36]))]
+    cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", hue="berry", shape="circle")
+    cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
+              button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
+              button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
+              button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
+    cells += pair([99, 230, 50, 50], [149, 230, 50, 50], icon="pause", hue="sky", shape="circle")
+    return {"file": IMG + "ehmb_dialog_back.png", "size": [510, 280], "cells": cells}
+
+
+def background_tiles():
+    """Ten tiles stacked upwards: the meadow, the sky, birds and balloons, clouds, then night and space."""
+    tops = ["#9fdcf7", "#8fd2f4", "#7cc4ee", "#68b2e6", "#5699d8", "#4880c4", "#3c66aa", "#324e8e", "#2a3a72",
+            "#202a58", "#181d40"]
+    things = {
+        2: [("fluent:bird", [40, 300, 50, 50]), ("fluent:cloud", [220, 120, 110, 80])],
+        3: [("fluent:balloon", [260, 340, 50, 60]), ("fluent:cloud", [30, 180, 120, 90])],
+        4: [("fluent:airplane", [200, 200, 90, 90]), ("fluent:cloud", [40, 400, 120, 90])],
+        5: [("fluent:cloud", [230, 420, 110, 80]), ("fluent:cloud", [20, 90, 140, 100])],
+        6: [("fluent:parachute", [60, 250, 70, 80]), ("fluent:cloud", [240, 60, 100, 70])],
+        7: [("fluent:star", [60, 100, 26, 26]), ("fluent:star", [280, 360, 22, 22]), ("fluent:crescent-moon", [230, 150, 70, 70])],
+        8: [("fluent:star", [40, 420, 24, 24]), ("fluent:star", [300, 120, 26, 26]), ("fluent:comet", [120, 250, 90, 90])],
+        9: [("fluent:star", [280, 440, 24, 24]), ("fluent:ringed-planet", [40, 160, 100, 100]), ("fluent:star", [220, 60, 22, 22])],
+        10: [("fluent:rocket", [230, 240, 90, 90]), ("fluent:star", [50, 420, 26, 26]), ("fluent:star", [100, 80, 22, 22])],
+    }
+    pictures = [{"file": IMG + "ehmb_sean_01.png", "size": BG, "draw": "backdrop", "season": "spring", "seed": 11,
+                 "sun": False}]
+    for tile in range(2, 11):
+        pictures.append({"file": IMG + f"ehmb_sean_{tile:02d}.png", "size": BG, "draw": "compose", "layers":
+                         [{"kind": "sky", "top": tops[tile], "bottom": tops[tile - 1]}]
+                         + [thing(ref, box) for ref, box in things[tile]]})
+    return pictures
+
+
+# --- the title
+
+def title_sheet():
+    def fly(x, y, pose, h=88, extra=None):
+        items = [figure(pose, [8, 6, 66, h - 10])]
+        if extra:
+            items.insert(0, extra)
+        return layers([x, y, 82, h], *items)
+    cells = [
+        fly(497, 140, "happy", extra=thing("fluent:balloon", [40, 0, 34, 40])),
+        fly(579, 140, "walk", extra=thing("fluent:balloon", [44, 2, 34, 40])),
+        fly(661, 140, "happy", extra=thing("fluent:balloon", [36, 0, 34, 40])),
+        fly(497, 228, "idle"), fly(579, 228, "happy"), fly(661, 228, "point", h=93),
+        layers([730, 0, 42, 28], thing("fluent:bubbles", [10, 1, 26, 26])),
+        layers([319, 140, 177, 26], text("かぞえる かずを えらんでね", 12, [0, 0, 177, 26], outline="white",
+                                         outline_width=2)),
+    ]
+    groups = [("1〜30", "sky"), ("1〜100", "leaf"), ("2 4 6", "grape")]
+    for g, (label, tint) in enumerate(groups):
+        cells += [bubble_button([0, 82 * g, 82, 82], label, 17, tint),
+                  bubble_button([82, 82 * g, 82, 82], label, 17, tint, pressed=True)]
+    for r, label in enumerate(["1〜10", "1〜20", "1〜30"]):
+        cells += [bubble_button([0, 246 + 82 * r, 82, 82], label, 17, "sky"),
+                  bubble_button([82, 246 + 82 * r, 82, 82], label, 17, "sky", pressed=True)]
+    for y, label in [(0, "1〜50"), (212, "1〜100"), (106, "30〜50"), (318, "50〜100")]:
+        cells += [pill_button([164, y, 132, 53], label, 20, "leaf"),
+                  pill_button([164, y + 53, 132, 53], label, 20, "leaf", pressed=True)]
+    cells += [bubble_button([494, 374, 130, 130], "1 3 5…", 22, "grape"),
+              bubble_button([624, 374, 130, 130], "1 3 5…", 22, "grape", pressed=True),
+              bubble_button([757, 374, 130, 130], "2 4 6…", 22, "berry"),
+              bubble_button([887, 374, 130, 130], "2 4 6…", 22, "berry", pressed=True)]
+    cells += pair([164, 424, 36, 36], [200, 424, 36, 36], icon="back", hue="sun", shape="circle")
+    cells += [pill_button([320, 438, 148, 30], "おうちの かたへ", 13, "peach"),
+              pill_button([320, 468, 148, 30], "おうちの かたへ", 13, "peach", pressed=True)]
+    cells += pair([630, 0, 50, 50], [680, 0, 50, 50], icon="home", hue="sky", shape="circle")
+    cells += pair([630, 50, 50, 50], [680, 50, 50, 50], icon="settings", hue="grape", shape="circle")
+    cells += [pill_button([320, 166, 168, 68], "もう いっかい", 20, "leaf"),
+              pill_button([320, 234, 168, 68], "もう いっかい", 20, "leaf", pressed=True),
+              pill_button([320, 302, 168, 68], "タイトルへ", 20, "sun"),
+              pill_button([320, 370, 168, 68], "タイトルへ", 20, "sun", pressed=True)]
+    return {"file": IMG + "ehmb_title.png", "size": [1024, 504], "cells": cells}
+
+
+def settings_sheet():
+    cells = [layers([0, 0, 260, 320], {"kind": "panel", "border": "sky"},
+                    text("せってい", 22, [40, 14, 180, 36]),
+                    thing("fluent:speaker-high-volume", [30, 84, 34, 34]),
+                    text("かずを よみあげる", 16, [66, 84, 170, 34]),
+                    thing("fluent:vibration-mode", [30, 184, 34, 34]),
+                    text("ぶるぶる ふるえる", 16, [66, 184, 170, 34]))]
+    cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle")
+    for y, label, hue in [(40, "オン", "leaf"), (104, "オフ", "grey")]:
+        cells += [pill_button([260, y, 204, 32], label, 16, hue), pill_button([260, y + 32, 204, 32], label, 16, hue,
+                                                                             pressed=True)]
+    return {"file": IMG + "ehmb_settings.png", "size": [464, 320], "cells": cells}
+
+
+def start_sheet():
+    return {"file": IMG + "ehmb_start_syabon.png", "size": [134, 112], "cells": [
+        pill_button([0, 0, 134, 56], "スタート", 20, "sky"), pill_button([0, 56, 134, 56], "スタート", 20, "sky", pressed=True)]}
+
+
+def rainbow_sheet():
+    return {"file": IMG + "ehmb_nizi.png", "size": [937, 852], "cells": [
+        {"rect": [87, 0, 850, 852], "draw": "rainbow", "hole": 0.6, "alpha": 0.85}]}
+
+
+def pack():
+    pictures = background_tiles() + [
+        {"file": IMG + "ehmb_title_back.png", "size": BG, "draw": "compose", "layers": [
+            {"kind": "backdrop", "season": "summer", "seed": 4, "sun": False},
+            bubble([30, 380, 60, 60], "sky"), bubble([270, 330, 40, 40], "grape"), bubble([290, 420, 56, 56], "leaf"),
+            bubble([20, 250, 36, 36], "berry")]},
+        {"file": IMG + "ehmb_approgo.png", "size": [280, 110], "draw": "compose", "layers": [
+            {"kind": "lettering", "text": "How many?", "size": 44, "box": [0, 0, 280, 70]},
+            text("いくつかな？", 24, [40, 68, 200, 40], colour="sky_dark", outline="white", outline_width=3)]},
+        {"file": IMG + "ehmb_awa_hazike_tx.png", "size": [16, 16], "draw": "dot", "colour": "white"},
+        {"file": IMG + "ouchi/ehmb_ouchi_header.png", "size": [320, 46], "draw": "header", "text": "おうちの かたへ",
+         "hue": "sky"},
+        {"file": IMG + "ouchi/ehmb_ouchi_btn_close.png", "pressed": IMG + "ouchi/ehmb_ouchi_btn_close_on.png",
+         "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
+        {"file": IMG + "ouchi/ehmb_ouchi_img1.png", "size": [320, 520], "draw": "compose", "layers": [
+            {"kind": "panel", "colour": "paper", "border": "wood", "box": [8, 54, 304, 456]},
+            text("あわを わって、えいごで かずを かぞえよう。", 15, [20, 66, 280, 44]),
+            thing("fluent:wind-face", [30, 120, 60, 60]),
+            text("マイクに ふーっと いきを ふくと あわが でます。ふけない ときは ルメコを 5かい タッチ。", 13,
+                 [100, 116, 196, 80], align="left"),
+            bubble([40, 210, 50, 50], "sky"), text("7", 26, [40, 210, 50, 50], colour="berry_dark"),
+            text("どの あわを わっても、1から じゅんに かずが でて、えいごで よみあげます。", 13, [100, 206, 196, 70],
+                 align="left"),
+            thing("fluent:vibration-mode", [36, 300, 48, 48]),
+            text("せってい で よみあげと ぶるぶるを えらべます。", 13, [100, 300, 196, 54], align="left"),
+            text("1から10、1から100、2とびの かずなど 9つの はんいが あります。", 13, [20, 380, 280, 54]),
+            text("ことばを まねして いっしょに いってみましょう。", 13, [20, 440, 280, 44])]},
+    ]
+    sheets = [lv10_sheet(), norvik_sheet(), bubble_sheet("ehmb_awa.png", "sky"), bubble_sheet("ehmb_awa_hoso.png", "grape"),
+              number_sheet(), dialog_sheet(), title_sheet(), settings_sheet(), start_sheet(), rainbow_sheet()]
+    sounds = [
+        {"file": SND + "ehmb_gp_bgm.mp3", "music": "music/play.json"},
+        {"file": SND + "ehmb_tc_bgm.mp3", "music": "music/title.json"},
+        {"file": SND + "ehmb_awatobi.mp3", "effect": "chime"},
+        {"file": SND + "ehmb_awa1.mp3", "effect": "pop"},
+        {"file": SND + "ehmb_seikai.mp3", "effect": "cheer"},
+        {"file": SND + "ehmb_machigai.mp3", "effect": "wrong"},
+        {"file": SND + "ehmb_rakka.mp3", "effect": "page"},
+        {"file": SND + "ehmb_buttonclick.mp3", "effect": "button"},
+        {"file": SND + "ehmb_v_huhu_shitene.mp3", "say": "Let's blow bubbles! Blow!", "voice": "lumeko"},
+        {"file": SND + "ehmb_v_titlecall.mp3", "say": "How many bubbles?", "voice": "lumeko"},
+    ]
+    sounds += [{"file": SND + f"ehmb_v_{n}.mp3", "say": number_words(n), "voice": "narrator"} for n in range(1, 101)]
+    return {"kind": "pack", "code": "EHMB", "pictures": pictures, "sheets": sheets, "sounds": sounds}
+
+
+def main():
+    with open(os.path.join(CONTENT, "EHMB", "pack.json"), "w", encoding="utf-8") as f:
+        json.dump(pack(), f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,74 @@
+// The bubble game's own names for the kit's pieces: its sound manager, options store, base layer,
+// pause dialog, entry scene and file paths. Each holds only what differs from the kit.
+#pragma once
+
+#include <string>
+
+#include "app/sound_manager.hpp"
+#include "bridge/delegates.hpp"
+#include "engine/ref.hpp"
+#include "games/kit/base_layer.hpp"
+#include "games/kit/game_util.hpp"
+#include "games/kit/loading_layer.hpp"
+#include "games/kit/pause_layer.hpp"
+
+struct EHMBSoundModule;
+using EHMBSoundManager = VSoundManagerOf<EHMBSoundModule, false>;
+
+// Where the game's one pack keeps its files.
+struct EHMBUtil : kit::FlatPaths {
+  static constexpr const char* kImages = "EHMB/images/";
+  static constexpr const char* kSounds = "EHMB/sounds/";
+  static std::string image(const std::string& file) { return getResourcesPathByDownload(kImages, file); }
+  static std::string sound(const std::string& file) { return getResourcesPathByDownload(kSounds, file); }
+};
+
+// The game's options, in memory only: filled by the entry scene on every entry, changed by the title
+// and the settings panel, and forgotten when the game is left through its home button.
+class EHMBDataStore : public engine::Ref {
+ public:
+  bool isFullMenu = true;
+  int mode = 1;
+  bool isNumberVoice = true;
+  bool isVibrate = false;
+  bool isTitleShown = false;
+
+  static EHMBDataStore* instance();
+  static void purgeInstance();
+
+ private:
+  static inline EHMBDataStore* _instance = nullptr;
+};
+
+// The thin base of the game's screens: guard flags, all-at-once touches, the delayed effect and the
+// step that leaves the game with its store, sound manager and pictures.
+class EHMBLayer : public kit::ThinLayer {
+ public:
+  bool init() override {
+    isButtonBusy = false;
+    isEntering = true;
+    listenToAllTouches();
+    return true;
+  }
+  void goHome();
+  void playEffectWithDelay(float seconds, std::string path);
+};
+
+using EHMBPauseDelegate = kit::PauseDelegate;
+
+class EHMBPauseLayer : public kit::ThinPauseLayer {
+ public:
+  using kit::ThinPauseLayer::ThinPauseLayer;
+  static constexpr const char* kSheet = "ehmb_dialog_back.png";
+  static engine::Ptr<EHMBPauseLayer> create(EHMBPauseDelegate* delegate) {
+    return createWith<EHMBPauseLayer>(delegate, kit::pause_layouts::kStacked, EHMBUtil::image(kSheet));
+  }
+};
+
+// The entry scene: writes the entry code into the store and opens the title 0.4 s after it entered.
+class EHMBLoadingLayer {
+ public:
+  static constexpr int kFullMenu = 100;
+  static constexpr float kWait = 0.4f;
+  static engine::Ptr<engine::Scene> sceneWith(int code, bool skipOpening);
+};

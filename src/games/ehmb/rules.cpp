@@ -1,0 +1,66 @@
+#include "games/ehmb/rules.hpp"
+
+#include <string>
+
+#include "engine/random.hpp"
+
+namespace ehmb {
+
+Blow::Heard Blow::hear(bool talking) {
+  if (talking) {
+    ++answers_;
+    return answers_ >= kAnswersNeeded ? Heard::Accepted : Heard::Growing;
+  }
+  bool interrupted = answers_ > 0;
+  answers_ = 0;
+  return interrupted ? Heard::AlmostThere : Heard::Nothing;
+}
+
+Blow::Heard Blow::tap() {
+  ++taps_;
+  return taps_ >= kTapsNeeded ? Heard::Accepted : Heard::AlmostThere;
+}
+
+Count::Count(int mode) : mode_(mode), current_(modeOf(mode).first) {}
+
+int Count::bubblesOnStage() const {
+  return stage_ == 1 && hasExtraBubble(mode_) ? kBubblesPerStage + 1 : kBubblesPerStage;
+}
+
+std::vector<int> Count::numbersOfStage() const {
+  std::vector<int> numbers;
+  int n = current_;
+  for (int i = 0; i < kBubblesPerStage; ++i, n += modeOf(mode_).step) numbers.push_back(n);
+  return numbers;
+}
+
+Count::Pop Count::pop(int tag) {
+  int last = modeOf(mode_).last;
+  if (hasRider() && tag == kRiderTag && current_ != last) return Pop::Ignored;
+  if (current_ >= last) return Pop::GameClear;
+  if (stage_ == 1 && hasExtraBubble(mode_)) {
+    if (popCount_ % (kBubblesPerStage + 1) != 0) return Pop::Counted;
+    popCount_ = kBubblesPerStage;
+    return Pop::StageClear;
+  }
+  return popCount_ % kBubblesPerStage == 0 ? Pop::StageClear : Pop::Counted;
+}
+
+void Count::advance() {
+  current_ += modeOf(mode_).step;
+  ++popCount_;
+}
+
+std::vector<DigitPlace> digitsOf(int number) {
+  if (number >= 0 && number <= 9) return {{number, 0}};
+  if (number < 10 || number > 99) return {};
+  std::string text = std::to_string(number);
+  int tens = text[0] - '0', ones = text[1] - '0';
+  return {{tens, kTensX}, {ones, float(kDigitCells[ones].onesX)}};
+}
+
+int drawClearShow() {
+  return engine::randomInt(1, kFallingShows);
+}
+
+}  // namespace ehmb
