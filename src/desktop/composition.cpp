@@ -12,6 +12,8 @@
 #include "engine/files.hpp"
 #include "engine/settings.hpp"
 #include "games/eek/game.hpp"
+#include "games/ehmb/game.hpp"
+#include "games/eist/game.hpp"
 #include "games/eta/game.hpp"
 #include "parents/hosts.hpp"
 #include "parents/shell_pages.hpp"
@@ -40,6 +42,12 @@ void fillScreens() {
   };
   table.loading.eta = [](int level, bool skipOpening) {
     return ETALoadingLayer::sceneWith(level, skipOpening);
+  };
+  table.loading.ehmb = [](int mode, bool skipOpening) {
+    return EHMBLoadingLayer::sceneWith(mode, skipOpening);
+  };
+  table.loading.eist = [](int category, bool skipOpening) {
+    return EISTLoadingLayer::sceneWith(category, skipOpening);
   };
   parents::fillShellPages(parentsPages());
 }
