@@ -2,7 +2,8 @@
 
 A manifest names files and says how each is made: a picture by a drawing recipe, a sheet by cells
 with rectangles, a sound by speech, an effect or a score, or a copy of a source file. Items with
-"each" are repeated for every row of a catalogue table or a given list, "{key}" put in for each key.
+"each" are repeated for every row of a catalogue table or a given list, "{key}" put in for each key;
+"only" keeps the rows whose keys have the given values.
 """
 import copy
 import glob
@@ -81,10 +82,15 @@ def _expand(items, catalogue, where):
         rows = tables.get(each) if isinstance(each, str) else each
         if rows is None:
             raise ContentError(where, f"unknown table '{each}' in each")
+        only = item.get("only", {})
+        if not isinstance(only, dict):
+            raise ContentError(where, f"{item.get('file')}: only must name keys and the values to keep")
         for row in rows:
             if not isinstance(row, dict):
                 row = {"name": row}
-            yield _substitute({k: v for k, v in item.items() if k != "each"}, row)
+            if any(row.get(key) != value for key, value in only.items()):
+                continue
+            yield _substitute({k: v for k, v in item.items() if k not in ("each", "only")}, row)
 
 
 def _substitute(value, row):
