@@ -12,7 +12,7 @@ import os
 
 from . import ContentError
 
-KINDS = ("resources", "pack", "showcase")
+KINDS = ("resources", "pack", "showcase", "news")
 SOUND_SOURCES = ("say", "effect", "music", "record")
 
 
@@ -46,7 +46,7 @@ class Pack:
         elif self.kind == "pack":
             self.scale = catalogue.pack_scale(self.code)
         else:
-            raise ContentError(manifest_path, "a resources or showcase manifest must give its scale")
+            raise ContentError(manifest_path, f"a {self.kind} manifest must give its scale")
         self.root = doc.get("root", "")
         self.doc = doc
         self.jobs = []
