@@ -10,6 +10,7 @@
 #include "engine/audio.hpp"
 #include "engine/director.hpp"
 #include "engine/files.hpp"
+#include "engine/http.hpp"
 #include "engine/settings.hpp"
 #include "games/eek/game.hpp"
 #include "games/ehmb/game.hpp"
@@ -75,6 +76,8 @@ void compose(Harness& harness) {
   };
   if (!o.contentUrl.empty()) ECMResourceDownloadLayer::setServerOverride(o.contentUrl);
   if (!o.newsUrl.empty()) engine::Settings::instance().setString(parents::kNewsServerKey, o.newsUrl);
+  // A test server of one's own, such as the sample news folder, signs with a certificate of its own.
+  if (!o.caFile.empty()) engine::Network::setCaFile(o.caFile);
   fillScreens();
 
   auto& hooks = harness.hooks();

@@ -27,6 +27,7 @@ struct Options {
   std::string micFile;      // a WAV file that stands in for the microphone
   std::string contentUrl;   // where packs come from (default: the build's own pack folder)
   std::string newsUrl;      // where news comes from (default: none)
+  std::string caFile;       // certificates that https servers are checked against (default: the system's)
   std::string startScene;   // a scene code or a content code to open after start-up
   std::string resourceDir;  // the shipped resources (default: resources/ beside the program)
   bool headless = true;

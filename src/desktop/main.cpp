@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   cli.add_option("--mic", options.micFile, "a 16-bit mono WAV file heard as the microphone");
   cli.add_option("--content-url", options.contentUrl, "where content packs are downloaded from");
   cli.add_option("--news-url", options.newsUrl, "where the news for parents comes from");
+  cli.add_option("--ca-file", options.caFile, "certificates that https servers are checked against");
   cli.add_option("--scene", options.startScene, "open a scene code or a content code after start-up");
   try {
     cli.parse(argc, argv);

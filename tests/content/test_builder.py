@@ -1,5 +1,6 @@
 """The builder fails on faulty sources with the file's name, builds packs byte for byte, and skips
 what has not changed."""
+import json
 import os
 import plistlib
 import unittest
@@ -136,3 +137,50 @@ class PacksAndStamps(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class TablesAndNews(unittest.TestCase):
+    """A catalogue table filtered by "only" makes files for the kept rows alone, and a news manifest
+    writes into the folder a news server serves, never into a pack or the resources."""
+
+    def setUp(self):
+        self.content = Content()
+        self.content.catalogue["families"].append(
+            {"family": "EPS", "title": "えほん", "detail": "えほん。", "policy": 4, "shelf": 3, "own_packs": False,
+             "icon_hue": "peach",
+             "thing": "fluent:books", "contents": [{"code": "EPS0", "title": "えほん 1", "game_code": "6000",
+                                                    "category_2": 2, "icon": "fluent:rabbit-face"}]})
+        self.content.pack["pictures"].append(
+            {"each": "families", "only": {"shelf": 2}, "file": "EEK0/images/shelf_{lower}.png", "size": [40, 40],
+             "draw": "thing", "ref": "{thing}"})
+        self.news = os.path.join(self.content.content_dir, "news")
+        os.makedirs(self.news)
+        with open(os.path.join(self.news, "meta.plist"), "wb") as f:
+            plistlib.dump([{"app_code": "x", "news_number": 1}], f)
+        with open(os.path.join(self.news, "pack.json"), "w", encoding="utf-8") as f:
+            json.dump({"kind": "news", "scale": 2,
+                       "pictures": [{"file": "news/images/b.png", "size": [30, 20], "draw": "rect"}],
+                       "copies": [{"file": "news/meta.php", "from": "meta.plist"}]}, f)
+
+    def tearDown(self):
+        self.content.remove()
+
+    def test_only_keeps_matching_rows_and_news_lands_in_its_own_folder(self):
+        self.content.builder().build()
+        out = os.path.join(self.content.root, "out")
+        with zipfile.ZipFile(os.path.join(out, "packs", "EEK0.zip")) as archive:
+            shelf = sorted(n for n in archive.namelist() if "/shelf_" in n)
+        self.assertEqual(["EEK0/images/shelf_eek.png"], shelf)
+        with open(os.path.join(out, "news", "news", "meta.php"), "rb") as f:
+            self.assertEqual([{"app_code": "x", "news_number": 1}], plistlib.load(f))
+        with open(os.path.join(out, "news", "news", "images", "b.png"), "rb") as f:
+            header = f.read(24)
+        self.assertEqual((60, 40), (int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")))
+        self.assertFalse(os.path.exists(os.path.join(out, "resources", "news")))
+        self.assertFalse(os.path.exists(os.path.join(out, "packs", "news.zip")))
+
+    def test_only_that_is_no_table_of_keys_fails_with_the_file_name(self):
+        self.content.pack["pictures"][-1]["only"] = "shelf 2"
+        with self.assertRaises(ContentError) as caught:
+            self.content.builder().build()
+        self.assertIn("shelf_{lower}.png: only must name keys", str(caught.exception))

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
   cli.add_option("--mic", options.micFile, "a 16-bit mono WAV file heard as the microphone");
   cli.add_option("--content-url", options.contentUrl, "where content packs are downloaded from");
   cli.add_option("--news-url", options.newsUrl, "where the news for parents comes from");
+  cli.add_option("--ca-file", options.caFile, "certificates that https servers are checked against");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -56,16 +56,20 @@ class Builder:
         self.stage = os.path.join(self.out, "content-stage")
         self.pack_dir = os.path.join(self.out, "packs")
         self.contact_dir = os.path.join(self.out, "contact")
+        # A sample of what a news server serves; any static server of this folder will do.
+        self.news_dir = os.path.join(self.out, "news")
         # Where the vector sets are installed; builds of other folders may share one.
         self.vector_cache = vector_cache or self.cache_dir
 
     def clean(self):
-        for folder in (self.cache_dir, self.resources, self.stage, self.pack_dir, self.contact_dir):
+        for folder in (self.cache_dir, self.resources, self.stage, self.pack_dir, self.contact_dir, self.news_dir):
             shutil.rmtree(folder, ignore_errors=True)
 
     def destination(self, job):
         if job.pack.kind == "resources":
             return os.path.join(self.resources, job.out)
+        if job.pack.kind == "news":
+            return os.path.join(self.news_dir, job.out)
         return os.path.join(self.stage, job.pack.code, job.out)
 
     def build(self):

@@ -88,7 +88,8 @@ class Catalogue:
         return [{"month": month, "n": str(int(month))} for month in self.doc["monthly"]]
 
     def family_entries(self):
-        return [{"family": f["family"], "title": f["title"], "detail": f["detail"], "hue": f["icon_hue"], "thing": f["thing"]}
+        return [{"family": f["family"], "lower": f["family"].lower(), "shelf": f["shelf"], "title": f["title"],
+                 "detail": f["detail"], "hue": f["icon_hue"], "thing": f["thing"]}
                 for f in self.families]
 
     # The three property lists that ship with the app.

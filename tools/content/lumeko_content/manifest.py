@@ -2,7 +2,8 @@
 
 A manifest names files and says how each is made: a picture by a drawing recipe, a sheet by cells
 with rectangles, a sound by speech, an effect or a score, or a copy of a source file. Items with
-"each" are repeated for every row of a catalogue table or a given list, "{key}" put in for each key.
+"each" are repeated for every row of a catalogue table or a given list, "{key}" put in for each key;
+"only" keeps the rows whose keys have the given values.
 """
 import copy
 import glob
@@ -11,7 +12,7 @@ import os
 
 from . import ContentError
 
-KINDS = ("resources", "pack", "showcase")
+KINDS = ("resources", "pack", "showcase", "news")
 SOUND_SOURCES = ("say", "effect", "music", "record")
 
 
@@ -45,7 +46,7 @@ class Pack:
         elif self.kind == "pack":
             self.scale = catalogue.pack_scale(self.code)
         else:
-            raise ContentError(manifest_path, "a resources or showcase manifest must give its scale")
+            raise ContentError(manifest_path, f"a {self.kind} manifest must give its scale")
         self.root = doc.get("root", "")
         self.doc = doc
         self.jobs = []
@@ -81,10 +82,15 @@ def _expand(items, catalogue, where):
         rows = tables.get(each) if isinstance(each, str) else each
         if rows is None:
             raise ContentError(where, f"unknown table '{each}' in each")
+        only = item.get("only", {})
+        if not isinstance(only, dict):
+            raise ContentError(where, f"{item.get('file')}: only must name keys and the values to keep")
         for row in rows:
             if not isinstance(row, dict):
                 row = {"name": row}
-            yield _substitute({k: v for k, v in item.items() if k != "each"}, row)
+            if any(row.get(key) != value for key, value in only.items()):
+                continue
+            yield _substitute({k: v for k, v in item.items() if k not in ("each", "only")}, row)
 
 
 def _substitute(value, row):
