@@ -34,7 +34,7 @@ TEST_P(FirstRoad, FromTheTitleThroughAWonRoundOfWordCardsAndHome) {
   ASSERT_TRUE(child.tap("ecm_menu_btn_games.png"));
   ASSERT_TRUE(child.waitFor("ECMGamesLayer"));
   child.wait(1);
-  ASSERT_TRUE(child.tap("ecm_appicon_EEK0.png"));
+  ASSERT_TRUE(child.scrollToAndTap("ecm_appicon_EEK0.png"));
   // The download dialog fetches the packs from the build's own pack folder and hands over to the game.
   ASSERT_TRUE(child.waitFor("EEKTitleCreditLayer", 20));
   child.wait(5);                                                   // the opening
@@ -53,6 +53,11 @@ TEST_P(FirstRoad, FromTheTitleThroughAWonRoundOfWordCardsAndHome) {
   }
   child.wait(3);
   EXPECT_FALSE(child.lastHeard("clear").empty() && child.lastHeard("cheer").empty());
+  auto& frame = child.harness().options();
+  child.harness().tap({frame.frameWidth / 2.f, frame.frameHeight * 0.08f});  // any tap ends the dance
+  child.wait(1);
+  ASSERT_TRUE(child.tap("eek_ma_cleared.png", {803, 460, 50, 50}));  // home
+  ASSERT_TRUE(child.waitFor("ECMGamesLayer", 10)) << "home is the shelf the game was started from";
   child.expectNothingMissing();
 }
 

@@ -81,6 +81,22 @@ class Child {
     ADD_FAILURE() << "no picture " << name << " on " << screen();
     return false;
   }
+  // Drags a list up, a little at a time, until the picture stands in the middle band of the screen,
+  // clear of the bars at the top and bottom, and taps it there.
+  bool scrollToAndTap(const std::string& name, int drags = 20) {
+    float w = float(harness_->options().frameWidth), h = float(harness_->options().frameHeight);
+    for (int i = 0; i <= drags; ++i) {
+      if (auto p = find(name); p && p->y > h * 0.25f && p->y < h * 0.75f) {
+        harness_->tap(*p);
+        look();
+        return true;
+      }
+      harness_->drag({{w / 2, h * 0.65f}, {w / 2, h * 0.45f}});
+      wait(0.6);
+    }
+    ADD_FAILURE() << "no picture " << name << " came into view on " << screen();
+    return false;
+  }
   bool waitFor(const std::string& screenName, double seconds = 10) {
     for (double t = 0; t <= seconds; t += 0.1) {
       if (screen() == screenName) return true;
