@@ -28,5 +28,9 @@ if [ "${LUMEKO_SKIP_SANITIZERS:-0}" != 1 ]; then
   echo "== sanitizer build"
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j "$jobs"
+  # The sanitizer build plays the same shipped resources and packs as the release build.
+  for made in resources packs news; do
+    if [ -e "build/$made" ]; then ln -sfn "../build/$made" "build-asan/$made"; fi
+  done
   ctest --preset asan -j "$jobs"
 fi
