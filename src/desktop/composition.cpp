@@ -13,6 +13,7 @@
 #include "engine/settings.hpp"
 #include "games/eek/game.hpp"
 #include "games/eta/game.hpp"
+#include "games/ewta/game.hpp"
 #include "parents/hosts.hpp"
 #include "parents/shell_pages.hpp"
 #include "shell/download_dialog.hpp"
@@ -41,6 +42,7 @@ void fillScreens() {
   table.loading.eta = [](int level, bool skipOpening) {
     return ETALoadingLayer::sceneWith(level, skipOpening);
   };
+  table.loading.ewta = [](bool skipOpening) { return EWTALoadingLayer::sceneWith(skipOpening); };
   parents::fillShellPages(parentsPages());
 }
 
