@@ -16,6 +16,7 @@
 #include "games/ehmb/game.hpp"
 #include "games/eist/game.hpp"
 #include "games/eta/game.hpp"
+#include "games/ewta/game.hpp"
 #include "parents/hosts.hpp"
 #include "parents/shell_pages.hpp"
 #include "shell/download_dialog.hpp"
@@ -50,6 +51,7 @@ void fillScreens() {
   table.loading.eist = [](int category, bool skipOpening) {
     return EISTLoadingLayer::sceneWith(category, skipOpening);
   };
+  table.loading.ewta = [](bool skipOpening) { return EWTALoadingLayer::sceneWith(skipOpening); };
   parents::fillShellPages(parentsPages());
 }
 

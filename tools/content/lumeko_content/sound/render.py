@@ -9,7 +9,7 @@ def render_sound(entry, out, folder, cache_dir):
     try:
         if "say" in entry:
             from .voice import speak
-            samples = speak(entry["say"], entry.get("voice", "narrator"))
+            samples = speak(entry["say"], entry.get("voice", "narrator"), entry.get("pitch"), entry.get("tempo"))
             bitrate = 64
         elif "record" in entry:
             from .voice import level_recording

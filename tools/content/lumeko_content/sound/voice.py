@@ -22,10 +22,15 @@ SILENCE_DB = -42.0  # below the loudest part; quieter ends are cut
 PAD = 0.04          # seconds kept before and after the words
 
 
-def synthesise(text, voice):
+def synthesise(text, voice, pitch=None, tempo=None):
+    """Speech in a voice; pitch (cents) and tempo, when given, act it higher, lower, faster or slower."""
     if voice not in VOICES:
         raise ContentError("voice", f"unknown voice {voice} (known: {', '.join(VOICES)})")
-    v = VOICES[voice]
+    v = dict(VOICES[voice])
+    if pitch is not None:
+        v["pitch"] = pitch
+    if tempo is not None:
+        v["tempo"] = tempo
     with tempfile.TemporaryDirectory() as tmp:
         raw, shaped = os.path.join(tmp, "raw.wav"), os.path.join(tmp, "shaped.wav")
         command = ["text2wave", "-eval", f"({v['voice']})", "-o", raw]
@@ -63,13 +68,23 @@ def trim(samples):
     return samples[start:end]
 
 
-def speak(text, voice="narrator"):
-    return _finish(trim(synthesise(text, voice)))
+def speak(text, voice="narrator", pitch=None, tempo=None):
+    return _finish(trim(synthesise(text, voice, pitch, tempo)))
 
 
 def level_recording(path):
-    """A voice actor's WAV recording, trimmed and levelled like the synthesised words."""
-    samples, rate = pcm.read_wav(path)
+    """A recording (16-bit WAV, or any sound sox reads), trimmed and levelled like the synthesised words."""
+    if not os.path.exists(path):
+        raise ContentError(path, "the recording is missing")
+    if path.lower().endswith(".wav"):
+        samples, rate = pcm.read_wav(path)
+    else:
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, "decoded.wav")
+            result = subprocess.run(["sox", path, "-b", "16", wav], capture_output=True, text=True)
+            if result.returncode != 0:
+                raise ContentError(path, f"sox could not read the recording: {result.stderr.strip()}")
+            samples, rate = pcm.read_wav(wav)
     return _finish(trim(pcm.resample(samples, rate)))
 
 

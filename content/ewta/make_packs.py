@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Writes the search-the-animal game's pack manifest: content/EWTA/pack.json.
+
+The pack holds the background, the game's atlas (mascot, marks, dots and buttons), the pause dialog,
+the title board with its tails, the music panel, the parents' page, and for each of the 27 animals a
+frame sheet per kind of hiding place (three columns by four rows: rest and tail shake, bark,
+displeasure, joy), a word card, its spoken name and its cry. The cries are recordings from Debian's
+tuxpaint-stamps-default (GPL-2, see NOTICE) where the package has the animal; the others are the
+English sound word, acted in pitch and pace so that no two cries sound alike. The rectangles are the
+ones the game's screens cut from the sheets.
+Run it after a change: python3 content/ewta/make_packs.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.dirname(HERE)
+BG = [360, 568]
+STAMPS = "/usr/share/tuxpaint/stamps/animals/"
+
+# name, English word, picture, frame size at the sides, at the top (None: not there), cry
+ANIMALS = [
+    ("ahiru", "duck", "fluent:duck", (230, 220), None, {"record": STAMPS + "birds/duck.ogg"}),
+    ("inu", "dog", "fluent:dog", (183, 169), (155, 230), {"record": STAMPS + "mammals/dogs/dog.ogg"}),
+    ("ushi", "cow", "fluent:cow", (303, 173), None, {"record": STAMPS + "mammals/bovines/cow.ogg"}),
+    ("uma", "horse", "fluent:horse", (317, 237), None, {"record": STAMPS + "mammals/equines/horse.ogg"}),
+    ("karasu", "crow", "noto:black-bird", (228, 203), None, {"record": STAMPS + "birds/crow.ogg"}),
+    ("kitsune", "fox", "fluent:fox", (190, 180), (190, 256), {"record": STAMPS + "mammals/dogs/fox.ogg"}),
+    ("kuma", "bear", "fluent:bear", (263, 167), None, {"record": STAMPS + "mammals/bears/bear.ogg"}),
+    ("saru", "monkey", "fluent:monkey", (259, 164), None, {"record": STAMPS + "mammals/apes/chimp.ogg"}),
+    ("zou", "elephant", "fluent:elephant", (341, 194), None, {"record": STAMPS + "mammals/elephant.ogg"}),
+    ("niwatori", "chicken", "fluent:rooster", (192, 232), None, {"record": STAMPS + "birds/rooster.ogg"}),
+    ("neko", "cat", "fluent:cat", (202, 215), (135, 256),
+     {"record": "/usr/share/tuxpaint/stamps/seasonal/halloween/blackcat.ogg"}),
+    ("nezumi", "mouse", "fluent:mouse", (325, 125), (255, 215), {"record": STAMPS + "mammals/rodents/mouse.ogg"}),
+    ("hitsuji", "sheep", "fluent:ewe", (225, 194), None, {"record": STAMPS + "mammals/bovines/sheep.ogg"}),
+    ("buta", "pig", "fluent:pig", (252, 140), None, {"record": STAMPS + "mammals/pig.ogg"}),
+    ("raion", "lion", "fluent:lion", (268, 221), (200, 256), {"record": STAMPS + "mammals/cats/lion.ogg"}),
+    ("risu", "squirrel", "fluent:chipmunk", (250, 160), None, {"record": STAMPS + "mammals/rodents/squirrel.ogg"}),
+    ("azarashi", "seal", "fluent:seal", (318, 205), None, {"record": STAMPS + "mammals/aquatic/sea_lion.ogg"}),
+    ("fukurou", "owl", "fluent:owl", None, (135, 233), {"record": STAMPS + "birds/owl.ogg"}),
+    ("rakuda", "camel", "fluent:two-hump-camel", (341, 247), None, {"record": STAMPS + "mammals/camel/camel.ogg"}),
+    ("hyou", "leopard", "fluent:leopard", (324, 220), (291, 256),
+     {"say": "Rrrowr! Rrrowr!", "pitch": -500, "tempo": 1.3}),
+    ("tora", "tiger", "fluent:tiger", (335, 244), None, {"record": STAMPS + "mammals/cats/tiger.ogg"}),
+    ("iruka", "dolphin", "fluent:dolphin", (341, 204), "both", {"record": STAMPS + "mammals/aquatic/dolphin.ogg"}),
+    ("taka", "hawk", "fluent:eagle", None, (273, 256), {"say": "Kee-eeer!", "voice": "tobi", "pitch": 700, "tempo": 0.8}),
+    ("kanaria", "canary", "fluent:bird", (249, 182), None,
+     {"say": "Tweet tweet tweet tweet!", "voice": "tobi", "pitch": 900, "tempo": 1.6}),
+    ("seiuchi", "walrus", "fluent:seal", (341, 214), None, {"say": "Ork! Ork! Ork!", "pitch": -700, "tempo": 0.75}),
+    ("hiyoko", "chick", "fluent:baby-chick", (171, 166), None,
+     {"say": "Peep peep peep!", "voice": "tobi", "pitch": 1100, "tempo": 1.3}),
+    ("hato", "pigeon", "fluent:dove", (265, 236), None, {"say": "Coo-roo, coo-roo.", "pitch": -300, "tempo": 0.7}),
+]
+# Recoloured things: the canary is yellow, the walrus brown.
+HUES = {"kanaria": 0.62, "seiuchi": 0.08}
+
+
+def img(name):
+    return f"EWTA/images/{name}"
+
+
+def snd(name):
+    return f"EWTA/sounds/{name}"
+
+
+def button(rect, state=None, **kw):
+    cell = {"rect": rect, "draw": "button", "hue": kw.pop("hue", "sun"), "shape": kw.pop("shape", "round")}
+    cell.update(kw)
+    if state:
+        cell["state"] = state
+    return cell
+
+
+def pair(normal, pressed, **kw):
+    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
+
+
+# Each frame of a sheet moves the animal: (dx, dy, width, height) as fractions of the frame, and what
+# is drawn around it.
+FRAMES = {
+    (0, 0): (0.0, 0.0, 1.0, 1.0, None),      # rest
+    (1, 0): (-0.06, 0.0, 1.0, 0.98, None),   # tail shake
+    (2, 0): (0.06, 0.0, 1.0, 0.98, None),
+    (0, 1): (0.0, -0.04, 1.04, 1.06, "call"),  # bark
+    (1, 1): (0.0, -0.08, 1.08, 1.12, "call"),
+    (0, 2): (0.0, 0.06, 1.08, 0.88, "sweat"),  # displeasure
+    (1, 2): (0.0, 0.1, 1.12, 0.82, "sweat"),
+    (0, 3): (0.0, -0.05, 1.0, 1.0, "joy"),   # joy
+    (1, 3): (0.0, -0.12, 0.96, 1.04, "joy"),
+    (2, 3): (0.0, -0.06, 1.02, 0.98, "joy"),
+}
+
+
+def animal_cells(name, picture, w, h):
+    cells = []
+    hue = HUES.get(name)
+    side = min(w, h) * 0.78
+    for (c, r), (dx, dy, sw, sh, extra) in FRAMES.items():
+        bw, bh = side * sw, side * sh
+        bx = w / 2 - bw / 2 + dx * w
+        by = h / 2 - bh / 2 + dy * h
+        thing = {"kind": "thing", "ref": picture, "box": [round(bx, 1), round(by, 1), round(bw, 1), round(bh, 1)]}
+        if hue:
+            thing["hue_turn"] = hue
+        layers = [thing]
+        if name == "seiuchi":  # the walrus's tusks
+            layers += [{"kind": "rect", "colour": "white", "radius": 2,
+                        "box": [round(bx + bw * f, 1), round(by + bh * 0.62, 1), round(bw * 0.06, 1), round(bh * 0.22, 1)]}
+                       for f in (0.38, 0.56)]
+        if extra == "sweat":
+            layers.append({"kind": "dot", "colour": "#6ec6f0", "box": [round(bx + bw * 0.82, 1), round(by + 4, 1), 12, 16]})
+        if extra == "joy":
+            layers += [{"kind": "star", "colour": "gold", "box": [round(x, 1), round(y, 1), 16, 16]}
+                       for x, y in ((bx - 4, by + 6), (bx + bw - 12, by + 2), (bx + bw / 2 - 8, by - 10))]
+        cells.append({"rect": [c * w, r * h, w, h], "draw": "compose", "layers": layers})
+    return cells
+
+
+def animal_sheets():
+    sheets = []
+    for name, _, picture, side, top, _ in ANIMALS:
+        kinds = []
+        if top == "both":
+            kinds.append((f"ewta_sa_animal_{name}_both.png", side))
+        else:
+            if side and top:
+                kinds += [(f"ewta_sa_animal_{name}_side.png", side), (f"ewta_sa_animal_{name}_top.png", top)]
+            elif side:
+                kinds.append((f"ewta_sa_animal_{name}.png", side))
+            else:
+                kinds.append((f"ewta_sa_animal_{name}_top.png", top))
+        for file, (w, h) in kinds:
+            sheets.append({"file": img(file), "size": [3 * w, 4 * h], "scale": 1,
+                           "cells": animal_cells(name, picture, w, h)})
+    return sheets
+
+
+def atlas():
+    cells = [
+        {"rect": [481, 0, 206, 203], "draw": "compose", "layers": [
+            {"kind": "dot", "colour": "#e8443a", "box": [8, 6, 190, 190]},
+            {"kind": "dot", "colour": "cream", "box": [40, 38, 126, 126]}]},
+        {"rect": [687, 0, 207, 203], "draw": "text", "text": "×", "size": 190, "colour": "#2f6fd6"},
+        {"rect": [326, 321, 20, 20], "draw": "dot", "colour": "#b9b2a6"},
+        {"rect": [346, 321, 20, 20], "draw": "star", "colour": "gold"},
+        {"rect": [876, 203, 111, 69], "draw": "bubble", "text": "!!", "size": 26},
+        {"rect": [876, 272, 87, 72], "draw": "button", "hue": "sky", "shape": "circle", "icon": "sound_on"},
+    ]
+    poses = ["talk", "happy", "talk", "idle", "point"]
+    frames = [(480, 203), (612, 203), (744, 203), (480, 344), (612, 344)]
+    for (x, y), pose in zip(frames, poses):
+        cells.append({"rect": [x, y, 132, 141], "draw": "figure", "who": "lumeko", "pose": pose})
+    cells += pair([894, 0, 90, 90], [894, 90, 90, 90], icon="next", shape="circle", hue="leaf")
+    cells += pair([876, 416, 50, 50], [926, 416, 50, 50], icon="home", shape="circle", hue="sky")
+    cells += pair([776, 416, 50, 50], [826, 416, 50, 50], icon="settings", shape="circle", hue="sky")
+    cells += pair([0, 321, 163, 65], [0, 386, 163, 65], label="もういちど", label_size=20, hue="sun")
+    cells += pair([163, 321, 163, 65], [163, 386, 163, 65], label="タイトル", label_size=20, hue="leaf")
+    return {"file": img("ewta_sa_background.png"), "size": [990, 490], "cells": cells}
+
+
+def dialog():
+    cells = [{"rect": [0, 0, 260, 229], "draw": "compose", "layers": [
+        {"kind": "panel"},
+        {"kind": "text", "text": "ゲームを やめますか？", "size": 20, "box": [20, 30, 220, 60]}]}]
+    cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", shape="circle", hue="berry")
+    cells += pair([260, 0, 204, 68], [260, 68, 204, 68], label="はい", label_size=24, hue="leaf")
+    cells += pair([260, 136, 204, 68], [260, 204, 204, 68], label="いいえ", label_size=24, hue="berry")
+    cells += pair([0, 230, 49, 50], [50, 230, 49, 50], icon="pause", shape="circle", hue="sky")
+    return {"file": img("ewta_sa_dialog_back.png"), "size": [512, 290], "cells": cells}
+
+
+def title_board():
+    tails = [([355, 0, 76, 53], "#b5651d"), ([355, 53, 100, 71], "#f28c28"), ([355, 124, 73, 81], "#8a8a8a"),
+             ([355, 205, 68, 69], "#f2c641"), ([355, 274, 68, 61], "#5a3a22")]
+    cells = [{"rect": [0, 0, 355, 240], "draw": "compose", "layers": [
+        {"kind": "board", "seed": 3},
+        {"kind": "text", "text": "このどうぶつ なあに？", "size": 26, "colour": "white", "outline": "ink",
+         "box": [20, 60, 315, 70]},
+        {"kind": "lettering", "text": "Who is hiding?", "size": 22, "colour": "cream", "box": [30, 135, 295, 50]}]}]
+    for rect, colour in tails:
+        x, y, w, h = rect
+        cells.append({"rect": rect, "draw": "compose", "layers": [
+            {"kind": "rect", "colour": colour, "radius": min(w, h) * 0.45, "box": [x + 4, y + h * 0.25, w - 8, h * 0.5]},
+            {"kind": "dot", "colour": "cream", "box": [x + w * 0.1, y + h * 0.3, h * 0.4, h * 0.4]}]})
+    cells.append({"rect": [355, 335, 105, 108], "draw": "figure", "who": "lumeko", "pose": "point"})
+    cells.append({"rect": [0, 300, 55, 35], "draw": "badge", "text": "ABC", "hue": "red"})
+    cells += pair([148, 240, 163, 65], [148, 305, 163, 65], label="スタート", label_size=22, hue="sun")
+    cells += pair([0, 240, 148, 30], [0, 270, 148, 30], label="おうちのかたへ", label_size=13, hue="sky", shape="pill")
+    return {"file": img("ewta_tc_title.png"), "size": [460, 445], "cells": cells}
+
+
+def settings_panel():
+    cells = [{"rect": [0, 0, 260, 200], "draw": "compose", "layers": [
+        {"kind": "panel"}, {"kind": "text", "text": "おんがく", "size": 22, "box": [30, 30, 200, 50]}]}]
+    cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", shape="circle", hue="berry")
+    # the column at 260 is what shows while the music is on: ON lit, OFF dim; the column at 361 the reverse
+    cells += pair([260, 45, 101, 32], [260, 82, 101, 32], label="ON", label_size=18, hue="sun")
+    cells += pair([361, 45, 101, 32], [361, 82, 101, 32], label="ON", label_size=18, hue="grape")
+    cells += pair([260, 119, 101, 32], [260, 156, 101, 32], label="OFF", label_size=18, hue="grape")
+    cells += pair([361, 119, 101, 32], [361, 156, 101, 32], label="OFF", label_size=18, hue="sun")
+    return {"file": img("ewta_tc_settings.png"), "size": [462, 200], "cells": cells}
+
+
+def pictures():
+    return [
+        {"file": img("ewta_sa_haikei.png"), "size": BG, "draw": "backdrop", "season": "summer", "seed": 9},
+        {"file": img("ewta_ouchi_bg.png"), "size": [320, 260], "draw": "compose", "layers": [
+            {"kind": "panel"},
+            {"kind": "text", "size": 14, "box": [16, 16, 288, 228], "align": "left",
+             "text": "どうぶつの なきごえを きいて、 かくれている どうぶつを ひっぱりだす ゲームです。\n"
+                     "あたったら えいごの なまえが きこえます。 いっしょに まねして いってみましょう。\n"
+                     "ルメコを タップすると もういちど なきごえが きこえます。"}]},
+        {"file": img("ewta_ouchi_header.png"), "size": [320, 46], "draw": "header", "text": "おうちのかたへ"},
+        {"file": img("ewta_ouchi_btn_close.png"), "pressed": img("ewta_ouchi_btn_close_on.png"), "size": [36, 36],
+         "draw": "button", "icon": "close", "shape": "circle", "hue": "red"},
+    ]
+
+
+def sounds():
+    out = [
+        {"file": snd("ewta_buttonclick.mp3"), "effect": "button"},
+        {"file": snd("ewta_sa_maru.mp3"), "effect": "right"},
+        {"file": snd("ewta_sa_batsu.mp3"), "effect": "wrong"},
+        {"file": snd("ewta_sa_theme.mp3"), "music": "../ewta/music/theme.json"},
+        {"file": snd("ewta_tc_jingle.mp3"), "music": "../ewta/music/jingle.json"},
+        {"file": snd("ewta_tc_titlecall.mp3"), "say": "What animal is hiding?", "voice": "lumeko"},
+    ]
+    for name, _, _, _, _, cry in ANIMALS:
+        entry = {"file": snd(f"ewta_sa_animal_{name}.mp3")}
+        entry.update({k: v for k, v in cry.items()})
+        if "say" in entry:
+            entry.setdefault("voice", "narrator")
+        out.append(entry)
+    return out
+
+
+def words():
+    return {"picture": "EWTA/images/ewta_sa_word_{name}.png", "sound": "EWTA/sounds/ewta_sa_narration_{name}.mp3",
+            "size": [340, 90], "voice": "narrator",
+            "list": [{"word": word, "name": name,
+                      "picture": {"kind": "thing", "ref": picture, "hue_turn": HUES[name]} if name in HUES else picture}
+                     for name, word, picture, _, _, _ in ANIMALS]}
+
+
+def main():
+    pack = {"kind": "pack", "code": "EWTA", "pictures": pictures(),
+            "sheets": [atlas(), dialog(), title_board(), settings_panel()] + animal_sheets(),
+            "sounds": sounds(), "words": words()}
+    with open(os.path.join(CONTENT, "EWTA", "pack.json"), "w", encoding="utf-8") as f:
+        json.dump(pack, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

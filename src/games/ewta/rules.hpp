@@ -1,0 +1,83 @@
+// The game's rules as plain values: hiding places and their positions, the pull that takes an animal
+// out, the hit boxes, the counting of taps on a found animal, the shuffles and the state of one touch.
+// Nothing here touches the engine's scene graph, so each rule is tested on its own.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.hpp"
+
+namespace ewta {
+
+using engine::Size;
+using engine::Vec2;
+
+// Where an animal hides, and its status once pulled out.
+enum Place : int { kTop = 0, kLeft = 1, kRight = 2, kCentre = 3 };
+
+inline constexpr int kQuestions = 5;
+// Pulled out: further than this down from the top, or inward from a side (strictly).
+inline constexpr float kTopPull = 140, kSidePull = 200;
+// A hidden animal stands this much further out than where it peeks.
+inline constexpr float kHideDistance = 200;
+// A drag on a found animal longer than this (squared: 30 points) shows its joy.
+inline constexpr float kJoyDragSquared = 900;
+
+// The place of an asked animal from r in [0, 1): any of three, a side, or the top.
+int placeFor(bool useTop, bool useSide, float r);
+
+struct Positions {
+  Vec2 initial;  // peeking
+  Vec2 hide;     // out of sight
+};
+// Where an animal peeks and hides at a place, given its peek offset; zero for any other place.
+Positions positionsFor(int place, Vec2 offset, Size visible);
+
+struct DragStep {
+  Vec2 move;            // how far the animal follows the finger
+  bool pulled = false;  // it has been taken out
+};
+// One step of a drag on an animal at `status` peeking at `initial`: it follows the finger only while
+// the finger is on the inner side of the peeking line, along the pulling axis.
+DragStep dragStep(int status, Vec2 initial, Vec2 previous, Vec2 current, Vec2 start);
+
+// Hit boxes in a node's space relative to its anchor (its centre).
+bool inFrame(Vec2 local, Size content);  // the frame grown by 5 points on every side
+bool inHint(Vec2 local);                 // the mascot's replay hint above its head
+// A tail: 5 points beyond its left and bottom edges, exactly to its right and top edges (node space).
+bool inTail(Vec2 local, Size content);
+
+// A tap on a found animal: name and bark three times, then displeasure, and round again.
+enum class CentredTap { NameAndBark, Displeasure };
+CentredTap centredTap(int& tapCount);
+
+// The numbers 0 to n - 1 shuffled front to back by a Mersenne Twister of this seed.
+std::vector<int> shuffled(std::vector<int> values, std::uint32_t seed);
+std::vector<int> randomValues(int n, std::uint32_t seed);
+// The same with one value left out, the order kept.
+std::vector<int> randomValuesWithout(int n, int without, std::uint32_t seed);
+// The keys without two excluded ones (-1 excludes nothing), in a random order.
+std::vector<int> keysWithout(const std::vector<int>& keys, int first, int second, std::uint32_t seed);
+
+// The one touch the search scene follows: which animal it began on and whether it has moved. It is
+// forgotten at every release, cancel and question, so a later finger never pulls an animal it did not
+// touch.
+struct Gesture {
+  int touchedIndex = -1;
+  bool moved = false;
+  Vec2 start, last;
+
+  bool active() const { return touchedIndex >= 0; }
+  void begin(int hit, Vec2 at) {
+    touchedIndex = hit;
+    moved = false;
+    if (hit >= 0) start = last = at;
+  }
+  void clear() {
+    touchedIndex = -1;
+    moved = false;
+  }
+};
+
+}  // namespace ewta

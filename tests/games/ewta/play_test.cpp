@@ -1,0 +1,307 @@
+// A game played by touch alone on a stepped clock over the built pack: the title with its music panel
+// and parents' page, five questions with a wrong and a right pull, a pull cut short and a cancelled
+// one rolled back, the pause dialog, and back to the menus. Screens are kept as screenshots at a
+// phone's and a tablet's frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/back_key.hpp"
+#include "app/data_store.hpp"
+#include "app/scene_switch.hpp"
+#include "bridge/jni_wrappers.hpp"
+#include "bridge/table_transport.hpp"
+#include "engine/audio.hpp"
+#include "engine/director.hpp"
+#include "engine/events.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "engine/sdl/device.hpp"
+#include "engine/zip.hpp"
+#include "games/ewta/help_screen.hpp"
+#include "games/ewta/search_screen.hpp"
+#include "games/ewta/title_screen.hpp"
+
+namespace fs = std::filesystem;
+using engine::Director;
+using engine::TouchPhase;
+using engine::Vec2;
+
+namespace {
+
+struct Frame {
+  int width, height;
+  float designW, designH;
+  Vec2 touchDiff;  // where the 320 by 480 design area lies in the visible area
+};
+constexpr Frame kPhone{720, 1280, 320, 568, {0, 44}};
+constexpr Frame kTablet{1536, 2048, 360, 480, {20, 0}};
+
+fs::path root() {
+  static fs::path dir = fs::temp_directory_path() / ("lumeko-ewta-" + std::to_string(::getpid()));
+  return dir;
+}
+
+bool unpack(const std::string& code) {
+  fs::path zip = fs::path(LUMEKO_SOURCE_DIR) / "build" / "packs" / (code + ".zip");
+  std::ifstream in(zip, std::ios::binary);
+  if (!in) return false;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  auto reader = engine::ZipReader::open(std::move(bytes));
+  if (!reader) return false;
+  fs::path target = root() / "Caches" / "apps_resource";
+  for (const auto& name : reader->names()) {
+    if (name.empty() || name.back() == '/') continue;
+    auto data = reader->read(name);
+    if (!data) return false;
+    fs::create_directories((target / name).parent_path());
+    std::ofstream(target / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data->data()), data->size());
+  }
+  return true;
+}
+
+template <class T>
+T* find(engine::Node* node) {
+  if (!node) return nullptr;
+  if (auto* t = dynamic_cast<T*>(node)) return t;
+  for (const auto& c : node->getChildren())
+    if (auto* t = find<T>(c.get())) return t;
+  return nullptr;
+}
+
+class Play : public ::testing::TestWithParam<Frame> {
+ protected:
+  static void SetUpTestSuite() {
+    transport_ = new bridge::TableTransport();
+    transport_->set(bridge::kDeviceBridge, "getCachesDirectoryPath", "()Ljava/lang/String;",
+                    [](auto) { return bridge::Reply{(root() / "Caches").string()}; });
+    bridge::setTransport(transport_);
+    packReady_ = unpack("EWTA");
+  }
+  static void TearDownTestSuite() {
+    bridge::setTransport(nullptr);
+    delete transport_;
+    fs::remove_all(root());
+  }
+  void SetUp() override {
+    ASSERT_TRUE(packReady_) << "the search-the-animal pack is built by tools/content/build.sh";
+    frame_ = GetParam();
+    Director::reset();
+    device_ = engine::sdl::Device::offscreen(frame_.width, frame_.height);
+    ASSERT_TRUE(device_);
+    auto& d = Director::instance();
+    d.setGraphicsDevice(device_.get());
+    d.setFrameSize({float(frame_.width), float(frame_.height)});
+    d.setDesignResolutionSize(frame_.designW, frame_.designH, engine::ResolutionPolicy::ShowAll);
+    d.setContentScaleFactor(2);
+    VDataStore::instance()->setTouchDiff(frame_.touchDiff);
+    engine::clearMissingAssets();
+    engine::seedRandom(2024);
+    EWTADataStore::purgeInstance();
+  }
+  void TearDown() override {
+    EWTASoundManager::purgeInstance();
+    Director::reset();
+    EXPECT_EQ(engine::missingAssets(), std::vector<std::string>{});
+  }
+
+  void step() { Director::instance().step(kStep); }
+  void wait(float seconds) {
+    for (float t = 0; t < seconds; t += kStep) step();
+  }
+  template <class T>
+  T* until(float limit = 10) {
+    for (float t = 0; t < limit; t += kStep) {
+      auto* scene = Director::instance().getRunningScene();
+      if (scene && !dynamic_cast<engine::TransitionScene*>(scene))
+        if (auto* screen = find<T>(scene)) return screen;
+      step();
+    }
+    return nullptr;
+  }
+  bool waitFor(const std::function<bool()>& done, float limit = 15) {
+    for (float t = 0; t < limit; t += kStep) {
+      if (done()) return true;
+      step();
+    }
+    return done();
+  }
+  void touch(TouchPhase phase, Vec2 p, int finger = 0) {
+    Director::instance().eventDispatcher().dispatchTouch(phase, finger, p);
+    step();
+  }
+  void tap(Vec2 p, int finger = 0) {
+    touch(TouchPhase::Began, p, finger);
+    touch(TouchPhase::Ended, p, finger);
+  }
+  // A button is pressed where it stands: menus sit at the origin of screens that sit at the origin.
+  void press(engine::MenuItem* item) {
+    ASSERT_TRUE(item && item->isVisible());
+    tap(item->getPosition());
+  }
+  void shot(const std::string& name) {
+    Director::instance().drawScene();
+    fs::path dir =
+        fs::path(LUMEKO_SHOTS_DIR) / (std::to_string(frame_.width) + "x" + std::to_string(frame_.height));
+    fs::create_directories(dir);
+    EXPECT_TRUE(engine::encodePng(device_->readPixels(), (dir / (name + ".png")).string()));
+  }
+  // A point on the animal inside the screen, and the way inward.
+  static std::pair<Vec2, Vec2> grip(const _ewta_sa_AnimalSprite* a) {
+    Vec2 p = a->getInitialPosition();
+    auto s = a->getContentSize();
+    switch (a->getCurrentStatus()) {
+      case ewta::kTop:
+        return {{p.x, p.y - s.height / 2 + 10}, {0, -1}};
+      case ewta::kLeft:
+        return {{p.x + s.width / 2 - 10, p.y}, {1, 0}};
+      default:
+        return {{p.x - s.width / 2 + 10, p.y}, {-1, 0}};
+    }
+  }
+  // Drags an animal inward by `distance` points and lets go (or cancels), from a point of it that no
+  // other animal covers.
+  void pull(const EWTASearchAnimalLayer* game, int index, float distance, bool cancel = false) {
+    const auto* a = game->animals()[index];
+    auto [at, dir] = grip(a);
+    Vec2 across{dir.y, dir.x};
+    for (float shift : {0.f, 20.f, -20.f, 40.f, -40.f, 60.f, -60.f}) {
+      engine::Touch probe{0, at + across * shift, {}, {}};
+      bool alone = true;
+      for (int k = 0; k < 3; ++k)
+        if (k != index && game->animals()[k]->containsTouchLocation(probe)) alone = false;
+      if (alone && a->containsTouchLocation(probe)) {
+        at = probe.location;
+        break;
+      }
+    }
+    touch(TouchPhase::Began, at);
+    for (float d = 20; d <= distance; d += 20) touch(TouchPhase::Moved, at + dir * d);
+    touch(TouchPhase::Moved, at + dir * distance);
+    touch(cancel ? TouchPhase::Cancelled : TouchPhase::Ended, at + dir * distance);
+  }
+
+  static inline bridge::TableTransport* transport_ = nullptr;
+  static inline bool packReady_ = false;
+  static constexpr float kStep = 1.0f / 60;
+  Frame frame_{};
+  std::unique_ptr<engine::sdl::Device> device_;
+};
+
+TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
+  Director::instance().replaceScene(EWTALoadingLayer::sceneWith(false));
+  auto* title = until<EWTATitleCreditLayer>();
+  ASSERT_TRUE(title);
+  EXPECT_FALSE(title->skipOpening());
+  EXPECT_FALSE(title->mainButtons()->isVisible());  // the opening plays first
+  ASSERT_TRUE(waitFor([&] { return title->mainButtons()->isVisible() && !title->isEntering; }));
+  shot("title");
+
+  // A tail wags from its own angle, however often it is touched.
+  auto* tail = title->tails()[0];
+  tap(tail->getPosition() + Vec2{-20, 20});
+  wait(0.15f);
+  tap(tail->getPosition() + Vec2{-20, 20});
+  wait(1.0f);
+  EXPECT_FLOAT_EQ(tail->getRotation(), 0);
+
+  // The music panel: either visible half flips the flag.
+  press(title->settingsItem());
+  ASSERT_TRUE(title->configPanel()->isVisible());
+  shot("settings");
+  press(title->musicOffMinus());
+  EXPECT_FALSE(EWTADataStore::instance()->getIsPlayBGMOn());
+  EXPECT_TRUE(title->musicOffPlus()->isVisible());
+  press(title->musicOnMinus());
+  EXPECT_TRUE(EWTADataStore::instance()->getIsPlayBGMOn());
+  press(title->configClose());
+  EXPECT_FALSE(title->configPanel()->isVisible());
+
+  // The parents' page and back, without the opening.
+  press(title->helpItem());
+  auto* help = until<EWTAOuchiLayer>();
+  ASSERT_TRUE(help);
+  ASSERT_TRUE(waitFor([&] { return !help->isEntering; }));
+  shot("help");
+  tap({20, Director::instance().getVisibleSize().height - 20});
+  title = until<EWTATitleCreditLayer>();
+  ASSERT_TRUE(title);
+  EXPECT_TRUE(title->skipOpening());
+  ASSERT_TRUE(waitFor([&] { return !title->isEntering; }));
+
+  press(title->startItem());
+  auto* game = until<EWTASearchAnimalLayer>();
+  ASSERT_TRUE(game);
+  std::set<int> asked;
+  for (int q = 0; q < ewta::kQuestions; ++q) {
+    ASSERT_TRUE(waitFor([&] {
+      return game->inputEnabled() && !game->isButtonBusy && game->answered() == 0 && game->question() == q;
+    })) << q;
+    auto animals = game->animals();
+    for (auto* a : animals) ASSERT_TRUE(a);
+    EXPECT_EQ(animals[0]->getAnimalKey(), game->target());
+    EXPECT_NE(animals[1]->getAnimalKey(), animals[2]->getAnimalKey());
+    asked.insert(game->target());
+    if (q == 0) {
+      shot("question");
+      // Short of the threshold: the animal slides back and nothing is judged.
+      pull(game, 0, 100);
+      wait(0.4f);
+      EXPECT_EQ(animals[0]->getPosition(), animals[0]->getInitialPosition());
+      EXPECT_FALSE(game->gesture().active());
+      // A cancelled pull rolls back too.
+      pull(game, 0, 260, true);
+      wait(0.4f);
+      EXPECT_EQ(animals[0]->getPosition(), animals[0]->getInitialPosition());
+      // A wrong animal: the cross, then the same question again.
+      pull(game, 1, 260);
+      ASSERT_TRUE(waitFor([&] { return game->cross()->isVisible(); }));
+      shot("wrong");
+      ASSERT_TRUE(waitFor([&] { return game->inputEnabled(); }));
+      EXPECT_EQ(game->answered(), 0);
+      EXPECT_EQ(game->animals()[0], animals[0]);
+      wait(0.4f);
+      // Pause and carry on.
+      press(game->pauseButtons()->getChildren().front()
+                ? static_cast<engine::MenuItem*>(game->pauseButtons()->getChildren().front().get())
+                : nullptr);
+      auto* dialog = find<EWTAPauseLayer>(game);
+      ASSERT_TRUE(dialog);
+      ASSERT_TRUE(waitFor([&] { return !dialog->isEntering; }));
+      shot("pause");
+      Vec2 no = dialog->noItem()->getParent()->convertToWorldSpace(dialog->noItem()->getPosition());
+      tap(no);
+      EXPECT_FALSE(find<EWTAPauseLayer>(game));
+      EXPECT_FALSE(game->isButtonBusy);
+    }
+    pull(game, 0, 260);
+    ASSERT_TRUE(waitFor([&] { return game->circle()->isVisible(); })) << q;
+    ASSERT_TRUE(waitFor([&] { return game->answered() == 1; })) << q;
+    EXPECT_TRUE(game->card());
+    if (q == 0) shot("right");
+    if (q < ewta::kQuestions - 1) {
+      ASSERT_TRUE(game->nextButton()->isVisible());
+      EXPECT_FALSE(game->retryButton()->isVisible());
+      press(game->nextButton());
+    }
+  }
+  EXPECT_EQ(asked.size(), 5u);
+  EXPECT_FALSE(game->nextButton()->isVisible());
+  EXPECT_FALSE(game->pauseButtons()->isVisible());
+  for (auto* dot : game->dots()) EXPECT_TRUE(dot->isVisible());
+  shot("game_over");
+  press(game->backButton());
+  wait(0.7f);
+  EXPECT_FALSE(EWTASoundManager::hasInstance());
+  EXPECT_EQ(Director::instance().textureCache().count(), 0u);
+  EXPECT_TRUE(EWTADataStore::instance()->getIsPlayBGMOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
+
+}  // namespace
