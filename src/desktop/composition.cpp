@@ -12,6 +12,7 @@
 #include "engine/files.hpp"
 #include "engine/settings.hpp"
 #include "games/eek/game.hpp"
+#include "games/eps/game.hpp"
 #include "parents/hosts.hpp"
 #include "parents/shell_pages.hpp"
 #include "shell/download_dialog.hpp"
@@ -35,6 +36,9 @@ void fillScreens() {
   table.scenes[app::scene_code::kMonthlyMenu] = [] { return ECMTolvMenuLayer::scene(); };
   table.loading.eek = [](int category, bool skipOpening) {
     return EEKLoadingLayer::sceneWith(category, skipOpening);
+  };
+  table.loading.eps = [](int story, bool skipOpening) {
+    return EPSLoadingLayer::sceneWith(story, skipOpening);
   };
   parents::fillShellPages(parentsPages());
 }
