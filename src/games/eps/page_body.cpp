@@ -13,9 +13,6 @@ using engine::Vec2;
 namespace {
 constexpr Rect kPicture{0, 0, 480, 320};
 constexpr float kStripTop = 330, kOneLine = 38, kTwoLines = 71, kStripAbovePageBottom = 65;
-// The chain of a page told in two parts; stopped when the page turns, so that no part of an old
-// page plays over the new one.
-constexpr int kNarrationChainTag = 0x5e50;
 
 Vec2 centre() {
   auto size = Director::instance().getVisibleSize();

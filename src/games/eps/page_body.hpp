@@ -16,6 +16,9 @@ class EPSMainLayer;
 
 class EPSBodyLayer : public EPSBaseLayer {
  public:
+  // The chain of a page told in two parts; stopped when the page turns, so that no part of an old
+  // page plays over the new one.
+  static constexpr int kNarrationChainTag = 0x5e50;
   static constexpr float kFirstTurn = 1.5f, kDragTurn = 0.5f, kSettle = 0.5f, kFingerWait = 5.0f;
 
   void initWith(EPSMainLayer* story);
