@@ -163,12 +163,12 @@ def scenery(bg, seed):
     return {"kind": "backdrop", "season": bg, "seed": seed, "box": [0, 0, 480, 320]}
 
 
-def cast_layer(entry):
+def cast_layer(entry, top=50):
     who_pose, x = entry.split("@")
     flip = x.endswith("<")
     x = float(x.rstrip("<"))
     who, pose = who_pose.split(":")
-    return {"kind": "figure", "who": who, "pose": pose, "flip": flip, "box": [x - 60, 50, 120, 135]}
+    return {"kind": "figure", "who": who, "pose": pose, "flip": flip, "box": [x - 60, top, 120, 135]}
 
 
 def thing_layer(entry):
@@ -178,10 +178,10 @@ def thing_layer(entry):
     return {"kind": "thing", "ref": ref, "box": [x - s / 2, y - s / 2, s, s]}
 
 
-def scene_layers(items, bg, seed):
+def scene_layers(items, bg, seed, top=50):
     out = [scenery(bg, seed)]
     for item in items:
-        out.append(thing_layer(item) if item.startswith(("fluent:", "noto:")) else cast_layer(item))
+        out.append(thing_layer(item) if item.startswith(("fluent:", "noto:")) else cast_layer(item, top))
     return out
 
 
@@ -199,9 +199,9 @@ def story_pack(code, story):
                                 (f"_{part}" if part else "") + ".mp3")
     bg = story["bg"]
     pictures = [{"file": img(0), "size": PAGE, "draw": "compose", "layers": [
-        *scene_layers(story["cover"], bg, code + 1),
+        *scene_layers(story["cover"], bg, code + 1, top=80),
         {"kind": "lettering", "text": story["title"], "size": 40 if len(story["title"]) < 14 else 30,
-         "box": [20, 196, 440, 70]}]}]
+         "box": [20, 40, 440, 60]}]}]
     sounds = [{"file": snd(0), "say": story["title"].replace("!", "."), "voice": "narrator"}]
     for n, page in enumerate(story["pages"], start=1):
         text = subtitle(page)
@@ -220,7 +220,7 @@ def story_pack(code, story):
             sounds.append({"file": snd(n), "say": say.replace("\n", " "), "voice": "narrator"})
     pictures.append({"file": img(9), "size": PAGE, "draw": "compose", "layers": [
         *scene_layers(["lumeko:happy@150", "tobi:happy@330<"], bg, code + 50),
-        {"kind": "lettering", "text": "The End", "size": 44, "box": [80, 196, 320, 70]}]})
+        {"kind": "lettering", "text": "The End", "size": 44, "box": [80, 40, 320, 64]}]})
     pictures.append({"file": f"{folder}/images/eps_ouchi_bg_{name}.png", "size": [460, 250], "draw": "compose",
                      "layers": [
                          {"kind": "panel", "colour": "paper", "border": "wood"},
