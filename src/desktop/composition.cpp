@@ -15,6 +15,7 @@
 #include "games/eek/game.hpp"
 #include "games/ehmb/game.hpp"
 #include "games/eist/game.hpp"
+#include "games/eps/game.hpp"
 #include "games/eta/game.hpp"
 #include "games/ewta/game.hpp"
 #include "parents/hosts.hpp"
@@ -52,6 +53,9 @@ void fillScreens() {
     return EISTLoadingLayer::sceneWith(category, skipOpening);
   };
   table.loading.ewta = [](bool skipOpening) { return EWTALoadingLayer::sceneWith(skipOpening); };
+  table.loading.eps = [](int story, bool skipOpening) {
+    return EPSLoadingLayer::sceneWith(story, skipOpening);
+  };
   parents::fillShellPages(parentsPages());
 }
 

@@ -1,0 +1,66 @@
+// The book frame over the pages: the overlay, the page frame, the two doors that open on the title
+// page and shut at the end, the title banner, the pager, the swipe finger and the ending's stamp. It
+// holds every button of the reader and runs the opening and the ending as timed sequences.
+#pragma once
+
+#include "games/eps/game.hpp"
+#include "games/eps/settings_dialog.hpp"
+
+class EPSMainLayer;
+
+class EPSFrameLayer : public EPSBaseLayer, public EPSSettingDialogDelegate, public EPSPauseDelegate {
+ public:
+  bool init() override;
+  void initWith(EPSMainLayer* story);
+  void onEnterTransitionDidFinish() override;
+
+  void setIsSwipeFingerVisible(bool visible);
+  void refreshPager();
+  void closeDoorAndEnd();
+  engine::Vec2 _getPagerPos(int page) const;
+
+  void dismissSettingsWithCancel() override;
+  void dismissSettingsWithReturn() override;
+  void dismissPauseWithCancel() override;
+  void dismissPauseWithReturn() override;
+
+  void _btnStartCallback(engine::Ref*);
+  void _btnHomeCallback(engine::Ref*);
+  void _btnConfigCallback(engine::Ref*);
+  void _btnForParentCallback(engine::Ref*);
+  void _btnPauseCallback(engine::Ref*);
+  void _btnPlayVoiceCallback(engine::Ref*);
+  void _btnGoTitleFromEndCallback(engine::Ref*);
+
+  // What the screen shows, for the screens' tests.
+  engine::Menu* titleMenu() const { return titleMenu_; }
+  engine::Menu* playMenu() const { return playMenu_; }
+  engine::Menu* endMenu() const { return endMenu_; }
+  engine::Sprite* swipeFinger() const { return finger_; }
+  engine::Sprite* currentDot() const { return dot_; }
+  engine::Sprite* stamp() const { return stamp_; }
+
+ private:
+  void _onEnterWithoutAnimation();
+  void _onEnterLater();
+  void _onEnterLater6();
+  void _showTitleButtons();
+  void _btnStartCallbackLater();
+  void _btnStartCallbackLater2();
+  void _closeDoorAndEndLater();
+  void _closeDoorAndEndLater2();
+  void _closeDoorAndEndLater4();
+  void _closeDoorAndEndLater5();
+
+  EPSMainLayer* story_ = nullptr;
+  int code_ = 0;
+  float cx_ = 0, cy_ = 0;
+  engine::Sprite *finger_ = nullptr, *leftDoor_ = nullptr, *rightDoor_ = nullptr, *pageFrame_ = nullptr;
+  engine::Sprite *banner_ = nullptr, *stamp_ = nullptr, *dot_ = nullptr;
+  engine::Menu* titleMenu_ = nullptr;
+  engine::MenuItem *start_ = nullptr, *home_ = nullptr, *settings_ = nullptr, *forParents_ = nullptr;
+  engine::Menu* playMenu_ = nullptr;
+  engine::MenuItem *pause_ = nullptr, *replay_ = nullptr;
+  engine::Menu* endMenu_ = nullptr;
+  engine::MenuItem *backToTitle_ = nullptr, *endHome_ = nullptr;
+};

@@ -1,0 +1,24 @@
+#include "games/eps/game.hpp"
+
+#include "games/eps/story_screen.hpp"
+
+EPSDataStore* EPSDataStore::instance() {
+  if (!_instance) {
+    _instance = new EPSDataStore();
+    _instance->retain();
+  }
+  return _instance;
+}
+
+void EPSDataStore::purgeInstance() {
+  if (_instance) _instance->release();
+  _instance = nullptr;
+}
+
+EPSLoadingLayer::EPSLoadingLayer()
+    : kit::LoadingLayer([](int story, bool skip) { return EPSMainLayer::sceneWith(story, skip); }) {}
+
+engine::Ptr<engine::Scene> EPSLoadingLayer::sceneWith(int story, bool skipOpening) {
+  if (!eps::isStory(story)) return nullptr;
+  return kit::LoadingLayer::sceneWith(engine::make<EPSLoadingLayer>(), story, skipOpening);
+}

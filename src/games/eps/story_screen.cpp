@@ -1,0 +1,116 @@
+#include "games/eps/story_screen.hpp"
+
+#include "app/layers.hpp"
+#include "engine/director.hpp"
+#include "games/eps/book_frame.hpp"
+#include "games/eps/page_body.hpp"
+#include "games/eps/parents_page.hpp"
+
+using engine::Director;
+
+namespace eps {
+EPSSoundManager& sounds() {
+  return *EPSSoundManager::instance();
+}
+void playCommon(const char* file) {
+  sounds().playEffect(EPSUtil::commonSound(file));
+}
+}  // namespace eps
+
+namespace {
+constexpr float kTitleFade = 0.5f, kHelpFade = 0.2f;
+constexpr const char* kEffects[] = {
+    eps::kButtonSound, eps::kJingle,       eps::kDoorsRattle, eps::kDoorsOpen,
+    eps::kTitleChime,  eps::kStartSound,   eps::kPageTurn,    eps::kDoorsShut,
+    eps::kDoorChange,  eps::kClosingChime, eps::kStamp,       eps::kClosingFanfare,
+};
+bool musicOn() {
+  return EPSDataStore::instance()->getIsPlayBGMOn();
+}
+}  // namespace
+
+engine::Ptr<engine::Scene> EPSMainLayer::sceneWith(int story, bool skipOpening) {
+  if (!eps::isStory(story)) return nullptr;
+  auto layer = kit::createScreen<EPSMainLayer>();
+  if (!layer) return nullptr;
+  layer->_initWith(story, skipOpening);
+  auto scene = engine::Scene::create();
+  scene->addChild(layer);
+  return scene;
+}
+
+bool EPSMainLayer::init() {
+  if (!EPSBaseLayer::init()) return false;
+  _preLoadSounds();
+  return true;
+}
+
+void EPSMainLayer::_initWith(int story, bool skipOpening) {
+  story_ = story;
+  skipOpening_ = skipOpening;
+  // The body goes first: it builds the title page and loads its narration before the frame opens.
+  auto body = engine::make<EPSBodyLayer>();
+  body->init();
+  body->initWith(this);
+  body_ = body.get();
+  addChild(body, 2);
+  auto frame = engine::make<EPSFrameLayer>();
+  frame->init();
+  frame->initWith(this);
+  frame_ = frame.get();
+  addChild(frame, 3);
+}
+
+void EPSMainLayer::startStory() {
+  _playTheme();
+  body_->goFromTitleToFirst();
+}
+void EPSMainLayer::endStory() {
+  _stopTheme();
+  frame_->closeDoorAndEnd();
+}
+void EPSMainLayer::playVoice() {
+  body_->playVoice();
+}
+void EPSMainLayer::controllPageScroll(bool enabled) {
+  body_->controllPageScroll(enabled);
+}
+void EPSMainLayer::setIsSwipeFingerVisible(bool visible) {
+  frame_->setIsSwipeFingerVisible(visible);
+}
+void EPSMainLayer::refreshPager() {
+  frame_->refreshPager();
+}
+
+void EPSMainLayer::goHome() {
+  _unLoadSounds();
+  EPSSoundManager::purgeInstance();
+  Director::instance().replaceScene(VHomeLayer::scene());
+}
+
+void EPSMainLayer::goTitle() {
+  _unLoadSounds();
+  EPSSoundManager::purgeInstance();
+  if (auto next = sceneWith(story_, true))
+    Director::instance().replaceScene(engine::TransitionScene::fade(kTitleFade, next));
+}
+
+void EPSMainLayer::moveToHelp() {
+  if (auto next = EPSOuchiLayer::sceneWith(story_))
+    Director::instance().replaceScene(engine::TransitionScene::fade(kHelpFade, next));
+}
+
+void EPSMainLayer::_preLoadSounds() {
+  if (musicOn()) eps::sounds().preloadBackgroundMusic(EPSUtil::commonSound(eps::kTheme));
+  for (const char* file : kEffects) eps::sounds().preloadEffect(EPSUtil::commonSound(file));
+}
+void EPSMainLayer::_unLoadSounds() {
+  eps::sounds().stopAllEffects();
+  for (const char* file : kEffects) eps::sounds().unloadEffect(EPSUtil::commonSound(file));
+}
+void EPSMainLayer::_playTheme() {
+  if (musicOn()) eps::sounds().playBackgroundMusic(EPSUtil::commonSound(eps::kTheme), true);
+}
+void EPSMainLayer::_stopTheme() {
+  if (musicOn()) eps::sounds().stopBackgroundMusic();
+}
