@@ -1,6 +1,9 @@
 #include "engine/texture.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 #include "engine/director.hpp"
 #include "engine/files.hpp"
@@ -75,6 +78,27 @@ Ptr<Texture> TextureCache::addImage(const std::string& path) {
     return nullptr;
   }
   return addImage(std::move(*image), path);
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& paths) {
+  std::vector<std::string> wanted;
+  for (auto& p : paths)
+    if (!textures_.count(p) && std::find(wanted.begin(), wanted.end(), p) == wanted.end())
+      wanted.push_back(p);
+  std::vector<std::optional<Image>> decoded(wanted.size());
+  std::atomic<std::size_t> next{0};
+  auto worker = [&] {
+    for (std::size_t i; (i = next++) < wanted.size();)
+      if (auto bytes = readAsset(wanted[i])) decoded[i] = decodeImage(*bytes);
+  };
+  unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < n && t < wanted.size(); ++t) threads.emplace_back(worker);
+  worker();
+  for (auto& t : threads) t.join();
+  // Pictures that could not be read are left for addImage to report as missing when they are asked for.
+  for (std::size_t i = 0; i < wanted.size(); ++i)
+    if (decoded[i]) addImage(std::move(*decoded[i]), wanted[i]);
 }
 
 Ptr<Texture> TextureCache::addImage(Image image, const std::string& key) {

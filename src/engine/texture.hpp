@@ -74,6 +74,9 @@ class TextureCache {
   // The texture of a picture file; null (and the file recorded as missing) when it can't be read.
   Ptr<Texture> addImage(const std::string& path);
   Ptr<Texture> addImage(Image image, const std::string& key);
+  // Decodes these pictures side by side on the machine's cores and caches them, so that a screen that
+  // is about to ask for many of them waits for the slowest one rather than for all in turn.
+  void prefetch(const std::vector<std::string>& paths);
   Ptr<Texture> getTextureForKey(const std::string& key) const;
   void removeTexture(Texture* texture);
   void removeTextureForKey(const std::string& key);

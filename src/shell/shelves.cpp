@@ -85,9 +85,23 @@ bool ECMBoardShelfLayer::init() {
   Vec2 vs = visibleSize();
   std::string background = ecmImage(values_.background), banner = ecmImage(values_.banner);
   std::string top = ecmImage(values_.top);
+  auto& cache = Director::instance().textureCache();
+  // The shelf asks for dozens of icons; decode them side by side first.
+  std::vector<std::string> pictures{background,         banner, top, ecmImage(kBoardA), ecmImage(kBoardB),
+                                    ecmImage(kBoardEnd)};
+  for (auto& f : values_.families) {
+    pictures.push_back(ecmImage(f.header));
+    pictures.push_back(ecmImage(f.headerOn));
+    for (auto& row : f.rows)
+      for (auto& code : row)
+        if (!code.empty()) {
+          pictures.push_back(ecmImage("appicon/normal/ecm_appicon_" + code + ".png"));
+          pictures.push_back(ecmImage("appicon/normal/ecm_appicon_" + code + "_on.png"));
+        }
+  }
+  cache.prefetch(pictures);
   addFrame(background, {vs.x / 2, vs.y / 2}, banner);
 
-  auto& cache = Director::instance().textureCache();
   std::string a = ecmImage(kBoardA), b = ecmImage(kBoardB), end = ecmImage(kBoardEnd);
   Ptr<Texture> boardA = cache.addImage(a), boardB = cache.addImage(b), boardEnd = cache.addImage(end);
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -280,7 +281,33 @@ void Device::present() {
 
 namespace engine {
 
+namespace {
+
+// PNG is nearly every picture of the app: decoded straight into the picture's own memory, with none of
+// the surface copies a general loader makes.
+std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  png.format = PNG_FORMAT_RGBA;
+  Image img;
+  img.width = static_cast<int>(png.width);
+  img.height = static_cast<int>(png.height);
+  img.rgba.resize(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, img.rgba.data(), 0, nullptr)) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  return img;
+}
+
+}  // namespace
+
 std::optional<Image> decodeImage(const std::vector<std::uint8_t>& bytes) {
+  static constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() > 8 && std::equal(kPngSignature, kPngSignature + 8, bytes.begin())) {
+    if (auto img = decodePng(bytes)) return img;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
