@@ -228,7 +228,16 @@ void DesktopHost::fillDevice(bridge::TableTransport& t) {
   t.set(D, "getDeviceName", sig("()S"), [](Args) { return Reply{std::string("desktop")}; });
   t.set(D, "getPlatform", sig("()S"), [](Args) { return Reply{std::string("linux")}; });
   t.set(D, "getAppPackageName", sig("()S"), [](Args) { return Reply{std::string("com.brunelt.lumeko")}; });
-  t.set(D, "changeOrientation", "(I)I", [](Args) { return Reply{std::int32_t(0)}; });
+  // The device turns with the app: a landscape mask lays the long side across, any other mask stands it
+  // upright, so the frame sizes asked for afterwards are those of the turned screen.
+  t.set(D, "changeOrientation", "(I)I", [this](Args a) {
+    int mask = bridge::argAt<std::int32_t>(a, 0);
+    bool landscape = mask == 1 || mask == 2 || mask == 4;
+    int shortSide = std::min(frameWidth_, frameHeight_), longSide = std::max(frameWidth_, frameHeight_);
+    frameWidth_ = landscape ? longSide : shortSide;
+    frameHeight_ = landscape ? shortSide : longSide;
+    return Reply{std::int32_t(0)};
+  });
   auto frame = [this](Args) {
     return Reply{std::to_string(frameWidth_) + ":" + std::to_string(frameHeight_)};
   };

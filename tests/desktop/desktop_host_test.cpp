@@ -99,6 +99,15 @@ TEST_F(Desktop, AnswersDeviceQuestionsFromTheDataFolder) {
   EXPECT_TRUE(isTabletJNI());
 }
 
+TEST_F(Desktop, TheFrameTurnsWithTheOrientation) {
+  engine::Director::instance().setFrameSize({720, 1280});
+  f->setOrientation(4);
+  EXPECT_EQ(f->getVisibleFrameSize(), (bridge::Size{1280, 720}));
+  EXPECT_EQ(f->getSurfaceFrameSize(), (bridge::Size{1280, 720}));
+  f->setOrientation(0);
+  EXPECT_EQ(f->getVisibleFrameSize(), (bridge::Size{720, 1280}));
+}
+
 TEST_F(Desktop, DialogsWaitForTheHostToAnswer) {
   Receiver r;
   f->showDialogWithTarget(&r, 4, "おわる？", "ほんとうに？", "はい", "いいえ");
