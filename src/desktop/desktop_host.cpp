@@ -171,6 +171,7 @@ bool DesktopHost::answer(int index) {
   Dialog d = dialogs_.front();
   if (index < 0 || index >= int(d.buttons.size())) return false;
   dialogs_.erase(dialogs_.begin());
+  if (index < int(d.answers.size())) index = d.answers[std::size_t(index)];
   if (d.kind == Dialog::Kind::Answered)
     onMainThread([index] { bridge::entry::showDialogWithTitleCallback(index); });
   if (d.kind == Dialog::Kind::Back) onMainThread([index] { bridge::entry::backDialogCallback(index); });
@@ -290,13 +291,16 @@ void DesktopHost::fillDevice(bridge::TableTransport& t) {
         none([this](Args a) { backKeyExits_ = bridge::argAt<bool>(a, 0); }));
   t.set(D, "isRunOnTV", "()Z", [](Args) { return Reply{false}; });
   t.set(D, "showDialogRenzoku", sig("(SS)I"), [this](Args a) {
-    dialogs_.push_back({Dialog::Kind::Message, text(a, 0), text(a, 1), {"OK"}});
+    dialogs_.push_back({Dialog::Kind::Message, text(a, 0), text(a, 1), {"OK"}, {}});
     return Reply{std::int32_t(0)};
   });
   t.set(D, "showDialogWithTitle", sig("(SSSSS)I"), [this](Args a) {
-    Dialog d{Dialog::Kind::Answered, text(a, 0), text(a, 1), {}};
+    Dialog d{Dialog::Kind::Answered, text(a, 0), text(a, 1), {}, {}};
     for (std::size_t i = 2; i < 5; ++i)
-      if (!text(a, i).empty()) d.buttons.push_back(text(a, i));
+      if (!text(a, i).empty()) {
+        d.buttons.push_back(text(a, i));
+        d.answers.push_back(int(i - 2));
+      }
     dialogs_.push_back(d);
     return Reply{std::int32_t(0)};
   });
@@ -382,9 +386,12 @@ void DesktopHost::fillActivity(bridge::TableTransport& t) {
     t.set(V, method, "()V", [](Args) { return Reply{}; });
   t.set(V, "isTablet", "()Z", [this](Args) { return Reply{isTablet()}; });
   t.set(V, "showBackDialog", sig("(SSSSS)V"), [this](Args a) {
-    Dialog d{Dialog::Kind::Back, text(a, 0), text(a, 1), {}};
+    Dialog d{Dialog::Kind::Back, text(a, 0), text(a, 1), {}, {}};
     for (std::size_t i = 2; i < 5; ++i)
-      if (!text(a, i).empty()) d.buttons.push_back(text(a, i));
+      if (!text(a, i).empty()) {
+        d.buttons.push_back(text(a, i));
+        d.answers.push_back(int(i - 2));
+      }
     if (d.buttons.empty()) d.buttons = {"いいえ", "はい"};  // button 1 is the yes of the back dialog
     dialogs_.push_back(d);
     return Reply{};
