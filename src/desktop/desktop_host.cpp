@@ -171,6 +171,7 @@ bool DesktopHost::answer(int index) {
   Dialog d = dialogs_.front();
   if (index < 0 || index >= int(d.buttons.size())) return false;
   dialogs_.erase(dialogs_.begin());
+  if (index < int(d.answers.size())) index = d.answers[std::size_t(index)];
   if (d.kind == Dialog::Kind::Answered)
     onMainThread([index] { bridge::entry::showDialogWithTitleCallback(index); });
   if (d.kind == Dialog::Kind::Back) onMainThread([index] { bridge::entry::backDialogCallback(index); });
@@ -228,7 +229,16 @@ void DesktopHost::fillDevice(bridge::TableTransport& t) {
   t.set(D, "getDeviceName", sig("()S"), [](Args) { return Reply{std::string("desktop")}; });
   t.set(D, "getPlatform", sig("()S"), [](Args) { return Reply{std::string("linux")}; });
   t.set(D, "getAppPackageName", sig("()S"), [](Args) { return Reply{std::string("com.brunelt.lumeko")}; });
-  t.set(D, "changeOrientation", "(I)I", [](Args) { return Reply{std::int32_t(0)}; });
+  // The device turns with the app: a landscape mask lays the long side across, any other mask stands it
+  // upright, so the frame sizes asked for afterwards are those of the turned screen.
+  t.set(D, "changeOrientation", "(I)I", [this](Args a) {
+    int mask = bridge::argAt<std::int32_t>(a, 0);
+    bool landscape = mask == 1 || mask == 2 || mask == 4;
+    int shortSide = std::min(frameWidth_, frameHeight_), longSide = std::max(frameWidth_, frameHeight_);
+    frameWidth_ = landscape ? longSide : shortSide;
+    frameHeight_ = landscape ? shortSide : longSide;
+    return Reply{std::int32_t(0)};
+  });
   auto frame = [this](Args) {
     return Reply{std::to_string(frameWidth_) + ":" + std::to_string(frameHeight_)};
   };
@@ -281,13 +291,16 @@ void DesktopHost::fillDevice(bridge::TableTransport& t) {
         none([this](Args a) { backKeyExits_ = bridge::argAt<bool>(a, 0); }));
   t.set(D, "isRunOnTV", "()Z", [](Args) { return Reply{false}; });
   t.set(D, "showDialogRenzoku", sig("(SS)I"), [this](Args a) {
-    dialogs_.push_back({Dialog::Kind::Message, text(a, 0), text(a, 1), {"OK"}});
+    dialogs_.push_back({Dialog::Kind::Message, text(a, 0), text(a, 1), {"OK"}, {}});
     return Reply{std::int32_t(0)};
   });
   t.set(D, "showDialogWithTitle", sig("(SSSSS)I"), [this](Args a) {
-    Dialog d{Dialog::Kind::Answered, text(a, 0), text(a, 1), {}};
+    Dialog d{Dialog::Kind::Answered, text(a, 0), text(a, 1), {}, {}};
     for (std::size_t i = 2; i < 5; ++i)
-      if (!text(a, i).empty()) d.buttons.push_back(text(a, i));
+      if (!text(a, i).empty()) {
+        d.buttons.push_back(text(a, i));
+        d.answers.push_back(int(i - 2));
+      }
     dialogs_.push_back(d);
     return Reply{std::int32_t(0)};
   });
@@ -373,9 +386,12 @@ void DesktopHost::fillActivity(bridge::TableTransport& t) {
     t.set(V, method, "()V", [](Args) { return Reply{}; });
   t.set(V, "isTablet", "()Z", [this](Args) { return Reply{isTablet()}; });
   t.set(V, "showBackDialog", sig("(SSSSS)V"), [this](Args a) {
-    Dialog d{Dialog::Kind::Back, text(a, 0), text(a, 1), {}};
+    Dialog d{Dialog::Kind::Back, text(a, 0), text(a, 1), {}, {}};
     for (std::size_t i = 2; i < 5; ++i)
-      if (!text(a, i).empty()) d.buttons.push_back(text(a, i));
+      if (!text(a, i).empty()) {
+        d.buttons.push_back(text(a, i));
+        d.answers.push_back(int(i - 2));
+      }
     if (d.buttons.empty()) d.buttons = {"いいえ", "はい"};  // button 1 is the yes of the back dialog
     dialogs_.push_back(d);
     return Reply{};

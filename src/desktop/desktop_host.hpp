@@ -24,6 +24,9 @@ struct Dialog {
   std::string title;
   std::string message;
   std::vector<std::string> buttons;
+  // For each shown button, the index the app gets back: its text's place among the texts it was given,
+  // since an empty text shows no button and would otherwise shift the ones after it.
+  std::vector<int> answers;
 };
 
 class DesktopHost {

@@ -52,6 +52,9 @@ TEST_F(Nodes, AVMenuLetsATouchReachTheButtonBelowUntilToldToSwallow) {
   EXPECT_EQ(below, 1);
   EXPECT_EQ(VMenu::createWithItems({nullptr, MenuItem::createInvisible({1, 1}, nullptr)})->getChildrenCount(),
             0u);
+  auto item = [] { return MenuItem::createInvisible({1, 1}, nullptr); };
+  EXPECT_EQ(VMenu::create(item(), item(), nullptr)->getChildrenCount(), 2u);
+  EXPECT_EQ(VMenu::create(item(), nullptr, item())->getChildrenCount(), 1u);
 }
 
 TEST_F(Nodes, AMaskNodeShowsTheMaskWhereTheStencilIsAboveTheThreshold) {

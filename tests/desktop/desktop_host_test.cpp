@@ -99,6 +99,15 @@ TEST_F(Desktop, AnswersDeviceQuestionsFromTheDataFolder) {
   EXPECT_TRUE(isTabletJNI());
 }
 
+TEST_F(Desktop, TheFrameTurnsWithTheOrientation) {
+  engine::Director::instance().setFrameSize({720, 1280});
+  f->setOrientation(4);
+  EXPECT_EQ(f->getVisibleFrameSize(), (bridge::Size{1280, 720}));
+  EXPECT_EQ(f->getSurfaceFrameSize(), (bridge::Size{1280, 720}));
+  f->setOrientation(0);
+  EXPECT_EQ(f->getVisibleFrameSize(), (bridge::Size{720, 1280}));
+}
+
 TEST_F(Desktop, DialogsWaitForTheHostToAnswer) {
   Receiver r;
   f->showDialogWithTarget(&r, 4, "おわる？", "ほんとうに？", "はい", "いいえ");
@@ -111,6 +120,12 @@ TEST_F(Desktop, DialogsWaitForTheHostToAnswer) {
   EXPECT_EQ(r.answers, (std::vector<std::pair<int, int>>{{4, 1}}));
   EXPECT_EQ(host->dialog(), nullptr);
   EXPECT_FALSE(host->answer(0));
+  // An empty text shows no button, and the one after it still answers as itself.
+  f->showDialogWithTarget(&r, 5, "", "つづける？", "", "いいえ");
+  EXPECT_EQ(host->dialog()->buttons, (std::vector<std::string>{"いいえ"}));
+  EXPECT_TRUE(host->answer(0));
+  step();
+  EXPECT_EQ(r.answers.back(), (std::pair<int, int>{5, 1}));
 
   f->showDialog("おしらせ", "message");
   EXPECT_EQ(host->dialog()->buttons, (std::vector<std::string>{"OK"}));

@@ -112,8 +112,8 @@ TEST(Headless, AnOpenDialogTakesTouchesAndShowsItsButtons) {
   desktop::Harness h(o);
   std::string error;
   ASSERT_TRUE(h.start(error)) << error;
-  shownDialog =
-      desktop::Dialog{desktop::Dialog::Kind::Message, "確認", "ほんとうに やめますか？", {"はい", "いいえ"}};
+  shownDialog = desktop::Dialog{
+      desktop::Dialog::Kind::Message, "確認", "ほんとうに やめますか？", {"はい", "いいえ"}, {}};
   auto state = h.state();
   EXPECT_EQ(state["dialog"]["buttons"], nlohmann::json({"はい", "いいえ"}));
   auto layout = desktop::layoutDialog(*shownDialog, 720, 1280);
@@ -124,7 +124,7 @@ TEST(Headless, AnOpenDialogTakesTouchesAndShowsItsButtons) {
   EXPECT_EQ(answers, (std::vector<int>{1}));
   EXPECT_TRUE(h.state()["dialog"].is_null());
   auto shot = dir.path / "dialog.png";
-  shownDialog = desktop::Dialog{desktop::Dialog::Kind::Message, "おしらせ", std::string(40, 'a'), {"OK"}};
+  shownDialog = desktop::Dialog{desktop::Dialog::Kind::Message, "おしらせ", std::string(40, 'a'), {"OK"}, {}};
   EXPECT_TRUE(h.shot(shot.string()));
   EXPECT_GT(fs::file_size(shot), 1000u);
   shownDialog.reset();

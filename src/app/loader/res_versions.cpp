@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/util/vutil.hpp"
 #include "bridge/device_bridge_engine.hpp"
@@ -42,6 +43,13 @@ std::string VResVersionInfoAccessor::fileText(const std::map<std::string, VResVe
             _createAttributeString("client_version", record.clientVersion) + " />\n";
   text += "</root>\n";
   return text;
+}
+
+bool VResVersionInfoAccessor::_writeRecord(const std::string& path, const std::string& text, bool append) {
+  std::ofstream out(path, append ? std::ios::app : std::ios::trunc);
+  out << text << '\n';
+  out.flush();
+  return static_cast<bool>(out);
 }
 
 bool VResVersionInfoAccessor::writeToFile(const std::string& path,

@@ -57,6 +57,10 @@ class VResVersionInfoAccessor : public VXMLLoader {
   bool writeToFile(const std::string& path, std::map<std::string, VResVersionBean> records);
   static std::string fileText(const std::map<std::string, VResVersionBean>& records);
   static std::string _createAttributeString(const std::string& name, const std::string& value);
+  // One line and its line feed, added to the file or starting it afresh; false when it could not be
+  // written. The whole-file write above does not go line by line, so that a failure cannot leave half a
+  // file behind.
+  static bool _writeRecord(const std::string& path, const std::string& text, bool append);
 
  private:
   std::map<std::string, VResVersionBean> versionInfos_;

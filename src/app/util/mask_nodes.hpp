@@ -12,6 +12,11 @@ class VMenu : public engine::Menu {
  public:
   ~VMenu() override = default;
   static engine::Ptr<VMenu> create() { return createWithArray({}); }
+  // The items in order, up to the first empty one (a trailing nullptr ends the list).
+  template <class... More>
+  static engine::Ptr<VMenu> create(engine::Ptr<engine::MenuItem> first, More... more) {
+    return createWithItems({std::move(first), engine::Ptr<engine::MenuItem>(std::move(more))...});
+  }
   static engine::Ptr<VMenu> createWithItems(std::vector<engine::Ptr<engine::MenuItem>> items);
   static engine::Ptr<VMenu> createWithArray(std::vector<engine::Ptr<engine::MenuItem>> items);
   void setSwallowTouchesForListener(bool swallow) { setSwallowTouches(swallow); }
