@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/log.hpp"
@@ -333,7 +336,9 @@ bool encodePng(const Image& image, const std::string& path) {
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  std::string tmp = path + ".part";
+  // A temporary name of this process's own, so that two writers of one file never share it.
+  static std::atomic<unsigned> serial{0};
+  std::string tmp = path + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
   bool ok = IMG_SavePNG(s, tmp.c_str()) == 0 && std::rename(tmp.c_str(), path.c_str()) == 0;
   SDL_FreeSurface(s);
   if (!ok) std::remove(tmp.c_str());
