@@ -345,8 +345,12 @@ void EEKMainLayer::_changeLumekoSprite(bool mistake) {
   face_->setTextureRect(mistake ? kSadFace : kHappyFace);
   if (mistake && round_.lost()) return;  // the losing face stays
   face_->stopAllActions();
-  face_->runAction(engine::sequence(
-      {engine::delay(kFaceBack), engine::callFunc([this] { face_->setTextureRect(kFace); })}));
+  face_->runAction(
+      engine::sequence({engine::delay(kFaceBack), engine::callFunc([this] { _changeLumekoSpriteLater(); })}));
+}
+
+void EEKMainLayer::_changeLumekoSpriteLater() {
+  if (face_) face_->setTextureRect(kFace);
 }
 
 void EEKMainLayer::_changeBatsuSprite(engine::Sprite* slot) {
@@ -372,9 +376,12 @@ void EEKMainLayer::_timerStep(float dt) {
 // between two steps cannot leave a higher digit behind.
 void EEKMainLayer::_showClock(const eek::ClockDigits& digits) {
   for (int i = 0; i < 4; ++i)
-    if (digits.digits[i] != shownClock_.digits[i] && clock_[i])
-      clock_[i]->setTextureRect(clockDigit(digits.digits[i]));
+    if (digits.digits[i] != shownClock_.digits[i]) _changeTimeSpriteNum(clock_[i], digits.digits[i]);
   shownClock_ = digits;
+}
+
+void EEKMainLayer::_changeTimeSpriteNum(engine::Sprite* digit, int number) {
+  if (digit) digit->setTextureRect(clockDigit(number));
 }
 
 // --- pause

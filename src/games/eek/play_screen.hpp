@@ -71,12 +71,14 @@ class EEKMainLayer : public EEKBaseLayer, public EEKPauseDelegate {
   void _doMistake();
   void _doMistakeLater();
   void _changeLumekoSprite(bool mistake);
+  void _changeLumekoSpriteLater();
   void _changeBatsuSprite(engine::Sprite* slot);
   // Clock.
   void _startTimer();
   void _stopTimer();
   void _timerStep(float dt);
   void _showClock(const eek::ClockDigits& digits);
+  void _changeTimeSpriteNum(engine::Sprite* digit, int number);
   // Voices of the open question.
   std::string _voice() const;
   void _preLoadVoice();
@@ -88,9 +90,11 @@ class EEKMainLayer : public EEKBaseLayer, public EEKPauseDelegate {
   void _doStageClearLater();
   void _doStageClearLater2();
   void _doStageClearLater3();
+  void _doStageClearLater4();
   void _doGameOver();
   void _doGameOverLater();
   void _doGameOverLater2();
+  void _doGameOverLater3();
   void _hideAllNormalSprite();
   void _endTap();
   void _btnTitleCallback(engine::Ref*);

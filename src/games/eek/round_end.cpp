@@ -140,15 +140,24 @@ void EEKMainLayer::_doGameOverLater2() {
   isGameOverAnimating = true;
 }
 
+// The tap that ends an end screen's animation: it stops where it stands and the buttons come up.
 void EEKMainLayer::_endTap() {
-  if (isClearAnimating) {
-    isClearAnimating = false;
-    if (burst_) burst_->stopAllActions();
-  } else if (isGameOverAnimating) {
-    isGameOverAnimating = false;
-  } else {
-    return;
-  }
+  if (isClearAnimating)
+    _doStageClearLater4();
+  else if (isGameOverAnimating)
+    _doGameOverLater3();
+}
+
+void EEKMainLayer::_doStageClearLater4() {
+  isClearAnimating = false;
+  if (burst_) burst_->stopAllActions();
+  if (character_) character_->stopAllActions();
+  if (dim_) dim_->setVisible(true);
+  if (endMenu_) endMenu_->setVisible(true);
+}
+
+void EEKMainLayer::_doGameOverLater3() {
+  isGameOverAnimating = false;
   if (character_) character_->stopAllActions();
   if (dim_) dim_->setVisible(true);
   if (endMenu_) endMenu_->setVisible(true);

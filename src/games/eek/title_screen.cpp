@@ -210,28 +210,35 @@ void EEKTitleCreditLayer::_unLoadSounds() {
   sounds().unloadEffect(EEKUtil::commonSound(kButtonSound));
 }
 
-void EEKTitleCreditLayer::_leaveAfterClick(std::function<void()> next) {
+void EEKTitleCreditLayer::_leaveAfterClick(void (EEKTitleCreditLayer::*next)()) {
   if (!beginPress()) return;
   sounds().playEffect(EEKUtil::commonSound(kButtonSound));
-  after(kPressWait, [this, next = std::move(next)] {
-    _unLoadSounds();
-    next();
-  });
+  after(kPressWait, [this, next] { (this->*next)(); });
 }
 
 void EEKTitleCreditLayer::_btnStartCallback(engine::Ref*) {
-  _leaveAfterClick([this] { go(faded(EEKMainLayer::sceneWith(category_))); });
+  _leaveAfterClick(&EEKTitleCreditLayer::_btnStartCallbackLater);
+}
+void EEKTitleCreditLayer::_btnStartCallbackLater() {
+  _unLoadSounds();
+  go(faded(EEKMainLayer::sceneWith(category_)));
 }
 
 void EEKTitleCreditLayer::_btnOboeruCallback(engine::Ref*) {
-  _leaveAfterClick([this] { go(faded(EEKMemoryLayer::sceneWith(category_))); });
+  _leaveAfterClick(&EEKTitleCreditLayer::_btnOboeruCallbackLater);
+}
+void EEKTitleCreditLayer::_btnOboeruCallbackLater() {
+  _unLoadSounds();
+  go(faded(EEKMemoryLayer::sceneWith(category_)));
 }
 
 void EEKTitleCreditLayer::_btnHomeCallback(engine::Ref*) {
-  _leaveAfterClick([] {
-    EEKSoundManager::purgeInstance();
-    go(VHomeLayer::scene());
-  });
+  _leaveAfterClick(&EEKTitleCreditLayer::_btnHomeCallbackLater);
+}
+void EEKTitleCreditLayer::_btnHomeCallbackLater() {
+  _unLoadSounds();
+  EEKSoundManager::purgeInstance();
+  go(VHomeLayer::scene());
 }
 
 void EEKTitleCreditLayer::_btnHelpCallback(engine::Ref*) {

@@ -33,6 +33,9 @@ class EEKTitleCreditLayer : public EEKBaseLayer {
   void _btnConfigBGMOFFPlusCallback(engine::Ref*) { _switchMusic(true); }
   void _btnConfigBGMOFFMinusCallback(engine::Ref*) { _switchMusic(false); }
   void _btnConfigCloseCallback(engine::Ref*);
+  void _btnStartCallbackLater();
+  void _btnOboeruCallbackLater();
+  void _btnHomeCallbackLater();
 
   int category() const { return category_; }
   bool isConfigLocked = true;
@@ -44,7 +47,7 @@ class EEKTitleCreditLayer : public EEKBaseLayer {
   void _onEnterLater8();
   void _onEnterWithoutAnimation();
   void _switchMusic(bool on);
-  void _leaveAfterClick(std::function<void()> next);
+  void _leaveAfterClick(void (EEKTitleCreditLayer::*next)());
 
   int category_ = 0;
   bool skipOpening_ = false;

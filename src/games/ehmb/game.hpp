@@ -6,6 +6,8 @@
 
 #include "app/sound_manager.hpp"
 #include "bridge/delegates.hpp"
+#include "engine/label.hpp"
+#include "engine/menu.hpp"
 #include "engine/ref.hpp"
 #include "games/kit/base_layer.hpp"
 #include "games/kit/game_util.hpp"
@@ -21,6 +23,31 @@ struct EHMBUtil : kit::FlatPaths {
   static constexpr const char* kSounds = "EHMB/sounds/";
   static std::string image(const std::string& file) { return getResourcesPathByDownload(kImages, file); }
   static std::string sound(const std::string& file) { return getResourcesPathByDownload(kSounds, file); }
+  // The two parts joined, whatever their length.
+  static std::string getResourcesPath(const std::string& first, const std::string& second) {
+    return first + second;
+  }
+};
+
+// System-font labels in the game's one font, left and top aligned, in the engine's default colour.
+struct EHMBLabelUtils {
+  static constexpr const char* kFont = "Helvetica";
+  static constexpr int kTitleSize = 20, kEtcSize = 16;
+  static engine::Ptr<engine::Label> createTitleLabel(const std::string& text) {
+    return engine::Label::createWithSystemFont(text, kFont, kTitleSize);
+  }
+  static engine::Ptr<engine::Label> createEtcLabel(const std::string& text, int size = kEtcSize) {
+    return engine::Label::createWithSystemFont(text, kFont, static_cast<float>(size));
+  }
+  static engine::Ptr<engine::Label> createEtcLabel(const std::string& text, int size, engine::Size dimensions,
+                                                   engine::TextHAlign align) {
+    return engine::Label::createWithSystemFont(text, kFont, static_cast<float>(size), dimensions, align,
+                                               engine::TextVAlign::Top);
+  }
+  static engine::Ptr<engine::MenuItemLabel> createMenuItemLabel(const std::string& text,
+                                                                engine::MenuItem::Callback callback) {
+    return engine::MenuItemLabel::create(createEtcLabel(text), std::move(callback));
+  }
 };
 
 // The game's options, in memory only: filled by the entry scene on every entry, changed by the title
@@ -60,6 +87,7 @@ class EHMBPauseLayer : public kit::ThinPauseLayer {
  public:
   using kit::ThinPauseLayer::ThinPauseLayer;
   static constexpr const char* kSheet = "ehmb_dialog_back.png";
+  static engine::Ptr<EHMBPauseLayer> create() { return create(nullptr); }
   static engine::Ptr<EHMBPauseLayer> create(EHMBPauseDelegate* delegate) {
     return createWith<EHMBPauseLayer>(delegate, kit::pause_layouts::kStacked, EHMBUtil::image(kSheet));
   }
@@ -71,4 +99,5 @@ class EHMBLoadingLayer {
   static constexpr int kFullMenu = 100;
   static constexpr float kWait = 0.4f;
   static engine::Ptr<engine::Scene> sceneWith(int code, bool skipOpening);
+  static engine::Ptr<engine::Scene> scene() { return sceneWith(kFullMenu, false); }
 };

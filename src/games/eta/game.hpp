@@ -47,4 +47,5 @@ class ETALoadingLayer : public kit::LoadingLayer {
   ETALoadingLayer();
   static engine::Ptr<engine::Scene> sceneWith(int level, bool skipOpening);
   int getLevel() const { return getCode(); }
+  void setLevel(int level) { setCode(level); }
 };

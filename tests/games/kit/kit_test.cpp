@@ -184,6 +184,43 @@ TEST_F(Kit, ThePauseDialogReportsOneAnswerAndSwallowsOtherTaps) {
   engine::clearMissingAssets();
 }
 
+// The thin dialog's full-size item lies under its buttons: it takes the taps that miss them, and the
+// buttons still answer above it.
+TEST_F(Kit, TheThinPauseDialogsButtonsAnswerAboveItsFullSizeCover) {
+  std::string sheet = picture("thin_dialog.png", 560, 280);
+  auto screen = engine::Layer::create();
+  int below = 0;
+  auto listener = std::make_shared<engine::TouchOneByOneListener>();
+  listener->onTouchBegan = [&](engine::Touch&) { return ++below, true; };
+  Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, screen.get());
+  scene->addChild(screen);
+  Vec2 centre{160, 284};
+  for (Vec2 button : {Vec2{115, 100}, Vec2{0, -50}}) {  // close, then no
+    Answers answers;
+    below = 0;
+    auto dialog =
+        kit::ThinPauseLayer::createWith<kit::ThinPauseLayer>(&answers, kit::pause_layouts::kStacked, sheet);
+    ASSERT_TRUE(dialog);
+    screen->addChild(dialog, 10000);
+    dialog->onEnterTransitionDidFinish();
+    tap({10, 10});
+    EXPECT_EQ(below, 0);
+    EXPECT_EQ(answers.cancel, 0);
+    tap(centre + button);
+    EXPECT_EQ(answers.cancel, 1);
+    EXPECT_EQ(dialog->getParent(), nullptr);
+  }
+  Answers answers;
+  auto dialog =
+      kit::ThinPauseLayer::createWith<kit::ThinPauseLayer>(&answers, kit::pause_layouts::kStacked, sheet);
+  screen->addChild(dialog, 10000);
+  dialog->onEnterTransitionDidFinish();
+  tap(centre + Vec2{0, 20});
+  tap(centre + Vec2{0, 20});
+  EXPECT_EQ(answers.leave, 1);
+  EXPECT_EQ(dialog->getParent(), screen.get());  // yes leaves it for the screen that goes
+}
+
 struct Game {
   static constexpr const char* kWord = "EEK";
 };
