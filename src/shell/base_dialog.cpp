@@ -59,14 +59,13 @@ void ECMBaseDialogLayer::outsideOfDialogCallback(Ref*) {
   closeCallback();
 }
 
-void ECMBaseDialogLayer::growContent(Node* content) {
-  content->runAction(
-      sequence({ease::exponentialInOut(scaleTo(kGrowSeconds, 1)), callFunc([this] { isEntering = false; })}));
+void ECMBaseDialogLayer::growContent(Node* content, std::function<void()> then) {
+  content->runAction(sequence({ease::exponentialInOut(scaleTo(kGrowSeconds, 1)), callFunc(std::move(then))}));
 }
 
-void ECMBaseDialogLayer::shrinkContentThenClose(Node* content) {
-  content->runAction(sequence({ease::exponentialInOut(scaleTo(kGrowSeconds, 0)), callFunc([this] {
+void ECMBaseDialogLayer::shrinkContent(Node* content, std::function<void()> then) {
+  content->runAction(sequence({ease::exponentialInOut(scaleTo(kGrowSeconds, 0)), callFunc([this, then] {
                                  Ptr<Node> keep(this);
-                                 closeCallback();
+                                 then();
                                })}));
 }

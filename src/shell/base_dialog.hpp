@@ -41,10 +41,10 @@ class ECMBaseDialogLayer : public ECMBaseLayer {
   bool closeOnOutsideTap = false;
 
  protected:
-  // The picture dialogs' entrance and exit: content grows from 0, then input is live; it shrinks to 0
-  // before the close listener runs.
-  void growContent(engine::Node* content);
-  void shrinkContentThenClose(engine::Node* content);
+  // The picture dialogs' entrance and exit: content grows from 0 before `then` makes input live; it
+  // shrinks to 0 before `then` hands the dialog to the close listener.
+  void growContent(engine::Node* content, std::function<void()> then);
+  void shrinkContent(engine::Node* content, std::function<void()> then);
 
  private:
   engine::Node* callbackTarget = nullptr;

@@ -109,10 +109,12 @@ bool ECMResourceDownloadLayer::init() {
 
 void ECMResourceDownloadLayer::onEnterTransitionDidFinish() {
   ECMBaseDialogLayer::onEnterTransitionDidFinish();
-  after(kStartDelay, [this] {
-    _playTheme();
-    _startDownload();
-  });
+  after(kStartDelay, [this] { _onEnterLater(); });
+}
+
+void ECMResourceDownloadLayer::_onEnterLater() {
+  _playTheme();
+  _startDownload();
 }
 
 void ECMResourceDownloadLayer::onExit() {
@@ -175,13 +177,17 @@ bool ECMResourceDownloadLayer::_readShippedLists(const std::string&) {
 
 void ECMResourceDownloadLayer::_checkNeedToDL(const std::string& code, const std::string& appVersion) {
   if (packs::isCurrent(*resManager, code, appVersion)) return;
-  std::string relative = packs::newerPackUrl(*resManager, code, appVersion);
+  std::string relative = _getNeedToDLUrl(code);
   if (relative.empty()) {
     _addKidouJisseki(code, appVersion);
     return;
   }
   downloadCodes.push_back(code);
   downloadUrls.push_back(serverUrl + relative);
+}
+
+std::string ECMResourceDownloadLayer::_getNeedToDLUrl(const std::string& code) {
+  return packs::newerPackUrl(*resManager, code, device()->getAppVer());
 }
 
 void ECMResourceDownloadLayer::_addKidouJisseki(const std::string& code, const std::string& version) {
@@ -196,6 +202,21 @@ void ECMResourceDownloadLayer::_dlSeq1() {
   trackEvent("dl_done", getGameName());
   device()->disableNativeIndicator();
   completedCallback();
+}
+
+void ECMResourceDownloadLayer::_endDownload() {
+  device()->disableNativeIndicator();
+  completedCallback();
+}
+
+int ECMResourceDownloadLayer::_dlSeq2Progres(void*, double downloadTotal, double downloaded,
+                                             double uploadTotal, double uploaded) {
+  if (downloadState != kTransferring) return 0;
+  expectedBytes = static_cast<std::int64_t>(downloadTotal);
+  receivedBytes = static_cast<std::int64_t>(downloaded);
+  uploadTotalBytes = static_cast<std::int64_t>(uploadTotal);
+  uploadedBytes = static_cast<std::int64_t>(uploaded);
+  return 0;
 }
 
 void ECMResourceDownloadLayer::_dlSeq2dlFile() {
@@ -221,7 +242,7 @@ void ECMResourceDownloadLayer::_dlSeq2dlFile() {
     after(0, [this] {
       if (downloadState != kTransferring) return;
       unschedule(kProgressKey);
-      _perKanshi();
+      after(0, [this] { _dlSeq2dlBarFull(); });
       if (Files::instance().exists(zipPath))
         _dlSeq3zipExtract();
       else
@@ -236,6 +257,8 @@ void ECMResourceDownloadLayer::_perKanshi() {
   if (receivedBytes >= 1 && progressLabel)
     progressLabel->setString(progressText(receivedBytes, expectedBytes));
 }
+
+void ECMResourceDownloadLayer::_dlSeq2dlBarFull() {}
 
 void ECMResourceDownloadLayer::_dlSeq3zipExtract() {
   std::string code = downloadCodes[static_cast<std::size_t>(downloadIndex)];
@@ -269,6 +292,10 @@ void ECMResourceDownloadLayer::_dlSeq4AUnzipCompleted(const std::string& code) {
   Files::instance().writeText(_packPath(code, ".dat"), kMarkerText);
   zipLoader = nullptr;
   _addKidouJisseki(code, device()->getAppVer());
+  _dlSeqEndOk();
+}
+
+void ECMResourceDownloadLayer::_dlSeqEndOk() {
   downloadState = kIdle;
   ++downloadIndex;
   _dlSeq1();

@@ -48,21 +48,30 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
   static std::string progressText(std::int64_t received, std::int64_t expected);
 
   void _startDownload();
+  // Hides the busy indicator and reports completion.
+  void _endDownload();
+  // Stores a transfer's byte counts while one runs; the downloader's progress report does the same.
+  int _dlSeq2Progres(void* client, double downloadTotal, double downloaded, double uploadTotal,
+                     double uploaded);
   const std::vector<std::string>& queuedCodes() const { return downloadCodes; }
   const std::vector<std::string>& queuedUrls() const { return downloadUrls; }
   int state() const { return downloadState; }
   engine::Label* progress() const { return progressLabel; }
 
  private:
+  void _onEnterLater();
   bool _readShippedLists(const std::string& appVersion);
   void _checkNeedToDL(const std::string& code, const std::string& appVersion);
+  std::string _getNeedToDLUrl(const std::string& code);
   void _addKidouJisseki(const std::string& code, const std::string& version);
   void _dlSeq1();
   void _dlSeq2dlFile();
   void _perKanshi();
+  void _dlSeq2dlBarFull();
   void _dlSeq3zipExtract();
   void _dlSeq4AUnzipCompleted(const std::string& code);
   void _dlSeq4BUnzipError(const std::string& code);
+  void _dlSeqEndOk();
   void _dlSeqEndNg(int code);
   void _returnPreviousScene();
   std::string _packPath(const std::string& code, const char* extension) const;
@@ -81,6 +90,7 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
   std::vector<std::string> downloadUrls;
   int downloadIndex = 0;
   std::int64_t expectedBytes = 0, receivedBytes = 0;
+  std::int64_t uploadTotalBytes = 0, uploadedBytes = 0;
   engine::Label* progressLabel = nullptr;
   // Work that finishes after this dialog is gone finds the flag false and does nothing.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);

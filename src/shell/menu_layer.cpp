@@ -87,26 +87,37 @@ void ECMMenuLayer::_tutorialClose(Node* dialog, void*) {
   if (dialog) removeChild(dialog, true);
 }
 
-void ECMMenuLayer::_onShelfButton(bool hasNew, const char* key, int sceneCode) {
+void ECMMenuLayer::_onShelfButton(bool hasNew, const char* key, void (ECMMenuLayer::*later)()) {
   if (!acceptPress()) return;
   if (hasNew) {
     Settings::instance().setString(key, appVersion());
     Settings::instance().flush();
   }
-  after(kLaterDelay, [this, sceneCode] {
-    _unLoadSounds();
-    if (auto next = VSceneSwitchLayer::sceneWithSwitch(sceneCode)) Director::instance().replaceScene(next);
-  });
+  after(kLaterDelay, [this, later] { (this->*later)(); });
+}
+
+void ECMMenuLayer::_openShelf(int sceneCode) {
+  _unLoadSounds();
+  if (auto next = VSceneSwitchLayer::sceneWithSwitch(sceneCode)) Director::instance().replaceScene(next);
 }
 
 void ECMMenuLayer::_btnExerciseCallback(Ref*) {
-  _onShelfButton(hasNewExercise, kExerciseVersionKey, kExercisesScene);
+  _onShelfButton(hasNewExercise, kExerciseVersionKey, &ECMMenuLayer::_btnExerciseCallbackLater);
 }
 void ECMMenuLayer::_btnGamesCallback(Ref*) {
-  _onShelfButton(hasNewGames, kGamesVersionKey, kGamesScene);
+  _onShelfButton(hasNewGames, kGamesVersionKey, &ECMMenuLayer::_btnGamesCallbackLater);
 }
 void ECMMenuLayer::_btnReadingLibraryCallback(Ref*) {
-  _onShelfButton(hasNewReadingLibrary, kLibraryVersionKey, kLibraryScene);
+  _onShelfButton(hasNewReadingLibrary, kLibraryVersionKey, &ECMMenuLayer::_btnReadingLibraryCallbackLater);
+}
+void ECMMenuLayer::_btnExerciseCallbackLater() {
+  _openShelf(kExercisesScene);
+}
+void ECMMenuLayer::_btnGamesCallbackLater() {
+  _openShelf(kGamesScene);
+}
+void ECMMenuLayer::_btnReadingLibraryCallbackLater() {
+  _openShelf(kLibraryScene);
 }
 
 void ECMMenuLayer::_preLoadSounds() {

@@ -38,5 +38,10 @@ class ECMMenuLayer : public ECMBaseMenuLayer {
   bool hasNewReadingLibrary = false;
 
  private:
-  void _onShelfButton(bool hasNew, const char* key, int sceneCode);
+  void _btnExerciseCallbackLater();
+  void _btnGamesCallbackLater();
+  void _btnReadingLibraryCallbackLater();
+  // The three shelf buttons are one design: guard, sound, badge key, then `later` after the delay.
+  void _onShelfButton(bool hasNew, const char* key, void (ECMMenuLayer::*later)());
+  void _openShelf(int sceneCode);
 };

@@ -39,7 +39,11 @@ bool ECMParentDetailDialogLayer::init() {
 void ECMParentDetailDialogLayer::onEnterTransitionDidFinish() {
   ECMBaseDialogLayer::onEnterTransitionDidFinish();
   trackView("submenu_appdetail_" + parentGameName);
-  growContent(contentLayer);
+  growContent(contentLayer, [this] { _onEnterTransitionDidFinish2(); });
+}
+
+void ECMParentDetailDialogLayer::_onEnterTransitionDidFinish2() {
+  isEntering = false;
 }
 
 void ECMParentDetailDialogLayer::onExit() {
@@ -48,5 +52,9 @@ void ECMParentDetailDialogLayer::onExit() {
 
 void ECMParentDetailDialogLayer::_onBtnClose(Ref*) {
   if (!acceptPress()) return;
-  shrinkContentThenClose(contentLayer);
+  shrinkContent(contentLayer, [this] { _onBtnCloseLater(); });
+}
+
+void ECMParentDetailDialogLayer::_onBtnCloseLater() {
+  closeCallback();
 }

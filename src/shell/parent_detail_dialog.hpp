@@ -20,6 +20,9 @@ class ECMParentDetailDialogLayer : public ECMBaseDialogLayer {
   void _onBtnClose(engine::Ref* sender);
 
  private:
+  void _onEnterTransitionDidFinish2();
+  void _onBtnCloseLater();
+
   std::string parentGameName;
   engine::Node* contentLayer = nullptr;
 };

@@ -73,8 +73,12 @@ void ECMTitleLayer::onExit() {
 
 void ECMTitleLayer::_onEnterLater() {
   ECMSoundManager::instance()->playEffect(ecmSound(kTitleCall));
-  after(kMusicDelay, [this] { _playTheme(); });
+  after(kMusicDelay, [this] { _onEnterLater2(); });
   _showKiyaku();
+}
+
+void ECMTitleLayer::_onEnterLater2() {
+  _playTheme();
 }
 
 void ECMTitleLayer::_becomeReady() {

@@ -28,6 +28,7 @@ class ECMTitleLayer : public ECMBaseLayer, public VDeviceBridgeDialogDelegate {
 
  private:
   void _onEnterLater();
+  void _onEnterLater2();
   void _showKiyaku();
   void _btnStartCallbackLater();
   void _becomeReady();

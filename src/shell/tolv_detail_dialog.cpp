@@ -39,7 +39,11 @@ bool ECMTolvMonthlyDetailDialogLayer::init() {
 
 void ECMTolvMonthlyDetailDialogLayer::onEnterTransitionDidFinish() {
   ECMBaseDialogLayer::onEnterTransitionDidFinish();
-  growContent(contentLayer);
+  growContent(contentLayer, [this] { _onEnterLater(); });
+}
+
+void ECMTolvMonthlyDetailDialogLayer::_onEnterLater() {
+  isEntering = false;
 }
 
 void ECMTolvMonthlyDetailDialogLayer::onExit() {
@@ -48,5 +52,9 @@ void ECMTolvMonthlyDetailDialogLayer::onExit() {
 
 void ECMTolvMonthlyDetailDialogLayer::_onBtnClose(Ref*) {
   if (!acceptPress()) return;
-  shrinkContentThenClose(contentLayer);
+  shrinkContent(contentLayer, [this] { _onBtnCloseLater(); });
+}
+
+void ECMTolvMonthlyDetailDialogLayer::_onBtnCloseLater() {
+  closeCallback();
 }

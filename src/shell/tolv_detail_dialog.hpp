@@ -18,6 +18,9 @@ class ECMTolvMonthlyDetailDialogLayer : public ECMBaseDialogLayer {
   void _onBtnClose(engine::Ref* sender);
 
  private:
+  void _onEnterLater();
+  void _onBtnCloseLater();
+
   int monthNo = 0;
   engine::Node* contentLayer = nullptr;
 };

@@ -40,7 +40,11 @@ bool ECMTutorialDialogLayer::init() {
 
 void ECMTutorialDialogLayer::onEnterTransitionDidFinish() {
   ECMBaseDialogLayer::onEnterTransitionDidFinish();
-  growContent(contentLayer);
+  growContent(contentLayer, [this] { _onEnterTransitionDidFinish2(); });
+}
+
+void ECMTutorialDialogLayer::_onEnterTransitionDidFinish2() {
+  isEntering = false;
 }
 
 void ECMTutorialDialogLayer::onExit() {
@@ -56,7 +60,7 @@ void ECMTutorialDialogLayer::_dispNext() {
   int n = pageCount++;
   Vec2 vs = visibleSize();
   if (n >= kPages) {
-    shrinkContentThenClose(contentLayer);
+    shrinkContent(contentLayer, [this] { _onBtnCloseLater(); });
     return;
   }
   nextButton->setVisible(false);
@@ -85,4 +89,8 @@ void ECMTutorialDialogLayer::_dispNextLater() {
   currentPage = incomingPage;
   nextButton->setVisible(true);
   isButtonBusy = false;
+}
+
+void ECMTutorialDialogLayer::_onBtnCloseLater() {
+  closeCallback();
 }

@@ -21,6 +21,8 @@ class ECMTutorialDialogLayer : public ECMBaseDialogLayer {
  private:
   void _dispNext();
   void _dispNextLater();
+  void _onBtnCloseLater();
+  void _onEnterTransitionDidFinish2();
 
   engine::Node* contentLayer = nullptr;
   engine::Sprite* currentPage = nullptr;
