@@ -73,9 +73,12 @@ Ptr<MenuItemSprite> ECMBaseSubMenuLayer::_createAppBtn(int column, const std::st
 }
 
 void ECMBaseSubMenuLayer::_btnAppCallback(Ref* sender) {
+  int tag = static_cast<Node*>(sender)->getTag();
+  // An icon whose content is not in the game list has nothing to start: the press is ignored, rather
+  // than starting an empty code that can only fail.
+  if (tag < 0) return;
   if (!acceptPress()) return;
-  // An icon missing from the game list carries -1; its launch finds no entry and reopens this shelf.
-  tappedGameCode = static_cast<Node*>(sender)->getTag();
+  tappedGameCode = tag;
   after(kLaterDelay, [this] { _btnAppCallbackLater(); });
 }
 

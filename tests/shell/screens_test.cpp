@@ -248,7 +248,7 @@ TEST_F(ShellTest, TitleAsksForTheTermsUntilAcceptedAndRemembersTheAnswer) {
   EXPECT_TRUE(next->getStartMenu()->isVisible());
 }
 
-TEST_F(ShellTest, ShelfStacksDownwardAndSendsIconsMissingFromTheGameListBackToTheShelf) {
+TEST_F(ShellTest, ShelfStacksDownwardAndIgnoresIconsMissingFromTheGameList) {
   addGame("EEK3", 203, "EEK");
   auto shelf = createLayer<ECMGamesLayer>();
   shelf->layoutX = 160;
@@ -264,24 +264,12 @@ TEST_F(ShellTest, ShelfStacksDownwardAndSendsIconsMissingFromTheGameListBackToTh
   EXPECT_EQ(known->getTag(), 203);
   EXPECT_EQ(unknown->getTag(), -1);
   shelf->isEntering = false;
-  shelf->_btnAppCallback(known.get());
   shelf->_btnAppCallback(unknown.get());
+  EXPECT_FALSE(shelf->isButtonBusy) << "nothing to start";
+  shelf->_btnAppCallback(known.get());
+  shelf->_btnAppCallback(known.get());
   EXPECT_TRUE(shelf->isButtonBusy);
-  EXPECT_EQ(shelf->tappedGameCode, 203) << "the second press is ignored";
-
-  // An icon whose code is missing launches with an empty code; the download finds no entry and fails.
-  auto other = createLayer<ECMGamesLayer>();
-  scene->addChild(other);
-  play(0.1f);
-  ASSERT_FALSE(other->isEntering);
-  auto missing = other->_createAppBtn(0, "NOPE");
-  other->_btnAppCallback(missing.get());
-  EXPECT_TRUE(other->isButtonBusy);
-  play(0.3f);
-  EXPECT_EQ(other->selectedGameName, "");
-  EXPECT_NE(find<ECMResourceDownloadLayer>(other.get()), nullptr);
-  play(0.6f);
-  EXPECT_TRUE(device.logged({"dl_failed"}));
+  EXPECT_EQ(shelf->tappedGameCode, 203);
 }
 
 TEST_F(ShellTest, MonthlyMenuPagesByFlicksOfFiftyPointsAndStartsOnlyTheMonthOnScreen) {
