@@ -60,7 +60,7 @@ def title_sheet():
 
 def settings_sheet():
     def place(rect, label, lit, state=None):
-        return button(rect, hue="leaf" if lit else "cloud", shape="pill", label=label, size=16, state=state)
+        return button(rect, hue="leaf" if lit else "grape", shape="pill", label=label, size=16, state=state)
     return {"file": "EGR/images/egr_settei.png", "size": [462, 465], "cells": [
         compose([0, 0, 260, 270],
                 {"kind": "panel", "colour": "paper", "border": "wood", "box": [0, 0, 260, 270]},
@@ -92,7 +92,7 @@ def analysis_sheet():
         walk(0, "idle"), walk(40, "walk"), walk(80, "happy"),
         compose([120, 0, 20, 28], {"kind": "rect", "colour": "sky", "radius": 8, "box": [4, 4, 16, 20]}),
         compose([140, 0, 20, 28], {"kind": "rect", "colour": "leaf", "radius": 8, "box": [0, 4, 16, 20]}),
-        compose([0, 40, 255, 28], {"kind": "rect", "colour": "cloud", "radius": 12, "box": [2, 2, 251, 24]}),
+        compose([0, 40, 255, 28], {"kind": "rect", "colour": "grey", "radius": 12, "box": [2, 2, 251, 24]}),
         compose([0, 68, 255, 28], {"kind": "rect", "colour": "white", "radius": 4, "box": [20, 2, 215, 3]}),
         compose([15, 96, 225, 28], {"kind": "rect", "colour": "leaf", "box": [0, 4, 225, 20]}),
         compose([0, 124, 150, 28], {"kind": "rect", "colour": "paper", "radius": 10, "box": [0, 0, 150, 28]},
@@ -138,7 +138,7 @@ def common_pack():
             {"kind": "panel", "colour": "paper", "border": "wood", "box": [0, 0, 490, 290]},
             text("げんき メーター", [110, 14, 180, 30], 20, "berry_dark")]},
         {"file": "EGR/images/egr_microphone.png", "size": [200, 140], "draw": "compose", "layers": [
-            {"kind": "rect", "colour": "cloud", "radius": 30, "box": [20, 10, 60, 130]},
+            {"kind": "rect", "colour": "grey", "radius": 30, "box": [20, 10, 60, 130]},
             {"kind": "thing", "ref": "fluent:studio-microphone", "box": [10, 14, 80, 80]},
             {"kind": "rect", "colour": "sun", "radius": 30, "box": [120, 10, 60, 130]},
             {"kind": "thing", "ref": "fluent:studio-microphone", "box": [110, 14, 80, 80]},
@@ -247,7 +247,7 @@ def pattern_pack(number, pattern, first_story):
             cells.append(compose([x, row, 156, 127],
                                  {"kind": "card", "hue": "sun" if not state else "peach", "box": [4, 4 + sink, 148, 119]},
                                  {"kind": "thing", "ref": story["thing"], "box": [44, 12 + sink, 68, 68]},
-                                 text(story["you"], [10, 82 + sink, 136, 36], 14)))
+                                 text(story["you"], [8, 78 + sink, 140, 44], 13)))
     pictures = [{"file": f"{folder}/images/egr_ouchi_bg_{name}.png", "size": [460, 250], "draw": "compose",
                  "layers": [{"kind": "panel", "colour": "paper", "border": "wood"},
                             text(pattern["caption"], [20, 14, 420, 34], 22, "berry_dark"),
