@@ -13,6 +13,7 @@
 #include "engine/http.hpp"
 #include "engine/settings.hpp"
 #include "games/eek/game.hpp"
+#include "games/egr/game.hpp"
 #include "games/ehmb/game.hpp"
 #include "games/eist/game.hpp"
 #include "games/eps/game.hpp"
@@ -55,6 +56,9 @@ void fillScreens() {
   table.loading.ewta = [](bool skipOpening) { return EWTALoadingLayer::sceneWith(skipOpening); };
   table.loading.eps = [](int story, bool skipOpening) {
     return EPSLoadingLayer::sceneWith(story, skipOpening);
+  };
+  table.loading.egr = [](int pattern, bool skipOpening) {
+    return EGRLoadingLayer::sceneWith(pattern, skipOpening);
   };
   parents::fillShellPages(parentsPages());
 }

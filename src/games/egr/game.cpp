@@ -1,0 +1,34 @@
+#include "games/egr/game.hpp"
+
+#include "games/egr/title_screen.hpp"
+
+EGRDataStore* EGRDataStore::instance() {
+  if (!_instance) {
+    _instance = new EGRDataStore();
+    _instance->retain();
+  }
+  return _instance;
+}
+
+void EGRDataStore::purgeInstance() {
+  if (_instance) _instance->release();
+  _instance = nullptr;
+}
+
+EGRLoadingLayer::EGRLoadingLayer()
+    : kit::LoadingLayer(
+          [](int pattern, bool skip) { return EGRTitleCreditLayer::sceneWith(pattern, skip); }) {}
+
+engine::Ptr<engine::Scene> EGRLoadingLayer::sceneWith(int pattern, bool skipOpening) {
+  if (!egr::isPattern(pattern)) return nullptr;
+  return kit::LoadingLayer::sceneWith(engine::make<EGRLoadingLayer>(), pattern, skipOpening);
+}
+
+namespace egr {
+EGRSoundManager& sounds() {
+  return *EGRSoundManager::instance();
+}
+void playCommon(const char* file) {
+  sounds().playEffect(EGRUtil::commonSound(file));
+}
+}  // namespace egr

@@ -1,0 +1,94 @@
+// The recording page: the music stops, the microphone slides up and the child's greeting is recorded
+// until talking has been heard for more ticks than the story's greeting needs.
+#include <filesystem>
+
+#include "bridge/device_bridge_engine.hpp"
+#include "engine/director.hpp"
+#include "games/egr/mic_sprite.hpp"
+#include "games/egr/story_screen.hpp"
+
+namespace {
+constexpr float kTick = 0.1f, kListenAfter = 1.0f, kAnalysisAfter = 0.5f;
+constexpr const char* kTickKey = "egr_record_step";
+VLib::VDeviceBridgeEngine& recorder() {
+  return *VLib::VDeviceBridgeEngine::sharedEngine();
+}
+// The recording and the analysis result of an earlier try, which a failed recording or a failed
+// analysis must never pass off as this one's.
+void forgetEarlierRecording() {
+  std::string caches = recorder().getCachesDirectoryPath();
+  std::error_code ignored;
+  std::filesystem::remove(caches + "/Records/" + egr::kRecordFile, ignored);
+  std::filesystem::remove(caches + "/tension_out.txt", ignored);
+}
+void showHome(engine::MenuItem* home, bool on) {
+  if (!home) return;
+  home->setEnabled(on);
+  home->setVisible(on);
+}
+}  // namespace
+
+void EGRMainLayer::_recordInit() {
+  isHomeLocked_ = true;
+  showHome(homeButton_, false);
+  isRecording_ = true;
+  counter_.emplace(EGRUtil::getRecVoiceLength(story_, pageNo_));
+  auto mic = EGRUtil::commonImage(egr::kMicrophone);
+  auto sprite = EGRMicSprite::spriteWithAsset(mic, mic);
+  sprite->setPosition({engine::Director::instance().getVisibleSize().width / 2, 0});
+  micSprite_ = sprite.get();
+  addChild(sprite, 3);
+  forgetEarlierRecording();
+  recorder().setRecordFileName(egr::kRecordFile);
+  recorder().recordInit();
+}
+
+void EGRMainLayer::_recordStartLater() {
+  micSprite_->starteffect();
+  after(kListenAfter, [this] { _recordStartLater2(); });
+}
+
+void EGRMainLayer::_recordStartLater2() {
+  recorder().recordStart();
+  schedule([this](float dt) { _recordStep(dt); }, kTickKey, kTick);
+  showHome(homeButton_, true);
+  isHomeLocked_ = false;
+}
+
+void EGRMainLayer::_recordStep(float) {
+  switch (counter_->tick([] { return recorder().isTalking(); })) {
+    case egr::TalkCounter::Tick::Talking:
+      micSprite_->recordeffect();
+      return;
+    case egr::TalkCounter::Tick::Quiet:
+      micSprite_->unrecordeffect();
+      return;
+    case egr::TalkCounter::Tick::AlreadyFinished:
+      return;
+    case egr::TalkCounter::Tick::Finished:
+      break;
+  }
+  _recordFinish();
+  if (EGRDataStore::instance()->getIsSaitenOn())
+    after(kAnalysisAfter, [this] { _doKaiseki(); });
+  else
+    _doNextPage();
+}
+
+// The end of the recording, as the last tick and the home button both do it.
+void EGRMainLayer::_recordFinish() {
+  isHomeLocked_ = true;
+  showHome(homeButton_, false);
+  if (micSprite_) micSprite_->finisheffect();
+  unschedule(kTickKey);
+  _endRecording();
+  showHome(homeButton_, true);
+  isHomeLocked_ = false;
+}
+
+void EGRMainLayer::_endRecording() {
+  unschedule(kTickKey);
+  recorder().recordStop();
+  recorder().recordEnd();
+  isRecording_ = false;
+}

@@ -1,0 +1,78 @@
+// The game's first screen for one greeting pattern: a short opening (jingle, the title dropping in and
+// shrinking into place, the spoken title and caption), then the pattern's stories to choose from, home,
+// the grown-ups' page and the music and scoring panel.
+#pragma once
+
+#include <array>
+
+#include "games/egr/game.hpp"
+
+class EGRTitleCreditLayer : public EGRBaseLayer {
+ public:
+  static engine::Ptr<engine::Scene> sceneWith(int pattern, bool skip);
+  bool init() override;
+  void _initWith(int pattern, bool skip);
+  void onEnterTransitionDidFinish() override;
+
+  void _btnSelectCallback(engine::MenuItem* sender);
+  void _btnSelectCallbackLater(int story);
+  void _btnHomeCallback(engine::Ref*);
+  void _btnHomeCallbackLater();
+  void _btnHelpCallback(engine::Ref*);
+
+  // The settings panel (settings_panel.cpp).
+  void _btnConfigCallback(engine::Ref*);
+  void _btnConfigBGMONPlusCallback(engine::Ref*) { _setFlag(Row::Music, false); }
+  void _btnConfigBGMONMinusCallback(engine::Ref*) { _setFlag(Row::Music, true); }
+  void _btnConfigBGMOFFPlusCallback(engine::Ref*) { _setFlag(Row::Music, true); }
+  void _btnConfigBGMOFFMinusCallback(engine::Ref*) { _setFlag(Row::Music, false); }
+  void _btnConfigSaitenONPlusCallback(engine::Ref*) { _setFlag(Row::Scoring, false); }
+  void _btnConfigSaitenONMinusCallback(engine::Ref*) { _setFlag(Row::Scoring, true); }
+  void _btnConfigSaitenOFFPlusCallback(engine::Ref*) { _setFlag(Row::Scoring, true); }
+  void _btnConfigSaitenOFFMinusCallback(engine::Ref*) { _setFlag(Row::Scoring, false); }
+  void _btnConfigCloseCallback(engine::Ref*);
+  void _controllConfigButtons();
+
+  void _preLoadSounds() override;
+  void _unLoadSounds() override;
+  void _playTheme() override;
+  void _stopTheme() override;
+
+  int pattern() const { return pattern_; }
+  bool isConfigOpen() const { return configMenu_ && configMenu_->isVisible(); }
+  engine::MenuItem* itemButton(int i) const { return items_[i]; }
+
+ private:
+  enum class Row { Music, Scoring };
+  void _buildConfigPanel(engine::Ptr<engine::Texture> sheet);
+  void _setFlag(Row row, bool on);
+  void _onEnterLater();
+  void _onEnterLater2();
+  void _onEnterLater3();
+  void _onEnterLater4();
+  void _onEnterLater5();
+  void _onEnterLater6();
+  void _showFinished();
+  std::string _subtitleSound() const;
+
+  bool isConfigBusy_ = true;
+  int pattern_ = 0;
+  bool isSkipOpening_ = false;
+  engine::Sprite* subtitleSprite_ = nullptr;
+  engine::Sprite* titleSprite_ = nullptr;
+  engine::Sprite* bigTitleSprite_ = nullptr;
+  engine::Menu* buttonMenu_ = nullptr;
+  engine::Menu* itemMenu_ = nullptr;
+  std::array<engine::MenuItem*, egr::kItemsPerPattern> items_{};
+  engine::Sprite* configPanelSprite_ = nullptr;
+  engine::Menu* configMenu_ = nullptr;
+  // ON Plus, ON Minus, OFF Plus, OFF Minus of the music row, then of the scoring row.
+  std::array<engine::MenuItem*, 8> configButtons_{};
+};
+
+namespace egr {
+inline constexpr const char* kTitleSheet = "egr_title.png";
+inline constexpr const char* kSettingsSheet = "egr_settei.png";
+inline constexpr const char* kJingle = "egr_jingle.mp3";
+inline constexpr const char* kTitleCall = "egr_titlecall.mp3";
+}  // namespace egr
