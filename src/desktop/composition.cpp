@@ -15,6 +15,7 @@
 #include "games/eek/game.hpp"
 #include "games/ehmb/game.hpp"
 #include "games/eist/game.hpp"
+#include "games/epc/game.hpp"
 #include "games/eps/game.hpp"
 #include "games/eta/game.hpp"
 #include "games/ewta/game.hpp"
@@ -53,6 +54,8 @@ void fillScreens() {
     return EISTLoadingLayer::sceneWith(category, skipOpening);
   };
   table.loading.ewta = [](bool skipOpening) { return EWTALoadingLayer::sceneWith(skipOpening); };
+  table.loading.epc = [](bool freeMode, int level) { return EPCLoadingLayer::sceneWith(freeMode, level); };
+  table.loading.epcFree = [] { return EPCLoadingLayer::scene(); };
   table.loading.eps = [](int story, bool skipOpening) {
     return EPSLoadingLayer::sceneWith(story, skipOpening);
   };
