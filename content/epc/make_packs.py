@@ -246,11 +246,13 @@ def clear_sheet():
     word = "YOU FOUND THEM!!"
     hues = ["red", "#2f6fe8", "#fcd22a", "#2fb84a", "#ff8a1e", "#8e44c9", "#ff7ab8", "#8b5a2b"]
     cells = []
+    # The sign's face is a frame whose lights change colour; the tiles slide in behind its open middle.
     for k in range(3):
-        cells.append(layers([324, 76 * k, 325, 76], rect([0, 0, 325, 76], "sun_dark", radius=14),
-                            rect([8, 8, 309, 60], ("sun", "peach", "berry")[k], radius=10),
-                            text("よく できました！", 26, [14, 10, 297, 56], colour="white", outline="sun_dark",
-                                 outline_width=3)))
+        hue = ("sun", "peach", "berry")[k]
+        cells.append(layers([324, 76 * k, 325, 76], rect([0, 0, 325, 10], hue, radius=5), rect([0, 66, 325, 10], hue, radius=5),
+                            rect([0, 0, 12, 76], hue, radius=5), rect([313, 0, 12, 76], hue, radius=5),
+                            *[{"kind": "dot", "colour": "white" if (i + k) % 3 else "gold", "box": [8 + 26 * i, 1, 8, 8]}
+                              for i in range(12)]))
     for k, ch in enumerate(word):
         if ch != " ":
             cells.append(layers([324 + 22 * k, 228, 22, 35], rect([1, 1, 20, 33], hues[k % len(hues)], radius=5),
