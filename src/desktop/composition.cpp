@@ -16,6 +16,7 @@
 #include "games/egr/game.hpp"
 #include "games/ehmb/game.hpp"
 #include "games/eist/game.hpp"
+#include "games/epc/game.hpp"
 #include "games/eps/game.hpp"
 #include "games/eta/game.hpp"
 #include "games/ewta/game.hpp"
@@ -54,6 +55,8 @@ void fillScreens() {
     return EISTLoadingLayer::sceneWith(category, skipOpening);
   };
   table.loading.ewta = [](bool skipOpening) { return EWTALoadingLayer::sceneWith(skipOpening); };
+  table.loading.epc = [](bool freeMode, int level) { return EPCLoadingLayer::sceneWith(freeMode, level); };
+  table.loading.epcFree = [] { return EPCLoadingLayer::scene(); };
   table.loading.eps = [](int story, bool skipOpening) {
     return EPSLoadingLayer::sceneWith(story, skipOpening);
   };

@@ -1,0 +1,27 @@
+#include "games/epc/game.hpp"
+
+#include "games/epc/top_screen.hpp"
+
+EPCDataStore* EPCDataStore::instance() {
+  if (!_instance) {
+    _instance = new EPCDataStore();
+    _instance->retain();
+  }
+  return _instance;
+}
+
+void EPCDataStore::purgeInstance() {
+  if (_instance) _instance->release();
+  _instance = nullptr;
+}
+
+void EPCLayer::goHome() {
+  kit::ThinLayer::goHome({EPCDataStore::purgeInstance, EPCSoundManager::purgeInstance, kHomeFade});
+}
+
+engine::Ptr<engine::Scene> EPCLoadingLayer::sceneWith(bool freeMode, int level) {
+  auto* store = EPCDataStore::instance();
+  store->isFreeMode = freeMode;
+  store->level = level;
+  return kit::StoreLoadingLayer::sceneWith([] { return EPCTopLayer::scene(); }, kWait, kFade);
+}
