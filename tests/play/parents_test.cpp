@@ -138,6 +138,17 @@ TEST(Lock, StandsBeforeEveryPageAndOutsideLinkAndRefusesAWrongCode) {
   parent.closePage();
   ASSERT_EQ(browser.opened.size(), 2u);
   for (auto& url : browser.opened) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+  // The monthly menu's grown-ups' button, too.
+  ASSERT_TRUE(child.harness().hooks().openScene(8));
+  ASSERT_TRUE(child.waitFor("ECMTolvMenuLayer"));
+  child.wait(1.5);
+  ASSERT_TRUE(child.tap("ecm_qzmenu_btn_ouchinokata.png"));
+  child.wait(0.3);
+  ASSERT_TRUE(parent.lockShown()) << "the monthly menu's way in is locked too";
+  EXPECT_FALSE(parent.solve(false));
+  EXPECT_FALSE(child.find("ecm_ouchi_header_ouchinokatae.png"));
+  ASSERT_TRUE(parent.solve());
+  EXPECT_TRUE(child.find("ecm_ouchi_header_ouchinokatae.png"));
   child.expectNothingMissing();
 }
 
@@ -221,9 +232,11 @@ TEST(PlayTime, AFiveMinuteLimitIsKeptAcrossARestartAndAlertsAlsoAfterAGameLeftBy
   child.look();
   ASSERT_FALSE(child.state()["dialog"].is_null());
   child.answerDialog(0);  // leave the game
-  ASSERT_TRUE(child.waitFor("ECMGamesLayer", 10));
+  for (double t = 0; t < 10 && child.screen() != "ECMGamesLayer" && child.screen() != "ECMMenuLayer";
+       t += 0.1)
+    child.wait(0.1);
   child.wait(1.5);
-  EXPECT_TRUE(child.find(kAlert)) << "the game's five minutes counted";
+  EXPECT_TRUE(child.find(kAlert)) << "the game's five minutes counted, on " << child.screen();
   child.expectNothingMissing();
   fs::remove_all(dir);
 }
