@@ -3,8 +3,8 @@
 // pages as the app shows them), and the frames are kept as screenshots in the build folder.
 #include <filesystem>
 
-#include "engine/sdl/device.hpp"
 #include "app/util/common_util.hpp"
+#include "engine/sdl/device.hpp"
 #include "engine/texture.hpp"
 #include "parents/alert_dialog.hpp"
 #include "parents/news_page.hpp"

@@ -36,8 +36,8 @@ json cellOf(const engine::Rect& r) {
           std::lround(r.size.height)};
 }
 
-// A grown-up at the lock: reads the three digits it shows and presses them, or presses them in a
-// wrong order.
+// A grown-up at the lock: reads the three digits it shows and presses them, or presses them with a
+// wrong first digit.
 struct Parent {
   Child& child;
 
