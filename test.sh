@@ -28,5 +28,7 @@ if [ "${LUMEKO_SKIP_SANITIZERS:-0}" != 1 ]; then
   echo "== sanitizer build"
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j "$jobs"
+  # The programs find their resources beside them; the content is built once, into build/.
+  [ -e build-asan/resources ] || ln -s ../build/resources build-asan/resources
   ctest --preset asan -j "$jobs"
 fi
