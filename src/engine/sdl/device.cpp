@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/log.hpp"
@@ -306,7 +308,9 @@ bool encodePng(const Image& image, const std::string& path) {
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  std::string tmp = path + ".part";
+  // A temporary name of this process's own: two processes writing the same picture at once (parallel
+  // tests keeping the same screen) each rename a whole file into place.
+  std::string tmp = path + "." + std::to_string(::getpid()) + ".part";
   bool ok = IMG_SavePNG(s, tmp.c_str()) == 0 && std::rename(tmp.c_str(), path.c_str()) == 0;
   SDL_FreeSurface(s);
   if (!ok) std::remove(tmp.c_str());
