@@ -411,14 +411,14 @@ bool revealAndTap(Child& child, const std::string& name) {
 }
 
 // Every parents' page at a phone's and a tablet's frame, reached by touch: each shows its header and all
-// its pictures. The frames are kept in a folder of their own to be looked at.
+// its pictures. The frames are kept in the build folder to be looked at.
 class Pages : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Pages, EveryPageOpensByTouchWithAllItsPictures) {
   Child child(GetParam());
   child.intoMenu();
   Parent parent{child};
-  auto dir = fs::temp_directory_path() / "lumeko-parents-shots" / GetParam();
+  auto dir = fs::path(LUMEKO_SHOTS) / GetParam();
   fs::create_directories(dir);
   auto shoot = [&](const std::string& name) {
     child.wait(0.3);
