@@ -21,6 +21,8 @@
 #include "games/eta/game.hpp"
 #include "games/ewta/game.hpp"
 #include "parents/hosts.hpp"
+#include "parents/news_banner.hpp"
+#include "parents/news_dialog.hpp"
 #include "parents/shell_pages.hpp"
 #include "shell/download_dialog.hpp"
 #include "shell/menu_layer.hpp"
@@ -90,7 +92,8 @@ void compose(Harness& harness) {
   if (!o.contentUrl.empty()) ECMResourceDownloadLayer::setServerOverride(o.contentUrl);
   if (!o.newsUrl.empty()) engine::Settings::instance().setString(parents::kNewsServerKey, o.newsUrl);
   // A test server of one's own, such as the sample news folder, signs with a certificate of its own.
-  if (!o.caFile.empty()) engine::Network::setCaFile(o.caFile);
+  // Without one, the system's certificates again: an earlier run in the same process trusts nothing extra.
+  engine::Network::setCaFile(o.caFile);
   fillScreens();
 
   auto& hooks = harness.hooks();
@@ -127,7 +130,12 @@ void compose(Harness& harness) {
   hooks.advance = [](double dt) { host.advance(dt); };
   hooks.voiceKey = [](bool held) { host.setSpaceHeld(held); };
   hooks.backKey = [] { host.backKey(); };
-  hooks.shutdown = [] { destroyApplicationDelegateHolder(); };
+  hooks.shutdown = [] {
+    destroyApplicationDelegateHolder();
+    // The news singletons live for one run of the app; a next launch in this process starts afresh.
+    VNSDKCommon::purgeInstance();
+    VNewsDialogManager::purgeInstance();
+  };
 }
 
 }  // namespace desktop

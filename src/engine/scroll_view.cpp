@@ -47,7 +47,10 @@ Vec2 ScrollView::maxContainerOffset() const {
 
 Vec2 ScrollView::clampOffset(Vec2 o) const {
   Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
-  return {std::clamp(o.x, std::min(lo.x, hi.x), hi.x), std::clamp(o.y, std::min(lo.y, hi.y), hi.y)};
+  // Content narrower than the view rests at its left edge, content shorter than the view hangs from
+  // its top: the origin of y is at the bottom, so that is the offset of the view's height less the
+  // content's, above zero.
+  return {std::clamp(o.x, std::min(lo.x, hi.x), hi.x), std::clamp(o.y, lo.y, std::max(lo.y, hi.y))};
 }
 
 void ScrollView::setContentOffset(Vec2 offset, bool animated) {

@@ -118,7 +118,11 @@ bool ECMSettingsPlayjikanLayer::init() {
   }
   Vec2 vs = visibleSize();
   std::string background = ecmImage("ecm_settings_haikei_playjikan.png");
-  if (auto s = createSprite(background, Vec2{vs.x / 2, 240})) addChild(s, kBackgroundZ);
+  // The card frames the six switches. They hang from the top of the screen, so the card is centred on
+  // their rows rather than on a fixed height from the bottom, which left the first rows above its edge
+  // on a tall phone.
+  float rowsMiddle = vs.y - kFirstRowFromTop - kRowStep * static_cast<float>(kChoices - 1) / 2;
+  if (auto s = createSprite(background, Vec2{vs.x / 2, rowsMiddle})) addChild(s, kBackgroundZ);
   for (int i = 0; i < kChoices; ++i) {
     std::string normal = ecmImage(kChoiceTable[i].picture), checked = ecmImage(kChoiceTable[i].checked);
     auto item = createMenuItem(normal, checked, checked, [this](Ref* s) { _onBtnJikan(s); });

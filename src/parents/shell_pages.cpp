@@ -1,7 +1,9 @@
 #include "parents/shell_pages.hpp"
 
 #include "parents/alert_dialog.hpp"
+#include "parents/hosts.hpp"
 #include "parents/news_banner.hpp"
+#include "parents/news_dialog.hpp"
 #include "parents/news_page.hpp"
 #include "parents/number_lock.hpp"
 #include "parents/ouchi_pages.hpp"
@@ -34,6 +36,12 @@ void fillShellPages(ECMParentsPages& pages) {
   };
   pages.newsBanner = [](const std::string& appCode, float delay) -> engine::Ptr<engine::Node> {
     return VNSDKLayer::create(appCode, delay);
+  };
+  pages.newsDialog = [](const std::string& appCode, int gen,
+                        std::function<void()> then) -> engine::Ptr<engine::Scene> {
+    // Without a news server there is nothing to fetch, and no loading picture flashes by.
+    if (newsServer().empty()) return nullptr;
+    return VNewsDialogManager::getInstance()->getNewsDialogScene(appCode, gen, std::move(then));
   };
 }
 

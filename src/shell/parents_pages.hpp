@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/node.hpp"
+#include "engine/scene.hpp"
 #include "shell/base_dialog.hpp"
 
 class ECMBaseLayer;
@@ -22,6 +23,10 @@ struct ECMParentsPages {
                                               DialogListener closed, void* closedData)>;
   // VNSDKLayer::create: app code and the delay before the first look for a banner.
   using BannerFactory = std::function<engine::Ptr<engine::Node>(const std::string& appCode, float delay)>;
+  // VNewsDialogManager::getNewsDialogScene: the news dialog's loading scene for an app code and layout
+  // generation; `then` runs once the news has been shown, or at once when there was none to show.
+  using NewsDialogFactory = std::function<engine::Ptr<engine::Scene>(const std::string& appCode, int gen,
+                                                                     std::function<void()> then)>;
 
   LockFactory numberLock;
   PageFactory ouchi;     // ECMOuchiLayer, parents' corner
@@ -29,6 +34,7 @@ struct ECMParentsPages {
   PageFactory settings;  // ECMSettingsLayer
   PageFactory alert;     // ECMAlertDialogLayer, the play-time alert
   BannerFactory newsBanner;
+  NewsDialogFactory newsDialog;  // empty, or giving no scene, when no news server is set
 };
 
 ECMParentsPages& parentsPages();

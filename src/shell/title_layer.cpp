@@ -1,5 +1,6 @@
 #include "shell/title_layer.hpp"
 
+#include "app/screens.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/director.hpp"
 #include "engine/files.hpp"
@@ -18,6 +19,8 @@ constexpr const char* kTermsTitle = "「ルメコ！イングリッシュスク�
 constexpr const char* kRefuse = "同意しない";
 constexpr const char* kAgree = "同意する";
 constexpr int kAgreeIndex = 1;
+constexpr const char* kAppCode = "jux_rb_and";  // the news server's name for this app
+constexpr int kNewsDialogGen = 3;               // the menu's 320-point layout
 constexpr float kCallDelay = 0.5f, kMusicDelay = 2.7f, kAskAgainDelay = 0.5f;
 }  // namespace
 
@@ -25,7 +28,7 @@ Ptr<Scene> ECMTitleLayer::scene() {
   auto scene = Scene::create();
   if (auto layer = create()) scene->addChild(layer);
   if (auto& banner = parentsPages().newsBanner)
-    if (auto node = banner("jux_rb_and", 0)) scene->addChild(node);
+    if (auto node = banner(kAppCode, 0)) scene->addChild(node);
   return scene;
 }
 
@@ -118,7 +121,18 @@ void ECMTitleLayer::_btnStartCallback(Ref*) {
 
 void ECMTitleLayer::_btnStartCallbackLater() {
   _unLoadSounds();
-  if (auto next = VSceneSwitchLayer::sceneWithSwitch(3)) Director::instance().replaceScene(next);
+  auto toMenu = [] {
+    if (auto next = VSceneSwitchLayer::sceneWithSwitch(app::scene_code::kMainMenu))
+      Director::instance().replaceScene(next);
+  };
+  // On the way to the menu the news of the day, if the news server has one that was not hidden for good,
+  // is shown full-screen; its loading scene goes on to the menu when there is none.
+  if (auto& newsDialog = parentsPages().newsDialog)
+    if (auto news = newsDialog(kAppCode, kNewsDialogGen, toMenu)) {
+      Director::instance().replaceScene(news);
+      return;
+    }
+  toMenu();
 }
 
 void ECMTitleLayer::_preLoadSounds() {

@@ -78,6 +78,25 @@ TEST_F(Frame, ScrollViewClipsItsContainer) {
   EXPECT_EQ(at(90, 125), (Color4B{0, 0, 255, 255}));
 }
 
+// Content shorter than the view hangs from the view's top and stays there; taller content that was
+// pushed past an end springs back inside it.
+TEST_F(Frame, ScrollViewRestsShortContentAtTheTopAndTallContentWithinItsEnds) {
+  struct Case {
+    float contentHeight, offset, rest;
+  };
+  for (auto [contentHeight, offset, rest] :
+       {Case{40, 60, 60}, Case{40, 0, 60}, Case{300, 20, 0}, Case{300, -250, -200}, Case{300, -120, -120}}) {
+    auto view = ScrollView::create({50, 100});
+    view->setDirection(ScrollDirection::Vertical);
+    view->getContainer()->setContentSize({50, contentHeight});
+    view->setContentOffset({0, offset}, false);
+    scene->addChild(view);
+    for (int i = 0; i < 60; ++i) Director::instance().step(1 / 60.f);
+    EXPECT_FLOAT_EQ(view->getContainer()->getPosition().y, rest) << contentHeight << " from " << offset;
+    view->removeFromParent();
+  }
+}
+
 TEST_F(Frame, RotationTurnsClockwiseAndOpacityBlends) {
   auto bar = box({255, 255, 255}, {100, 10}, {150, 100}, 0);
   bar->setRotation(90);

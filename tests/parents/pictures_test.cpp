@@ -1,7 +1,9 @@
-// Every parents' page drawn headless with the built resources, at a phone's and a tablet's frame: each
-// finds all its pictures, and the frames are kept as screenshots in the build folder.
+// Every parents' page drawn headless with the built resources, at a phone's and a tablet's frame and
+// the shell's own design size for each: each finds all its pictures (the play-throughs look at the
+// pages as the app shows them), and the frames are kept as screenshots in the build folder.
 #include <filesystem>
 
+#include "app/util/common_util.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/texture.hpp"
 #include "parents/alert_dialog.hpp"
@@ -28,9 +30,13 @@ class PicturesTest : public ParentsTest, public ::testing::WithParamInterface<Fr
     auto& d = Director::instance();
     d.setGraphicsDevice(device_.get());
     d.setFrameSize({float(f.w), float(f.h)});
-    d.setDesignResolutionSize(320, 568, ResolutionPolicy::FixedWidth);
+    // The shell's own resolution mode: its design size is worked out from the device's frame.
+    device.textAnswers["getVisibleFrameSize"] = std::to_string(f.w) + ":" + std::to_string(f.h);
+    VCommonUtil::changeMultireso3rdTate();
+    d.setContentScaleFactor(2);
     Files::instance().setResourceRoot(LUMEKO_RESOURCES);
     vs = d.getVisibleSize();
+    EXPECT_EQ(vs.width, f.w * 3 < f.h * 2 ? 320 : 360) << "the shell's design width for this frame";
   }
   void TearDown() override {
     scene->removeAllChildren();

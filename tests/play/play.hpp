@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,9 @@ using nlohmann::json;
 class Child {
  public:
   // A child with a device of its own; `keep` names a data folder that outlives this run (a second launch).
-  explicit Child(std::string frame = "720x1280", std::uint32_t seed = 7, fs::path keep = {})
+  // `configure` may point the device elsewhere before it starts (a news server, its certificate).
+  explicit Child(std::string frame = "720x1280", std::uint32_t seed = 7, fs::path keep = {},
+                 const std::function<void(desktop::Options&)>& configure = {})
       : keep_(!keep.empty()) {
     dir_ = keep_ ? keep
                  : fs::temp_directory_path() / ("lumeko-play-" + std::to_string(::getpid()) + "-" + frame);
@@ -27,6 +30,7 @@ class Child {
     o.dataDir = dir_.string();
     desktop::parseFrame(frame, o.frameWidth, o.frameHeight);
     o.seed = seed;
+    if (configure) configure(o);
     harness_ = std::make_unique<desktop::Harness>(o);
     std::string error;
     started_ = harness_->start(error);
