@@ -28,5 +28,7 @@ if [ "${LUMEKO_SKIP_SANITIZERS:-0}" != 1 ]; then
   echo "== sanitizer build"
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j "$jobs"
+  # The content is built once, into the release build; the sanitizer build plays the same files.
+  for made in resources packs; do ln -sfn ../build/$made build-asan/$made; done
   ctest --preset asan -j "$jobs"
 fi
