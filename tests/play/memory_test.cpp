@@ -40,25 +40,6 @@ Held held() {
           engine::SpriteFrameCache::instance().count()};
 }
 
-// Leaves whatever is showing for the main menu: a shelf's close button, else the back key, and "はい"
-// where a game asks.
-bool home(Child& child) {
-  for (int press = 0; press < 6; ++press) {
-    child.wait(1.5);
-    if (child.screen() == "ECMMenuLayer") return true;
-    if (child.state()["dialog"].is_object()) {
-      child.answerDialog(0);
-    } else if (auto close = child.find("_btn_close.png")) {
-      child.harness().tap(*close);
-    } else {
-      child.harness().back();
-    }
-    child.look();
-  }
-  child.wait(1.5);
-  return child.screen() == "ECMMenuLayer";
-}
-
 struct Visit {
   const char* name;
   std::function<bool(Child&)> enter;  // true once its screen shows
@@ -97,7 +78,7 @@ TEST(Memory, TwoHundredVisitsHoldNoMoreThanTwenty) {
       SCOPED_TRACE(v.name);
       ASSERT_TRUE(v.enter(child));
       child.wait(2);
-      ASSERT_TRUE(home(child)) << "stuck on " << child.screen();
+      ASSERT_TRUE(child.home()) << "stuck on " << child.screen();
     }
   };
   go(int(visits().size()));  // the first of each downloads its packs and warms the caches

@@ -75,8 +75,8 @@ TEST(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
     Child child("720x1280", seed);
     ASSERT_TRUE(child.started());
     playFor(child, seed, seconds);
-    // Whatever happened, the child can still get home: the back key and a few taps lead somewhere.
-    EXPECT_FALSE(child.screen().empty());
+    // Whatever happened, the child can still get home by the ways a screen offers.
+    EXPECT_TRUE(child.home(10)) << "stuck on " << child.screen();
   }
 }
 
