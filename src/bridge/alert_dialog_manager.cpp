@@ -50,13 +50,29 @@ void VAlertDialogManager::showDialogWithTarget(VDeviceBridgeDialogDelegate* rece
 }
 
 void VAlertDialogManager::alertViewCallback(int buttonIndex) {
-  if (!delegate_) return;
-  // Idle before the receiver runs, so that a dialog it asks for in its answer opens.
+  // Idle before the receiver runs, so that a dialog it asks for in its answer opens; idle too when
+  // the receiver has gone, or no dialog would ever open again.
   VDeviceBridgeDialogDelegate* receiver = delegate_;
   int tag = tag_;
   delegate_ = nullptr;
   isShowing_ = false;
-  receiver->dialogButtonCallback(tag, buttonIndex);
+  if (receiver) receiver->dialogButtonCallback(tag, buttonIndex);
+}
+
+void VAlertDialogManager::forget(const VDeviceBridgeDialogDelegate* receiver) {
+  if (delegate_ == receiver) delegate_ = nullptr;
+}
+
+VDeviceBridgeDialogDelegate::~VDeviceBridgeDialogDelegate() {
+  if (auto& manager = bridge::singletonSlot<VAlertDialogManager>()) manager->forget(this);
+}
+
+void VInputForm::forget(const VDeviceBridgeInputformDelegate* receiver) {
+  if (delegate_ == receiver) delegate_ = nullptr;
+}
+
+VDeviceBridgeInputformDelegate::~VDeviceBridgeInputformDelegate() {
+  if (auto& form = bridge::singletonSlot<VInputForm>()) form->forget(this);
 }
 
 VInputForm* VInputForm::instance() {

@@ -24,6 +24,8 @@ class VAlertDialogManager : public engine::Ref {
                             std::string message, std::string first, std::string second, std::string third);
   // The Java side's answer: the index of the pressed button.
   void alertViewCallback(int buttonIndex);
+  // A receiver going away: its answer, if one comes, goes to nobody.
+  void forget(const VDeviceBridgeDialogDelegate* receiver);
 
   bool isShowing() const { return isShowing_; }
   VDeviceBridgeDialogDelegate* delegate() const { return delegate_; }
@@ -46,6 +48,7 @@ class VInputForm : public engine::Ref {
   void callBackviewInputFormText(bool result, int tag, std::string text);
   void callBackviewInputFormDateYmd(bool result, int tag, std::string year, std::string month,
                                     std::string day);
+  void forget(const VDeviceBridgeInputformDelegate* receiver);
 
   VDeviceBridgeInputformDelegate* delegate() const { return delegate_; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The small receiver interfaces through which the bridge reports what the Java side answered. Screens
 // implement them beside their node base; the bridge keeps plain pointers, so a receiver must be
-// replaced or cleared before it goes away.
+// replaced or cleared before it goes away. The dialog's and the input form's receivers clear
+// themselves: a screen replaced while its dialog is open must not hear the answer.
 
 #include <string>
 
@@ -17,7 +18,7 @@ class VDeviceBridgeDialogDelegate {
   virtual void dialogButtonCallback(int tag, int buttonIndex) = 0;
 
  protected:
-  ~VDeviceBridgeDialogDelegate() {}
+  ~VDeviceBridgeDialogDelegate();
 };
 
 class VDeviceBridgeBackKeyDelegate {
@@ -35,7 +36,7 @@ class VDeviceBridgeInputformDelegate {
                                         std::string day) = 0;
 
  protected:
-  ~VDeviceBridgeInputformDelegate() {}
+  ~VDeviceBridgeInputformDelegate();
 };
 
 class VDeviceBridgeBrowserDelegate {

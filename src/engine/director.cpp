@@ -131,26 +131,35 @@ void Director::popScene() {
 }
 
 void Director::setNextScene() {
-  bool runningIsTransition = dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
-  bool nextIsTransition = dynamic_cast<TransitionScene*>(next_.get()) != nullptr;
+  auto* runningTransition = dynamic_cast<TransitionScene*>(running_.get());
+  auto* nextTransition = dynamic_cast<TransitionScene*>(next_.get());
   Ptr<Scene> old = running_;
-  // A transition hands over a scene it has already entered; a transition itself leaves the old
-  // scene running until it ends.
-  if (old && !nextIsTransition && !runningIsTransition) {
+  // A transition that ends hands over the scene it has already entered. One replaced before it
+  // ends takes both its scenes with it, so that neither keeps running unseen nor holds the other.
+  bool handOver = runningTransition && next_.get() == runningTransition->inScene();
+  if (runningTransition && !handOver) {
+    runningTransition->abandon();
+    old = nullptr;
+  }
+  // A transition leaves the old scene running until it ends, and then ends it itself.
+  if (old && !nextTransition && !handOver) {
     old->onExitTransitionDidStart();
     old->onExit();
     if (sendCleanup_) old->cleanup();
   }
+  if (nextTransition) nextTransition->setOutScene(old);
   running_ = std::move(next_);
   next_ = nullptr;
   sendCleanup_ = true;
   events_->cancelAllTouches();
-  if (running_ && !runningIsTransition) {
+  if (!running_) return;
+  if (handOver) {
+    old->onExit();
+    old->cleanup();
+  } else {
     running_->onEnter();
-    if (!nextIsTransition) running_->onEnterTransitionDidFinish();
-  } else if (running_ && runningIsTransition) {
-    running_->onEnterTransitionDidFinish();
   }
+  if (!nextTransition) running_->onEnterTransitionDidFinish();
 }
 
 void Director::step(float dt) {

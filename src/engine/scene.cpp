@@ -50,7 +50,6 @@ TransitionScene::TransitionScene(float duration, Ptr<Scene> in, Color3B colour)
 
 void TransitionScene::onEnter() {
   Scene::onEnter();
-  out_ = Director::instance().getRunningScene();
   Director::instance().eventDispatcher().setEnabled(false);  // nobody taps into a fading scene
   if (out_) out_->onExitTransitionDidStart();
   if (in_) in_->onEnter();
@@ -77,6 +76,19 @@ void TransitionScene::finish() {
   }
   Director::instance().eventDispatcher().setEnabled(true);
   Director::instance().replaceScene(in_);
+}
+
+void TransitionScene::abandon() {
+  finished_ = true;
+  Ptr<TransitionScene> keep(this);
+  for (Ptr<Scene>* scene : {&out_, &in_}) {
+    if (!*scene) continue;
+    (*scene)->onExit();
+    (*scene)->cleanup();
+    *scene = nullptr;
+  }
+  onExit();
+  cleanup();
 }
 
 void TransitionScene::visit(RenderContext& ctx, const Affine& parentToWorld, bool parentDirty) {

@@ -43,7 +43,11 @@ class TransitionScene : public Scene {
   void onExit() override;
   void visit(RenderContext& ctx, const Affine& parentToWorld, bool parentDirty) override;
   Scene* inScene() const { return in_.get(); }
+  // The scene that fades out; the director hands it over as the transition starts.
+  void setOutScene(Ptr<Scene> out) { out_ = std::move(out); }
   void step(float dt);  // the director drives the fade
+  // Another scene replaced this one before the fade ended: both scenes it holds leave as well.
+  void abandon();
 
  private:
   void finish();

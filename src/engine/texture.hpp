@@ -98,6 +98,7 @@ class SpriteFrameCache {
   void removeSpriteFrameByName(const std::string& name);
   void removeSpriteFrames();
   void removeUnusedSpriteFrames();
+  std::size_t count() const { return frames_.size(); }
 
  private:
   std::map<std::string, Ptr<SpriteFrame>> frames_;

@@ -152,3 +152,19 @@ TEST_F(Dialogs, PickedPictureIsCopiedWithALowerCaseExtension) {
   EXPECT_TRUE(fs::exists(copy));
   fs::remove_all(root);
 }
+
+TEST_F(Dialogs, ReceiverThatGoesAwayWhileItsDialogIsOpenHearsNothingAndBlocksNothing) {
+  javaShowsDialogs();
+  {
+    Receiver gone;
+    f->showDialogWithTarget(&gone, 1, "asked by a screen that is replaced", "m", "はい", "いいえ");
+  }
+  EXPECT_EQ(VAlertDialogManager::sharedManager()->delegate(), nullptr);
+  bridge::entry::showDialogWithTitleCallback(0);  // would reach the freed screen
+  EXPECT_FALSE(VAlertDialogManager::sharedManager()->isShowing());
+  Receiver next;
+  f->showDialogWithTarget(&next, 2, "the next screen's", "m");
+  EXPECT_EQ(opened.size(), 2u);
+  bridge::entry::showDialogWithTitleCallback(0);
+  EXPECT_EQ(next.answers, (std::vector<std::pair<int, int>>{{2, 0}}));
+}

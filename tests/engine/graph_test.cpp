@@ -168,3 +168,50 @@ TEST_F(Graph, CustomEventsReachListenersByName) {
 }
 
 }  // namespace
+
+namespace {
+// A scene that counts how often it was entered, left and destroyed.
+struct Counted : Scene {
+  int* entered;
+  int* exited;
+  int* destroyed;
+  Counted(int* e, int* x, int* d) : entered(e), exited(x), destroyed(d) {}
+  ~Counted() override { ++*destroyed; }
+  void onEnter() override {
+    ++*entered;
+    Scene::onEnter();
+  }
+  void onExit() override {
+    ++*exited;
+    Scene::onExit();
+  }
+};
+}  // namespace
+
+// A fade that runs to its end, and one that another scene replaces half way: either way every scene
+// that entered leaves once, the one left showing is entered once, and nothing keeps another alive.
+TEST_F(Graph, AFadeEndedOrCutShortLeavesEveryOtherSceneOnceAndFreesIt) {
+  for (bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut short" : "to its end");
+    int entered[3] = {}, exited[3] = {}, destroyed[3] = {};
+    auto scene = [&](int i) { return make<Counted>(&entered[i], &exited[i], &destroyed[i]); };
+    auto& director = Director::instance();
+    director.replaceScene(scene(0));
+    director.step(0.016f);
+    director.replaceScene(TransitionScene::fade(1.0f, scene(1)));
+    director.step(0.016f);
+    director.step(0.3f);
+    if (cut) director.replaceScene(scene(2));
+    for (int i = 0; i < 10; ++i) director.step(0.2f);
+    int shown = cut ? 2 : 1;
+    EXPECT_FALSE(dynamic_cast<TransitionScene*>(director.getRunningScene()));
+    for (int i = 0; i <= shown; ++i) {
+      EXPECT_EQ(entered[i], 1) << i;
+      EXPECT_EQ(exited[i], i == shown ? 0 : 1) << i;
+      EXPECT_EQ(destroyed[i], i == shown ? 0 : 1) << i;
+    }
+    director.replaceScene(Scene::create());
+    director.step(0.016f);
+    EXPECT_EQ(destroyed[shown], 1);
+  }
+}

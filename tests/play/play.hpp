@@ -133,6 +133,26 @@ class Child {
       wait(0.8);
     }
   }
+  // Leaves whatever is showing for the main menu (or the title, where the app has gone back that
+  // far): a shelf's close button, else the back key, and "はい" where a dialog asks. False when the
+  // screen cannot be left.
+  bool home(int presses = 6) {
+    for (int press = 0; press < presses; ++press) {
+      wait(1.5);
+      if (screen() == "ECMMenuLayer" || (screen() == "ECMTitleLayer" && state_["dialog"].is_null()))
+        return true;
+      if (state_["dialog"].is_object()) {
+        answerDialog(0);
+      } else if (auto close = find("_btn_close.png")) {
+        harness_->tap(*close);
+      } else {
+        harness_->back();
+      }
+      look();
+    }
+    wait(1.5);
+    return screen() == "ECMMenuLayer" || screen() == "ECMTitleLayer";
+  }
   void expectNothingMissing() const {
     EXPECT_EQ(state_["missing"], json::array()) << "missing pictures or sounds";
   }

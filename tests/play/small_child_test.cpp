@@ -1,6 +1,7 @@
 // A small child at the screen: taps, double taps, drags, two fingers at once, touches the system takes
 // back, the back key, and the app sent to the background and back, at any moment of any transition.
 // Seeded, so a failure replays. The app must neither crash nor leak (the sanitizer build checks).
+#include <cstdlib>
 #include <random>
 
 #include "engine/director.hpp"
@@ -59,14 +60,23 @@ void playFor(Child& child, std::uint32_t seed, double seconds) {
   }
 }
 
+// A few seeds briefly by default; LUMEKO_CHILD_SEEDS and LUMEKO_CHILD_SECONDS (a seed's app time)
+// play longer by hand.
+int fromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
+}
+
 TEST(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
-  for (std::uint32_t seed : {1u, 2u, 3u}) {
+  int seeds = fromEnvironment("LUMEKO_CHILD_SEEDS", 3), seconds = fromEnvironment("LUMEKO_CHILD_SECONDS", 90);
+  int first = fromEnvironment("LUMEKO_CHILD_FIRST_SEED", 1);
+  for (std::uint32_t seed = std::uint32_t(first); seed < std::uint32_t(first + seeds); ++seed) {
     SCOPED_TRACE(seed);
     Child child("720x1280", seed);
     ASSERT_TRUE(child.started());
-    playFor(child, seed, 90);
-    // Whatever happened, the child can still get home: the back key and a few taps lead somewhere.
-    EXPECT_FALSE(child.screen().empty());
+    playFor(child, seed, seconds);
+    // Whatever happened, the child can still get home by the ways a screen offers.
+    EXPECT_TRUE(child.home(10)) << "stuck on " << child.screen();
   }
 }
 
