@@ -103,12 +103,13 @@ FRAMES = {
 def animal_cells(name, picture, w, h, place):
     """The frames of one sheet. Half of a frame lies beyond the screen's edge while the animal peeks, so
     the animal leans to the side that shows: to the right of a side sheet (drawn for the left edge and
-    mirrored at the right), facing in, and to the bottom of a top sheet."""
+    mirrored at the right), facing in, and down in a top sheet, as far as the word card below the found
+    animal allows."""
     cells = []
     hue = HUES.get(name)
     side = min(w, h) * 0.8
     lean_x = (w - side) / 2 - 6 if place == "side" else 0
-    lean_y = (h - side) / 2 - 6 if place == "top" else 0
+    lean_y = (h - side) / 4 if place == "top" else 0  # halfway: its head stays clear of the word card
     for (c, r), (dx, dy, sw, sh, extra) in FRAMES.items():
         bw, bh = side * sw, side * sh
         bx = w / 2 - bw / 2 + dx * w + lean_x
@@ -178,7 +179,8 @@ def atlas():
 def dialog():
     cells = [{"rect": [0, 0, 260, 229], "draw": "compose", "layers": [
         {"kind": "panel"},
-        {"kind": "text", "text": "ゲームを やめますか？", "size": 20, "box": [20, 30, 220, 60]}]}]
+        # the question stands above the yes button, clear of the close button at the top right
+        {"kind": "text", "text": "ゲームを やめますか？", "size": 18, "box": [16, 14, 200, 44]}]}]
     cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", shape="circle", hue="berry")
     cells += pair([260, 0, 204, 68], [260, 68, 204, 68], label="はい", label_size=24, hue="leaf")
     cells += pair([260, 136, 204, 68], [260, 204, 204, 68], label="いいえ", label_size=24, hue="berry")
@@ -187,18 +189,24 @@ def dialog():
 
 
 def title_board():
-    tails = [([355, 0, 76, 53], "#b5651d"), ([355, 53, 100, 71], "#f28c28"), ([355, 124, 73, 81], "#8a8a8a"),
-             ([355, 205, 68, 69], "#f2c641"), ([355, 274, 68, 61], "#5a3a22")]
+    # The board stands inside its cell with room around it: the tails behind it and the figure over its
+    # top edge stick out into that room.
+    tails = [([355, 0, 76, 53], "#b5651d", "left"), ([355, 53, 100, 71], "#f28c28", "left"),
+             ([355, 124, 73, 81], "#8a8a8a", "right"), ([355, 205, 68, 69], "#f2c641", "right"),
+             ([355, 274, 68, 61], "#5a3a22", "right")]
     cells = [{"rect": [0, 0, 355, 240], "draw": "compose", "layers": [
-        {"kind": "board", "seed": 3},
-        {"kind": "text", "text": "このどうぶつ なあに？", "size": 26, "colour": "white", "outline": "ink",
-         "box": [20, 60, 315, 70]},
-        {"kind": "lettering", "text": "Who is hiding?", "size": 22, "colour": "cream", "box": [30, 135, 295, 50]}]}]
-    for rect, colour in tails:
-        _, _, w, h = rect  # a layer's box is counted from its cell's corner
+        {"kind": "board", "seed": 3, "box": [48, 28, 259, 168]},
+        {"kind": "text", "text": "このどうぶつ なあに？", "size": 21, "colour": "white", "outline": "ink",
+         "box": [52, 52, 251, 60]},
+        {"kind": "lettering", "text": "Who is hiding?", "size": 20, "colour": "cream", "box": [68, 118, 219, 44]}]}]
+    for rect, colour, tip in tails:
+        _, _, w, h = rect  # a layer's box is counted from its cell's corner; the tip points away from the board
+        tuft = h * 0.46
+        tuft_x = 2 if tip == "left" else w - tuft - 2
         cells.append({"rect": rect, "draw": "compose", "layers": [
-            {"kind": "rect", "colour": colour, "radius": min(w, h) * 0.45, "box": [4, h * 0.25, w - 8, h * 0.5]},
-            {"kind": "dot", "colour": "cream", "box": [w * 0.1, h * 0.3, h * 0.4, h * 0.4]}]})
+            {"kind": "rect", "colour": colour, "radius": h * 0.16, "box": [4, h * 0.34, w - 8, h * 0.32]},
+            {"kind": "dot", "colour": colour, "box": [tuft_x, h / 2 - tuft / 2, tuft, tuft]},
+            {"kind": "dot", "colour": "cream", "box": [tuft_x + tuft * 0.2, h / 2 - tuft * 0.3, tuft * 0.6, tuft * 0.6]}]})
     cells.append({"rect": [355, 335, 105, 108], "draw": "figure", "who": "lumeko", "pose": "point"})
     cells.append({"rect": [0, 300, 55, 35], "draw": "badge", "text": "ABC", "hue": "red"})
     cells += pair([148, 240, 163, 65], [148, 305, 163, 65], label="スタート", label_size=22, hue="sun")
