@@ -16,8 +16,9 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 # The game runs in landscape on the 1024 by 768 layout, widened to 1366 on long screens: the
-# background covers the widest of the two and is cut at its sides on a 4:3 screen.
-BG = [1366, 768]
+# background covers the widest of the two and is cut at its sides on a 4:3 screen. It reaches a point
+# or two past every edge, so that no sliver of the frame shows where a screen's scale rounds.
+BG = [1368, 772]
 # The parents' page: its header spans the widest screen; the page sits under it, clear of the sides of
 # the narrowest (1024 points wide).
 HEADER = [1366, 46]

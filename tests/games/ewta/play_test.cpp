@@ -144,12 +144,22 @@ class Play : public ::testing::TestWithParam<Frame> {
     ASSERT_TRUE(item && item->isVisible());
     tap(item->getPosition());
   }
+  // Keeps the screen as a picture, and checks that it fills the frame: nothing of the black behind the
+  // scene shows near the corners or the middles of the edges (a pixel in, past the sliver that the
+  // rounding of a long screen's scale may leave).
   void shot(const std::string& name) {
     Director::instance().drawScene();
+    auto image = device_->readPixels();
+    int w = image.width - 2, h = image.height - 2;
+    for (auto [x, y] :
+         {std::pair{1, 1}, {w / 2, 1}, {w, 1}, {1, h / 2}, {w, h / 2}, {1, h}, {w / 2, h}, {w, h}}) {
+      const auto* p = &image.rgba[(std::size_t(y) * image.width + x) * 4];
+      EXPECT_GT(p[0] + p[1] + p[2], 40) << name << " is black at " << x << ", " << y;
+    }
     fs::path dir =
         fs::path(LUMEKO_SHOTS_DIR) / (std::to_string(frame_.width) + "x" + std::to_string(frame_.height));
     fs::create_directories(dir);
-    EXPECT_TRUE(engine::encodePng(device_->readPixels(), (dir / (name + ".png")).string()));
+    EXPECT_TRUE(engine::encodePng(image, (dir / (name + ".png")).string()));
   }
   // A point on the animal inside the screen, and the way inward.
   static std::pair<Vec2, Vec2> grip(const _ewta_sa_AnimalSprite* a) {
