@@ -15,7 +15,14 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
-BG = [360, 568]
+# The game runs in landscape on the 1024 by 768 layout, widened to 1366 on long screens: the
+# background covers the widest of the two and is cut at its sides on a 4:3 screen. It reaches a point
+# or two past every edge, so that no sliver of the frame shows where a screen's scale rounds.
+BG = [1368, 772]
+# The parents' page: its header spans the widest screen; the page sits under it, clear of the sides of
+# the narrowest (1024 points wide).
+HEADER = [1366, 46]
+PAGE = [960, 228]
 STAMPS = "/usr/share/tuxpaint/stamps/animals/"
 
 # name, English word, picture, frame size at the sides, at the top (None: not there), cry
@@ -52,6 +59,8 @@ ANIMALS = [
      {"say": "Peep peep peep!", "voice": "tobi", "pitch": 1100, "tempo": 1.3}),
     ("hato", "pigeon", "fluent:dove", (265, 236), None, {"say": "Coo-roo, coo-roo.", "pitch": -300, "tempo": 0.7}),
 ]
+# Things of the vector set that already face right; the others face left and are turned.
+FACING_RIGHT = set()
 # Recoloured things: the canary is yellow, the walrus brown.
 HUES = {"kanaria": 0.62, "seiuchi": 0.08}
 
@@ -92,15 +101,23 @@ FRAMES = {
 }
 
 
-def animal_cells(name, picture, w, h):
+def animal_cells(name, picture, w, h, place):
+    """The frames of one sheet. Half of a frame lies beyond the screen's edge while the animal peeks, so
+    the animal leans to the side that shows: to the right of a side sheet (drawn for the left edge and
+    mirrored at the right), facing in, and down in a top sheet, as far as the word card below the found
+    animal allows."""
     cells = []
     hue = HUES.get(name)
-    side = min(w, h) * 0.78
+    side = min(w, h) * 0.8
+    lean_x = (w - side) / 2 - 6 if place == "side" else 0
+    lean_y = (h - side) / 4 if place == "top" else 0  # halfway: its head stays clear of the word card
     for (c, r), (dx, dy, sw, sh, extra) in FRAMES.items():
         bw, bh = side * sw, side * sh
-        bx = w / 2 - bw / 2 + dx * w
-        by = h / 2 - bh / 2 + dy * h
+        bx = w / 2 - bw / 2 + dx * w + lean_x
+        by = h / 2 - bh / 2 + dy * h + lean_y
         thing = {"kind": "thing", "ref": picture, "box": [round(bx, 1), round(by, 1), round(bw, 1), round(bh, 1)]}
+        if place == "side" and picture not in FACING_RIGHT:
+            thing["mirror"] = True
         if hue:
             thing["hue_turn"] = hue
         layers = [thing]
@@ -121,18 +138,19 @@ def animal_sheets():
     sheets = []
     for name, _, picture, side, top, _ in ANIMALS:
         kinds = []
-        if top == "both":
-            kinds.append((f"ewta_sa_animal_{name}_both.png", side))
+        if top == "both":  # one sheet for every place: drawn for the sides, where it is pulled farthest
+            kinds.append((f"ewta_sa_animal_{name}_both.png", side, "side"))
         else:
             if side and top:
-                kinds += [(f"ewta_sa_animal_{name}_side.png", side), (f"ewta_sa_animal_{name}_top.png", top)]
+                kinds += [(f"ewta_sa_animal_{name}_side.png", side, "side"),
+                          (f"ewta_sa_animal_{name}_top.png", top, "top")]
             elif side:
-                kinds.append((f"ewta_sa_animal_{name}.png", side))
+                kinds.append((f"ewta_sa_animal_{name}.png", side, "side"))
             else:
-                kinds.append((f"ewta_sa_animal_{name}_top.png", top))
-        for file, (w, h) in kinds:
+                kinds.append((f"ewta_sa_animal_{name}_top.png", top, "top"))
+        for file, (w, h), place in kinds:
             sheets.append({"file": img(file), "size": [3 * w, 4 * h], "scale": 1,
-                           "cells": animal_cells(name, picture, w, h)})
+                           "cells": animal_cells(name, picture, w, h, place)})
     return sheets
 
 
@@ -162,7 +180,8 @@ def atlas():
 def dialog():
     cells = [{"rect": [0, 0, 260, 229], "draw": "compose", "layers": [
         {"kind": "panel"},
-        {"kind": "text", "text": "ゲームを やめますか？", "size": 20, "box": [20, 30, 220, 60]}]}]
+        # the question stands above the yes button, clear of the close button at the top right
+        {"kind": "text", "text": "ゲームを やめますか？", "size": 18, "box": [16, 14, 200, 44]}]}]
     cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", shape="circle", hue="berry")
     cells += pair([260, 0, 204, 68], [260, 68, 204, 68], label="はい", label_size=24, hue="leaf")
     cells += pair([260, 136, 204, 68], [260, 204, 204, 68], label="いいえ", label_size=24, hue="berry")
@@ -171,18 +190,24 @@ def dialog():
 
 
 def title_board():
-    tails = [([355, 0, 76, 53], "#b5651d"), ([355, 53, 100, 71], "#f28c28"), ([355, 124, 73, 81], "#8a8a8a"),
-             ([355, 205, 68, 69], "#f2c641"), ([355, 274, 68, 61], "#5a3a22")]
+    # The board stands inside its cell with room around it: the tails behind it and the figure over its
+    # top edge stick out into that room.
+    tails = [([355, 0, 76, 53], "#b5651d", "left"), ([355, 53, 100, 71], "#f28c28", "left"),
+             ([355, 124, 73, 81], "#8a8a8a", "right"), ([355, 205, 68, 69], "#f2c641", "right"),
+             ([355, 274, 68, 61], "#5a3a22", "right")]
     cells = [{"rect": [0, 0, 355, 240], "draw": "compose", "layers": [
-        {"kind": "board", "seed": 3},
-        {"kind": "text", "text": "このどうぶつ なあに？", "size": 26, "colour": "white", "outline": "ink",
-         "box": [20, 60, 315, 70]},
-        {"kind": "lettering", "text": "Who is hiding?", "size": 22, "colour": "cream", "box": [30, 135, 295, 50]}]}]
-    for rect, colour in tails:
-        x, y, w, h = rect
+        {"kind": "board", "seed": 3, "box": [48, 28, 259, 168]},
+        {"kind": "text", "text": "このどうぶつ なあに？", "size": 21, "colour": "white", "outline": "ink",
+         "box": [52, 52, 251, 60]},
+        {"kind": "lettering", "text": "Who is hiding?", "size": 20, "colour": "cream", "box": [68, 118, 219, 44]}]}]
+    for rect, colour, tip in tails:
+        _, _, w, h = rect  # a layer's box is counted from its cell's corner; the tip points away from the board
+        tuft = h * 0.46
+        tuft_x = 2 if tip == "left" else w - tuft - 2
         cells.append({"rect": rect, "draw": "compose", "layers": [
-            {"kind": "rect", "colour": colour, "radius": min(w, h) * 0.45, "box": [x + 4, y + h * 0.25, w - 8, h * 0.5]},
-            {"kind": "dot", "colour": "cream", "box": [x + w * 0.1, y + h * 0.3, h * 0.4, h * 0.4]}]})
+            {"kind": "rect", "colour": colour, "radius": h * 0.16, "box": [4, h * 0.34, w - 8, h * 0.32]},
+            {"kind": "dot", "colour": colour, "box": [tuft_x, h / 2 - tuft / 2, tuft, tuft]},
+            {"kind": "dot", "colour": "cream", "box": [tuft_x + tuft * 0.2, h / 2 - tuft * 0.3, tuft * 0.6, tuft * 0.6]}]})
     cells.append({"rect": [355, 335, 105, 108], "draw": "figure", "who": "lumeko", "pose": "point"})
     cells.append({"rect": [0, 300, 55, 35], "draw": "badge", "text": "ABC", "hue": "red"})
     cells += pair([148, 240, 163, 65], [148, 305, 163, 65], label="スタート", label_size=22, hue="sun")
@@ -205,13 +230,15 @@ def settings_panel():
 def pictures():
     return [
         {"file": img("ewta_sa_haikei.png"), "size": BG, "draw": "backdrop", "season": "summer", "seed": 9},
-        {"file": img("ewta_ouchi_bg.png"), "size": [320, 260], "draw": "compose", "layers": [
+        {"file": img("ewta_ouchi_bg.png"), "size": PAGE, "draw": "compose", "layers": [
             {"kind": "panel"},
-            {"kind": "text", "size": 14, "box": [16, 16, 288, 228], "align": "left",
+            {"kind": "text", "size": 19, "box": [28, 22, 640, 184], "align": "left",
              "text": "どうぶつの なきごえを きいて、 かくれている どうぶつを ひっぱりだす ゲームです。\n"
                      "あたったら えいごの なまえが きこえます。 いっしょに まねして いってみましょう。\n"
-                     "ルメコを タップすると もういちど なきごえが きこえます。"}]},
-        {"file": img("ewta_ouchi_header.png"), "size": [320, 46], "draw": "header", "text": "おうちのかたへ"},
+                     "ルメコを タップすると もういちど なきごえが きこえます。"},
+            {"kind": "thing", "ref": "fluent:dog", "box": [690, 64, 120, 120]},
+            {"kind": "thing", "ref": "fluent:lion", "box": [810, 40, 124, 124]}]},
+        {"file": img("ewta_ouchi_header.png"), "size": HEADER, "draw": "header", "text": "おうちのかたへ"},
         {"file": img("ewta_ouchi_btn_close.png"), "pressed": img("ewta_ouchi_btn_close_on.png"), "size": [36, 36],
          "draw": "button", "icon": "close", "shape": "circle", "hue": "red"},
     ]

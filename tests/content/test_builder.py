@@ -1,5 +1,6 @@
 """The builder fails on faulty sources with the file's name, builds packs byte for byte, and skips
 what has not changed."""
+import io
 import json
 import os
 import plistlib
@@ -133,6 +134,38 @@ class PacksAndStamps(unittest.TestCase):
             servers = plistlib.load(f)
         self.assertEqual(1, len(servers))
         self.assertTrue(servers[0].endswith("/packs/"))
+
+
+class Turning(unittest.TestCase):
+    def test_a_mirrored_thing_is_the_thing_turned_about_its_own_box(self):
+        # Off-centre boxes, so that a turn about the cell's or the sheet's middle would land elsewhere.
+        content = Content()
+        try:
+            thing = {"kind": "thing", "ref": "fluent:dog", "box": [4, 6, 30, 30]}
+            content.pack["sheets"] = [{"file": "EEK0/images/dogs.png", "size": [100, 50], "cells": [
+                {"rect": [0, 0, 50, 50], "draw": "compose", "layers": [thing]},
+                {"rect": [50, 0, 50, 50], "draw": "compose", "layers": [dict(thing, mirror=True)]}]}]
+            content.builder().build()
+            with zipfile.ZipFile(os.path.join(content.root, "out", "packs", "EEK0.zip")) as archive:
+                sheet = cairo.ImageSurface.create_from_png(io.BytesIO(archive.read("EEK0/images/dogs.png")))
+        finally:
+            content.remove()
+        stride, data = sheet.get_stride(), bytes(sheet.get_data())
+        side = sheet.get_width() // 2
+
+        def pixel(x, y):
+            return data[y * stride + 4 * x:y * stride + 4 * x + 4]
+
+        box_left, box_right = 4 * 2, (4 + 30) * 2  # at the pack's content scale of 2
+        drawn = 0
+        for y in range(sheet.get_height()):
+            for x in range(side):
+                turned = x if x < box_left or x >= box_right else box_left + box_right - 1 - x
+                # edges are smoothed a shade differently one way round than the other
+                a, b = pixel(x, y), pixel(side + turned, y)
+                self.assertLessEqual(max(abs(p - q) for p, q in zip(a, b)), 24, (x, y, a, b))
+                drawn += pixel(x, y)[3] > 0
+        self.assertGreater(drawn, 100)
 
 
 if __name__ == "__main__":

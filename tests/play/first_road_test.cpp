@@ -130,4 +130,39 @@ TEST(BackKey, InAGameAsksAndLeavesForTheShelfWithNothingLeftRunning) {
   child.expectNothingMissing();
 }
 
+// The back key in the middle of the search for an animal: "いいえ" keeps the question open, "はい" goes
+// to the shelf, and no cry, name, mark or theme of the game is heard afterwards.
+TEST(BackKey, DuringTheSearchAsksAndLeavesForTheShelfWithNothingLeftRunning) {
+  Child child;
+  child.intoMenu();
+  ASSERT_TRUE(child.harness().hooks().startContent("EWTA"));
+  ASSERT_TRUE(child.waitFor("EWTATitleCreditLayer", 20));
+  child.wait(3);                                                     // the jingle and the title call
+  ASSERT_TRUE(child.tap("ewta_tc_title.png", {148, 240, 163, 65}));  // "スタート"
+  ASSERT_TRUE(child.waitFor("EWTASearchAnimalLayer"));
+  child.wait(3);  // the asked cry, then the three animals peek
+  ASSERT_FALSE(child.lastHeard("ewta_sa_animal_").empty()) << "a question was asked";
+  child.harness().back();
+  child.look();
+  ASSERT_FALSE(child.state()["dialog"].is_null()) << "the back key asks before it leaves the search";
+  child.answerDialog(1);  // "いいえ"
+  child.wait(1);
+  EXPECT_EQ(child.screen(), "EWTASearchAnimalLayer");
+  EXPECT_TRUE(child.state()["dialog"].is_null());
+  child.harness().back();
+  child.look();
+  ASSERT_FALSE(child.state()["dialog"].is_null());
+  child.answerDialog(0);  // "はい"
+  child.forget();
+  child.wait(3);
+  EXPECT_NE(child.screen(), "EWTASearchAnimalLayer");
+  EXPECT_TRUE(child.waitFor("ECMMenuLayer"));
+  child.wait(5);
+  for (auto& sound : child.heard())
+    EXPECT_EQ(sound.get<std::string>().find("ewta_"), std::string::npos) << sound;
+  for (auto& sprite : child.state()["sprites"])
+    EXPECT_EQ(sprite["file"].get<std::string>().find("ewta_"), std::string::npos) << sprite["file"];
+  child.expectNothingMissing();
+}
+
 }  // namespace

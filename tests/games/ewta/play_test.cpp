@@ -31,13 +31,15 @@ using engine::Vec2;
 
 namespace {
 
+// A device held upright, which the game turns to landscape: its screen is then `height` wide. The game
+// is laid out on 1024 by 768 points, widened to 1366 on a long screen, at one pixel a point.
 struct Frame {
   int width, height;
   float designW, designH;
-  Vec2 touchDiff;  // where the 320 by 480 design area lies in the visible area
+  Vec2 touchDiff;  // where the 1024 by 768 layout lies in the visible area
 };
-constexpr Frame kPhone{720, 1280, 320, 568, {0, 44}};
-constexpr Frame kTablet{1536, 2048, 360, 480, {20, 0}};
+constexpr Frame kPhone{720, 1280, 1366, 768, {171, 0}};
+constexpr Frame kTablet{1536, 2048, 1024, 768, {0, 0}};
 
 fs::path root() {
   static fs::path dir = fs::temp_directory_path() / ("lumeko-ewta-" + std::to_string(::getpid()));
@@ -90,13 +92,13 @@ class Play : public ::testing::TestWithParam<Frame> {
     ASSERT_TRUE(packReady_) << "the search-the-animal pack is built by tools/content/build.sh";
     frame_ = GetParam();
     Director::reset();
-    device_ = engine::sdl::Device::offscreen(frame_.width, frame_.height);
+    device_ = engine::sdl::Device::offscreen(frame_.height, frame_.width);
     ASSERT_TRUE(device_);
     auto& d = Director::instance();
     d.setGraphicsDevice(device_.get());
-    d.setFrameSize({float(frame_.width), float(frame_.height)});
+    d.setFrameSize({float(frame_.height), float(frame_.width)});
     d.setDesignResolutionSize(frame_.designW, frame_.designH, engine::ResolutionPolicy::ShowAll);
-    d.setContentScaleFactor(2);
+    d.setContentScaleFactor(1);
     VDataStore::instance()->setTouchDiff(frame_.touchDiff);
     engine::clearMissingAssets();
     engine::seedRandom(2024);
@@ -142,12 +144,22 @@ class Play : public ::testing::TestWithParam<Frame> {
     ASSERT_TRUE(item && item->isVisible());
     tap(item->getPosition());
   }
+  // Keeps the screen as a picture, and checks that it fills the frame: nothing of the black behind the
+  // scene shows near the corners or the middles of the edges (a pixel in, past the sliver that the
+  // rounding of a long screen's scale may leave).
   void shot(const std::string& name) {
     Director::instance().drawScene();
+    auto image = device_->readPixels();
+    int w = image.width - 2, h = image.height - 2;
+    for (auto [x, y] :
+         {std::pair{1, 1}, {w / 2, 1}, {w, 1}, {1, h / 2}, {w, h / 2}, {1, h}, {w / 2, h}, {w, h}}) {
+      const auto* p = &image.rgba[(std::size_t(y) * image.width + x) * 4];
+      EXPECT_GT(p[0] + p[1] + p[2], 40) << name << " is black at " << x << ", " << y;
+    }
     fs::path dir =
         fs::path(LUMEKO_SHOTS_DIR) / (std::to_string(frame_.width) + "x" + std::to_string(frame_.height));
     fs::create_directories(dir);
-    EXPECT_TRUE(engine::encodePng(device_->readPixels(), (dir / (name + ".png")).string()));
+    EXPECT_TRUE(engine::encodePng(image, (dir / (name + ".png")).string()));
   }
   // A point on the animal inside the screen, and the way inward.
   static std::pair<Vec2, Vec2> grip(const _ewta_sa_AnimalSprite* a) {

@@ -105,11 +105,19 @@ def figure(ctx, box, args, env):
 
 
 def thing(ctx, box, args, env):
+    """A thing of the vector sets; "mirror" turns it to face the other way."""
+    ctx.save()
+    if args.get("mirror"):
+        x, _, w, _ = box
+        ctx.translate(2 * x + w, 0)
+        ctx.scale(-1, 1)
     try:
         draw_thing(ctx, env["cache_dir"], args["ref"], box, hue_turn=float(args.get("hue_turn", 0.0)),
                    mapping=args.get("map"))
     except ContentError as error:
         raise ContentError(env["where"], str(error)) from None
+    finally:
+        ctx.restore()
 
 
 def text(ctx, box, args, env):
@@ -188,6 +196,15 @@ def word_card(ctx, box, args, env):
     layer = picture if isinstance(picture, dict) else {"kind": "thing", "ref": picture}
     layer = dict(layer)
     kind = layer.pop("kind", "thing")
+    if w > 2.5 * h:  # a long card: the thing at the left, its word large beside it
+        pad = h * 0.1
+        side = h - 2 * pad
+        RECIPES[kind](ctx, (x + pad * 2, y + pad, side, side), layer, env)
+        if args.get("label", True):
+            left = side + pad * 4
+            set_text(ctx, args["word"], (x + left, y + pad, w - left - pad * 2, h - 2 * pad),
+                     args.get("size", h * 0.56), colour="ink", where=env["where"])
+        return
     pad = w * 0.1
     RECIPES[kind](ctx, (x + pad, y + pad * 0.8, w - 2 * pad, h - label_h - pad * 1.2), layer, env)
     if args.get("label", True):
