@@ -126,7 +126,7 @@ TEST(BackKey, InAGameAsksAndLeavesForTheShelfWithNothingLeftRunning) {
   child.forget();
   child.wait(5);
   for (auto& sound : child.heard())
-    EXPECT_EQ(sound.get<std::string>().rfind("eek_", 0), std::string::npos) << sound;
+    EXPECT_EQ(sound.get<std::string>().find("eek_"), std::string::npos) << sound;
   child.expectNothingMissing();
 }
 
