@@ -1,24 +1,14 @@
-// The bubble game's page for parents: one information picture under a header, and a close button
-// that fades back to the title's menu.
+// The bubble game's page for parents: the kit's page with this game's pictures, sound and top screen.
 #pragma once
 
-#include "bridge/delegates.hpp"
-#include "engine/scene.hpp"
+#include "games/ehmb/game.hpp"
+#include "games/kit/ouchi_page.hpp"
 
-class EHMBOuchiLayer : public engine::Layer, public VDeviceBridgeBackKeyDelegate {
- public:
-  static engine::Ptr<engine::Scene> scene();
-  static engine::Ptr<EHMBOuchiLayer> create();
-
-  bool init();
-  void onEnterTransitionDidFinish() override;
-  void btnReturnCallback(engine::Ref*);
-  void btnReturnCallback2();
-  void backKeyCallback() override;
-
-  bool isButtonBusy = false;
-  bool isEntering = true;
-
- private:
-  engine::Size visibleSize_;
+struct EHMBOuchiTraits {
+  using Util = EHMBUtil;
+  using Sounds = EHMBSoundManager;
+  static constexpr const char* kPrefix = "ehmb";
+  static engine::Ptr<engine::Scene> top();
 };
+
+class EHMBOuchiLayer : public kit::OuchiPage<EHMBOuchiLayer, EHMBOuchiTraits> {};

@@ -1,24 +1,15 @@
-// The colour-and-item game's page for parents: one information picture under a header, and a close button
-// that fades back to the top screen.
+// The colour-and-item game's page for parents: the kit's page with this game's pictures, sound and top
+// screen.
 #pragma once
 
-#include "bridge/delegates.hpp"
-#include "engine/scene.hpp"
+#include "games/epc/game.hpp"
+#include "games/kit/ouchi_page.hpp"
 
-class EPCOuchiLayer : public engine::Layer, public VDeviceBridgeBackKeyDelegate {
- public:
-  static engine::Ptr<engine::Scene> scene();
-  static engine::Ptr<EPCOuchiLayer> create();
-
-  bool init();
-  void onEnterTransitionDidFinish() override;
-  void btnReturnCallback(engine::Ref*);
-  void btnReturnCallback2();
-  void backKeyCallback() override;
-
-  bool isButtonBusy = false;
-  bool isEntering = true;
-
- private:
-  engine::Size visibleSize_;
+struct EPCOuchiTraits {
+  using Util = EPCUtil;
+  using Sounds = EPCSoundManager;
+  static constexpr const char* kPrefix = "epc";
+  static engine::Ptr<engine::Scene> top();
 };
+
+class EPCOuchiLayer : public kit::OuchiPage<EPCOuchiLayer, EPCOuchiTraits> {};
