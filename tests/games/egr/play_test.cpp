@@ -3,6 +3,7 @@
 // back to the title; the way home while the microphone listens; and a failed analysis after a good one.
 // Screens are kept as screenshots at a phone's and a tablet's landscape frame.
 #include <gtest/gtest.h>
+#include "../kit/pack_fixture.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -37,36 +38,15 @@ constexpr Frame kPhone{1280, 720, 568, 320};
 constexpr Frame kTablet{2048, 1536, 480, 360};
 
 fs::path root() {
-  static fs::path dir = fs::temp_directory_path() / ("lumeko-egr-" + std::to_string(::getpid()));
+  static fs::path dir = game_test::root("egr");
   return dir;
 }
 
 bool unpack(const std::string& code) {
-  std::ifstream in(fs::path(LUMEKO_SOURCE_DIR) / "build" / "packs" / (code + ".zip"), std::ios::binary);
-  if (!in) return false;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  auto reader = engine::ZipReader::open(std::move(bytes));
-  if (!reader) return false;
-  fs::path target = root() / "Caches" / "apps_resource";
-  for (const auto& name : reader->names()) {
-    if (name.empty() || name.back() == '/') continue;
-    auto data = reader->read(name);
-    if (!data) return false;
-    fs::create_directories((target / name).parent_path());
-    std::ofstream(target / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data->data()), data->size());
-  }
-  return true;
+  return game_test::unpack(root(), code);
 }
 
-template <class T>
-T* find(engine::Node* node) {
-  if (!node) return nullptr;
-  if (auto* t = dynamic_cast<T*>(node)) return t;
-  for (const auto& c : node->getChildren())
-    if (auto* t = find<T>(c.get())) return t;
-  return nullptr;
-}
+using game_test::find;
 
 // The recorder as the game sees it: whether talking is heard, and what was asked of it.
 struct Recorder {

@@ -4,6 +4,7 @@
 // first page has settled, a touch taken away mid-drag). Screens are kept as screenshots at a phone's
 // and a tablet's frame, turned to landscape as the reader runs.
 #include <gtest/gtest.h>
+#include "../kit/pack_fixture.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -41,37 +42,15 @@ constexpr Frame kPhone{1280, 720, 568, 320, {44, 0}};
 constexpr Frame kTablet{2048, 1536, 480, 360, {0, 20}};
 
 fs::path root() {
-  static fs::path dir = fs::temp_directory_path() / ("lumeko-eps-" + std::to_string(::getpid()));
+  static fs::path dir = game_test::root("eps");
   return dir;
 }
 
 bool unpack(const std::string& code) {
-  fs::path zip = fs::path(LUMEKO_SOURCE_DIR) / "build" / "packs" / (code + ".zip");
-  std::ifstream in(zip, std::ios::binary);
-  if (!in) return false;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  auto reader = engine::ZipReader::open(std::move(bytes));
-  if (!reader) return false;
-  fs::path target = root() / "Caches" / "apps_resource";
-  for (const auto& name : reader->names()) {
-    if (name.empty() || name.back() == '/') continue;
-    auto data = reader->read(name);
-    if (!data) return false;
-    fs::create_directories((target / name).parent_path());
-    std::ofstream(target / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data->data()), data->size());
-  }
-  return true;
+  return game_test::unpack(root(), code);
 }
 
-template <class T>
-T* find(engine::Node* node) {
-  if (!node) return nullptr;
-  if (auto* t = dynamic_cast<T*>(node)) return t;
-  for (const auto& c : node->getChildren())
-    if (auto* t = find<T>(c.get())) return t;
-  return nullptr;
-}
+using game_test::find;
 
 class Read : public ::testing::TestWithParam<Frame> {
  protected:

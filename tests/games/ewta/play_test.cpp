@@ -3,6 +3,7 @@
 // one rolled back, the pause dialog, and back to the menus. Screens are kept as screenshots at a
 // phone's and a tablet's frame.
 #include <gtest/gtest.h>
+#include "../kit/pack_fixture.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -42,37 +43,15 @@ constexpr Frame kPhone{720, 1280, 1366, 768, {171, 0}};
 constexpr Frame kTablet{1536, 2048, 1024, 768, {0, 0}};
 
 fs::path root() {
-  static fs::path dir = fs::temp_directory_path() / ("lumeko-ewta-" + std::to_string(::getpid()));
+  static fs::path dir = game_test::root("ewta");
   return dir;
 }
 
 bool unpack(const std::string& code) {
-  fs::path zip = fs::path(LUMEKO_SOURCE_DIR) / "build" / "packs" / (code + ".zip");
-  std::ifstream in(zip, std::ios::binary);
-  if (!in) return false;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  auto reader = engine::ZipReader::open(std::move(bytes));
-  if (!reader) return false;
-  fs::path target = root() / "Caches" / "apps_resource";
-  for (const auto& name : reader->names()) {
-    if (name.empty() || name.back() == '/') continue;
-    auto data = reader->read(name);
-    if (!data) return false;
-    fs::create_directories((target / name).parent_path());
-    std::ofstream(target / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data->data()), data->size());
-  }
-  return true;
+  return game_test::unpack(root(), code);
 }
 
-template <class T>
-T* find(engine::Node* node) {
-  if (!node) return nullptr;
-  if (auto* t = dynamic_cast<T*>(node)) return t;
-  for (const auto& c : node->getChildren())
-    if (auto* t = find<T>(c.get())) return t;
-  return nullptr;
-}
+using game_test::find;
 
 class Play : public ::testing::TestWithParam<Frame> {
  protected:
