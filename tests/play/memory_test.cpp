@@ -1,5 +1,6 @@
 // Going into a screen and out again, two hundred times over, holds no more than doing it twenty times:
 // what a screen or a game loads (pictures, sheets, sounds, nodes) goes when the child leaves it.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -30,13 +31,21 @@ long residentKb() {
   return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Bytes the program holds on its heap. Resident pages alone would not do: the allocator keeps freed
+// pages mapped, and how many depends on which worker thread freed what, so they drift from run to
+// run where a leak would not.
+long heapKb() {
+  struct mallinfo2 info = ::mallinfo2();
+  return long((info.uordblks + info.hblkhd) / 1024);
+}
+
 struct Held {
-  long residentKb;
+  long residentKb, heapKb;
   std::size_t textures, frames;
 };
 
 Held held() {
-  return {residentKb(), engine::Director::instance().textureCache().count(),
+  return {residentKb(), heapKb(), engine::Director::instance().textureCache().count(),
           engine::SpriteFrameCache::instance().count()};
 }
 
@@ -86,13 +95,15 @@ TEST(Memory, TwoHundredVisitsHoldNoMoreThanTwenty) {
   Held twenty = held();
   go(kVisits);
   Held twoHundred = held();
-  std::printf("resident after 20 visits %ld kB, after 200 %ld kB; textures %zu -> %zu, frames %zu -> %zu\n",
-              twenty.residentKb, twoHundred.residentKb, twenty.textures, twoHundred.textures, twenty.frames,
-              twoHundred.frames);
+  std::printf(
+      "after 20 visits and after %d: resident %ld -> %ld kB, heap %ld -> %ld kB, textures %zu -> %zu, "
+      "frames %zu -> %zu\n",
+      kVisits, twenty.residentKb, twoHundred.residentKb, twenty.heapKb, twoHundred.heapKb, twenty.textures,
+      twoHundred.textures, twenty.frames, twoHundred.frames);
   EXPECT_LE(twoHundred.textures, twenty.textures) << "the texture cache grows with every visit";
   EXPECT_LE(twoHundred.frames, twenty.frames) << "the sprite-frame cache grows with every visit";
   if (!kSanitized) {
-    EXPECT_LE(twoHundred.residentKb, twenty.residentKb * 11 / 10);
+    EXPECT_LE(twoHundred.heapKb, twenty.heapKb * 11 / 10) << "the heap grows with every visit";
   }
   child.expectNothingMissing();
 }
