@@ -73,7 +73,9 @@ def backdrop(ctx, box, season="spring", seed=1, horizon=0.62, trees=True, sun=Tr
             ellipse(ctx, cx, cy, r, r)
             fill(ctx, "#fff3c4")
             ellipse(ctx, cx + r * 0.45, cy - r * 0.2, r * 0.85, r * 0.85)
-            fill(ctx, look["sky"][0])
+            # the sky's colour at the moon's height, under the halo's glow
+            sky_here = mix(look["sky"][0], look["sky"][1], (cy - y) / (h * horizon))
+            fill(ctx, to_hex(mix(to_hex(sky_here), "#fff6c2", 0.12)))
     elif sun:
         cx, cy = x + w * 0.8, y + h * 0.12
         for k, alpha in ((2.2, 0.12), (1.6, 0.2)):
