@@ -1,6 +1,8 @@
 #include "shell/base_dialog.hpp"
 
 #include "engine/actions.hpp"
+#include "engine/menu.hpp"
+#include "shell/frame.hpp"
 
 using namespace engine;
 
@@ -68,4 +70,22 @@ void ECMBaseDialogLayer::shrinkContent(Node* content, std::function<void()> then
                                  Ptr<Node> keep(this);
                                  then();
                                })}));
+}
+
+Layer* ECMBaseDialogLayer::addPictureCard(const std::string& picture, int pictureZ, Vec2 closeOffset,
+                                          std::function<void(Ref*)> onClose) {
+  Vec2 vs = visibleSize();
+  auto content = Layer::create();
+  addChild(content);
+  if (auto s = createSprite(picture, Vec2{vs.x / 2, vs.y / 2})) content->addChild(s, pictureZ);
+  std::string normal = ecmImage("ecm_dialog_btn_close.png"),
+              pressed = ecmImage("ecm_dialog_btn_close_on.png");
+  auto close = createMenuItem(normal, pressed, Vec2{vs.x / 2 + closeOffset.x, vs.y / 2 + closeOffset.y},
+                              std::move(onClose));
+  auto menu = Menu::create({close});
+  menu->setPosition(0, 0);
+  content->addChild(menu, 2);
+  content->setScale(0);
+  uncacheTextures({picture, normal, pressed});
+  return content.get();
 }

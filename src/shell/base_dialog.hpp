@@ -45,6 +45,10 @@ class ECMBaseDialogLayer : public ECMBaseLayer {
   // shrinks to 0 before `then` hands the dialog to the close listener.
   void growContent(engine::Node* content, std::function<void()> then);
   void shrinkContent(engine::Node* content, std::function<void()> then);
+  // The detail dialogs' card: one picture at the centre (at z `pictureZ` in its layer) and the close
+  // button at `closeOffset` from it, in a content layer scaled to 0 until growContent shows it.
+  engine::Layer* addPictureCard(const std::string& picture, int pictureZ, engine::Vec2 closeOffset,
+                                std::function<void(engine::Ref*)> onClose);
 
  private:
   engine::Node* callbackTarget = nullptr;

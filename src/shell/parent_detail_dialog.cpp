@@ -18,21 +18,8 @@ Ptr<ECMParentDetailDialogLayer> ECMParentDetailDialogLayer::create(const std::st
 bool ECMParentDetailDialogLayer::init() {
   if (!ECMBaseDialogLayer::init()) return false;
   closeOnOutsideTap = true;
-  Vec2 vs = visibleSize();
-  auto content = Layer::create();
-  contentLayer = content.get();
-  addChild(content);
-  std::string picture = ecmImage("ecm_parentdialog_" + parentGameName + ".png");
-  if (auto s = createSprite(picture, Vec2{vs.x / 2, vs.y / 2})) content->addChild(s, 1);
-  std::string normal = ecmImage("ecm_dialog_btn_close.png"),
-              pressed = ecmImage("ecm_dialog_btn_close_on.png");
-  auto close = createMenuItem(normal, pressed, Vec2{vs.x / 2 + 140, vs.y / 2 + 210},
-                              [this](Ref* s) { _onBtnClose(s); });
-  auto menu = Menu::create({close});
-  menu->setPosition(0, 0);
-  content->addChild(menu, 2);
-  content->setScale(0);
-  uncacheTextures({picture, normal, pressed});
+  contentLayer = addPictureCard(ecmImage("ecm_parentdialog_" + parentGameName + ".png"), 1, {140, 210},
+                                [this](Ref* s) { _onBtnClose(s); });
   return true;
 }
 

@@ -19,21 +19,8 @@ Ptr<ECMTolvMonthlyDetailDialogLayer> ECMTolvMonthlyDetailDialogLayer::create(int
 bool ECMTolvMonthlyDetailDialogLayer::init() {
   if (!ECMBaseDialogLayer::init()) return false;
   closeOnOutsideTap = true;
-  Vec2 vs = visibleSize();
-  auto content = Layer::create();
-  contentLayer = content.get();
-  addChild(content);
-  std::string picture = ecmImage(fmt::format("ecm_qzmenu_dialog_{:02d}.png", getMonthNo()));
-  if (auto s = createSprite(picture, Vec2{vs.x / 2, vs.y / 2})) content->addChild(s, 0);
-  std::string normal = ecmImage("ecm_dialog_btn_close.png"),
-              pressed = ecmImage("ecm_dialog_btn_close_on.png");
-  auto close = createMenuItem(normal, pressed, Vec2{vs.x / 2 + 140, vs.y / 2 + 198},
-                              [this](Ref* s) { _onBtnClose(s); });
-  auto menu = Menu::create({close});
-  menu->setPosition(0, 0);
-  content->addChild(menu, 2);
-  content->setScale(0);
-  uncacheTextures({picture, normal, pressed});
+  contentLayer = addPictureCard(ecmImage(fmt::format("ecm_qzmenu_dialog_{:02d}.png", getMonthNo())), 0,
+                                {140, 198}, [this](Ref* s) { _onBtnClose(s); });
   return true;
 }
 
