@@ -167,18 +167,33 @@ class Spawn2 : public ActionInterval {
   bool ran_ = false;
 };
 
-class Repeat : public ActionInterval {
+// An action that drives one inner action: it starts and stops with it, and is cloned with a clone of it.
+template <class Base, class Inner>
+class Wrapping : public Base {
  public:
-  Repeat(ActionPtr inner, unsigned times)
-      : ActionInterval(inner->getDuration() * times), inner_(inner), times_(times) {}
   void startWithTarget(Node* t) override {
-    ActionInterval::startWithTarget(t);
-    done_ = 0;
+    Base::startWithTarget(t);
     inner_->startWithTarget(t);
   }
   void stop() override {
     inner_->stop();
-    ActionInterval::stop();
+    Base::stop();
+  }
+
+ protected:
+  template <class... BaseArgs>
+  explicit Wrapping(Ptr<Inner> inner, BaseArgs... baseArgs) : Base(baseArgs...), inner_(std::move(inner)) {}
+  Ptr<Inner> innerClone() const { return Ptr<Inner>(static_cast<Inner*>(inner_->clone().get())); }
+
+  Ptr<Inner> inner_;
+};
+
+class Repeat : public Wrapping<ActionInterval, FiniteTimeAction> {
+ public:
+  Repeat(ActionPtr inner, unsigned times) : Wrapping(inner, inner->getDuration() * times), times_(times) {}
+  void startWithTarget(Node* t) override {
+    done_ = 0;
+    Wrapping::startWithTarget(t);
   }
   bool isDone() const override { return done_ >= times_; }
   void step(float dt) override {
@@ -201,29 +216,18 @@ class Repeat : public ActionInterval {
     }
     if (done_ < times_ && target_) inner_->update(cycles - done_);
   }
-  Ptr<Action> clone() const override {
-    return make<Repeat>(ActionPtr(static_cast<FiniteTimeAction*>(inner_->clone().get())), times_);
-  }
+  Ptr<Action> clone() const override { return make<Repeat>(innerClone(), times_); }
   Ptr<Action> reverse() const override {
     return make<Repeat>(ActionPtr(static_cast<FiniteTimeAction*>(inner_->reverse().get())), times_);
   }
 
  private:
-  ActionPtr inner_;
   unsigned times_, done_ = 0;
 };
 
-class RepeatForever : public Action {
+class RepeatForever : public Wrapping<Action, ActionInterval> {
  public:
-  explicit RepeatForever(Ptr<ActionInterval> inner) : inner_(inner) {}
-  void startWithTarget(Node* t) override {
-    Action::startWithTarget(t);
-    inner_->startWithTarget(t);
-  }
-  void stop() override {
-    inner_->stop();
-    Action::stop();
-  }
+  explicit RepeatForever(Ptr<ActionInterval> inner) : Wrapping(inner) {}
   bool isDone() const override { return false; }
   void step(float dt) override {
     float d = inner_->getDuration();
@@ -243,76 +247,36 @@ class RepeatForever : public Action {
       if (over < 0) break;
     }
   }
-  Ptr<Action> clone() const override {
-    return make<RepeatForever>(Ptr<ActionInterval>(static_cast<ActionInterval*>(inner_->clone().get())));
-  }
-
- private:
-  Ptr<ActionInterval> inner_;
+  Ptr<Action> clone() const override { return make<RepeatForever>(innerClone()); }
 };
 
-class Speed : public Action {
+class Speed : public Wrapping<Action, ActionInterval> {
  public:
-  Speed(Ptr<ActionInterval> inner, float rate) : inner_(inner), rate_(rate) {}
-  void startWithTarget(Node* t) override {
-    Action::startWithTarget(t);
-    inner_->startWithTarget(t);
-  }
-  void stop() override {
-    inner_->stop();
-    Action::stop();
-  }
+  Speed(Ptr<ActionInterval> inner, float rate) : Wrapping(inner), rate_(rate) {}
   bool isDone() const override { return inner_->isDone(); }
   void step(float dt) override { inner_->step(dt * rate_); }
-  Ptr<Action> clone() const override {
-    return make<Speed>(Ptr<ActionInterval>(static_cast<ActionInterval*>(inner_->clone().get())), rate_);
-  }
+  Ptr<Action> clone() const override { return make<Speed>(innerClone(), rate_); }
 
  private:
-  Ptr<ActionInterval> inner_;
   float rate_;
 };
 
-class Eased : public ActionInterval {
+class Eased : public Wrapping<ActionInterval, ActionInterval> {
  public:
   Eased(Ptr<ActionInterval> inner, std::function<float(float)> curve)
-      : ActionInterval(inner->getDuration()), inner_(inner), curve_(std::move(curve)) {}
-  void startWithTarget(Node* t) override {
-    ActionInterval::startWithTarget(t);
-    inner_->startWithTarget(t);
-  }
-  void stop() override {
-    inner_->stop();
-    ActionInterval::stop();
-  }
+      : Wrapping(inner, inner->getDuration()), curve_(std::move(curve)) {}
   void update(float t) override { inner_->update(curve_(t)); }
-  Ptr<Action> clone() const override {
-    return make<Eased>(Ptr<ActionInterval>(static_cast<ActionInterval*>(inner_->clone().get())), curve_);
-  }
+  Ptr<Action> clone() const override { return make<Eased>(innerClone(), curve_); }
 
  private:
-  Ptr<ActionInterval> inner_;
   std::function<float(float)> curve_;
 };
 
-class ReverseTime : public ActionInterval {
+class ReverseTime : public Wrapping<ActionInterval, ActionInterval> {
  public:
-  explicit ReverseTime(Ptr<ActionInterval> inner) : ActionInterval(inner->getDuration()), inner_(inner) {}
-  void startWithTarget(Node* t) override {
-    ActionInterval::startWithTarget(t);
-    inner_->startWithTarget(t);
-  }
-  void stop() override {
-    inner_->stop();
-    ActionInterval::stop();
-  }
+  explicit ReverseTime(Ptr<ActionInterval> inner) : Wrapping(inner, inner->getDuration()) {}
   void update(float t) override { inner_->update(1 - t); }
-  Ptr<Action> clone() const override {
-    return make<ReverseTime>(Ptr<ActionInterval>(static_cast<ActionInterval*>(inner_->clone().get())));
-  }
-
- private:
-  Ptr<ActionInterval> inner_;
+  Ptr<Action> clone() const override { return make<ReverseTime>(innerClone()); }
 };
 
 float lerp(float a, float b, float t) {
