@@ -155,6 +155,10 @@ void EISTMainLayer::onEnterTransitionDidFinish() {
   isEntering = false;
 }
 
+void EISTMainLayer::onExit() {
+  EISTBaseLayer::onExit();
+}
+
 // --- one question
 
 void EISTMainLayer::_doQuestion() {
@@ -171,8 +175,7 @@ void EISTMainLayer::_doQuestion() {
   auto picture = _sheetSprite(sheet, eist::kPictureCell, M + Vec2{-90, 98}, true);
   auto ownWord = _sheetSprite(sheet, eist::kOwnWordCell, M + Vec2{-133, 160}, true);
 
-  int parity = eist::rand31();
-  auto question = eist::askAbout(categoryCode, item, parity, eist::rand31());
+  auto question = eist::drawQuestion(categoryCode, item);
   isMatchQuestion = question.isMatch;
   word_ = question.word;
   Ptr<engine::Texture> wordSheet = sheet;
@@ -241,17 +244,25 @@ void EISTMainLayer::_doCorrect() {
   if (itemWordSprite_) itemWordSprite_->setVisible(true);
   mascotSprite_->setTextureRect(kLumekoCells[2]);
   _playRightVoice();
-  after(1.0f, [this] {
-    _unLoadVoice();
-    sounds().playEffect(common(kRightShow));
-    _rightAnimation();
-  });
-  after(3.2f, [this] {
-    judgeMarkSprite_->setVisible(false);
-    _playAnswerVoice();
-  });
-  after(4.2f, [this] { EISTUtil::closeCurtain(curtainLeftSprite_, curtainRightSprite_); });
+  _after(1.0f, &EISTMainLayer::_doCorrectLater);
+  _after(3.2f, &EISTMainLayer::_doCorrectLater2);
+  _after(4.2f, &EISTMainLayer::_doCorrectLater3);
   _after(6.4f, &EISTMainLayer::_doNextQuestion);
+}
+
+void EISTMainLayer::_doCorrectLater() {
+  _unLoadVoice();
+  sounds().playEffect(common(kRightShow));
+  _rightAnimation();
+}
+
+void EISTMainLayer::_doCorrectLater2() {
+  judgeMarkSprite_->setVisible(false);
+  _playAnswerVoice();
+}
+
+void EISTMainLayer::_doCorrectLater3() {
+  EISTUtil::closeCurtain(curtainLeftSprite_, curtainRightSprite_);
 }
 
 void EISTMainLayer::_doMistake() {
@@ -265,18 +276,26 @@ void EISTMainLayer::_doMistake() {
   if (wrongStageSprite_) wrongStageSprite_->setVisible(true);
   spotlightSprite_->setTextureRect(kSpotOff);
   _playWrongVoice();
-  after(1.0f, [this] {
-    _unLoadVoice();
-    sounds().playEffect(common(kWrongShow));
-    _wrongAnimation();
-  });
-  after(2.2f, [this] {
-    sounds().playEffect(common(kWrongAfter));
-    judgeMarkSprite_->setVisible(false);
-  });
-  after(3.2f, [this] { _playAnswerVoice(); });
-  after(4.2f, [this] { EISTUtil::closeCurtain(curtainLeftSprite_, curtainRightSprite_); });
+  _after(1.0f, &EISTMainLayer::_doMistakeLater);
+  _after(2.2f, &EISTMainLayer::_doMistakeLater2);
+  _after(3.2f, &EISTMainLayer::_playAnswerVoice);
+  _after(4.2f, &EISTMainLayer::_doMistakeLater3);
   _after(6.4f, &EISTMainLayer::_doNextQuestion);
+}
+
+void EISTMainLayer::_doMistakeLater() {
+  _unLoadVoice();
+  sounds().playEffect(common(kWrongShow));
+  _wrongAnimation();
+}
+
+void EISTMainLayer::_doMistakeLater2() {
+  sounds().playEffect(common(kWrongAfter));
+  judgeMarkSprite_->setVisible(false);
+}
+
+void EISTMainLayer::_doMistakeLater3() {
+  EISTUtil::closeCurtain(curtainLeftSprite_, curtainRightSprite_);
 }
 
 void EISTMainLayer::_doNextQuestion() {
@@ -362,6 +381,9 @@ void EISTMainLayer::_playRightVoice() {
 void EISTMainLayer::_playWrongVoice() {
   sounds().playEffect(common(eist::kSoundWrong[std::size_t(eist::rand31() % 5)]));
 }
+void EISTMainLayer::_preLoadVoice(const std::string& path) {
+  sounds().preloadEffect(path);
+}
 void EISTMainLayer::_unLoadVoice() {
   sounds().unloadEffect(questionVoicePath_);
   sounds().unloadEffect(answerVoicePath_);
@@ -418,9 +440,11 @@ void EISTMainLayer::dismissPauseWithCancel() {
 void EISTMainLayer::dismissPauseWithReturn() {
   sounds().playEffect(common(kClick));
   VCommonUtil::resumeAllChildWithNode(this);
-  after(0.2f, [this] {
-    _unLoadSounds();
-    Director::instance().replaceScene(
-        engine::TransitionScene::fade(0.2f, EISTTitleCreditLayer::sceneWith(categoryCode, true)));
-  });
+  _after(0.2f, &EISTMainLayer::_returnToTitle);
+}
+
+void EISTMainLayer::_returnToTitle() {
+  _unLoadSounds();
+  Director::instance().replaceScene(
+      engine::TransitionScene::fade(0.2f, EISTTitleCreditLayer::sceneWith(categoryCode, true)));
 }

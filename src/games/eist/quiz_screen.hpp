@@ -18,6 +18,7 @@ class EISTMainLayer : public EISTBaseLayer, public EISTPauseDelegate {
   bool init() override;
   void _initWith(int category);
   void onEnterTransitionDidFinish() override;
+  void onExit() override;
 
   void _preLoadSounds() override;
   void _unLoadSounds() override;
@@ -30,7 +31,13 @@ class EISTMainLayer : public EISTBaseLayer, public EISTPauseDelegate {
   void _doQuestionLater3();
   void _btnAnswer(engine::Ref* sender);
   void _doCorrect();
+  void _doCorrectLater();
+  void _doCorrectLater2();
+  void _doCorrectLater3();
   void _doMistake();
+  void _doMistakeLater();
+  void _doMistakeLater2();
+  void _doMistakeLater3();
   void _doNextQuestion();
   void _doStageClear();
   void _updateMondai();
@@ -39,11 +46,14 @@ class EISTMainLayer : public EISTBaseLayer, public EISTPauseDelegate {
   void _btnBack(engine::Ref*);
   void dismissPauseWithCancel() override;
   void dismissPauseWithReturn() override;
+  void _returnToTitle();
 
   void _playVoice(float);
   void _playAnswerVoice();
   void _playRightVoice();
   void _playWrongVoice();
+  // Preloads one voice; the question step preloads its two voices directly.
+  void _preLoadVoice(const std::string& path);
   void _unLoadVoice();
 
   int categoryCode = 0;

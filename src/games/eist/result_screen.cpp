@@ -217,21 +217,25 @@ void EISTClearLayer::_btnReturnCallback(engine::Ref*) {
   if (!beginPress()) return;
   sounds().playEffect(common(kClick));
   _playEndVoice();
-  after(1.8f, [this] {
-    _unLoadSounds();
-    Director::instance().replaceScene(
-        engine::TransitionScene::fade(0.5f, EISTTitleCreditLayer::sceneWith(categoryCode, true)));
-  });
+  after(1.8f, [this] { _btnReturnCallbackLater(); });
+}
+
+void EISTClearLayer::_btnReturnCallbackLater() {
+  _unLoadSounds();
+  Director::instance().replaceScene(
+      engine::TransitionScene::fade(0.5f, EISTTitleCreditLayer::sceneWith(categoryCode, true)));
 }
 
 void EISTClearLayer::_btnHomeCallback(engine::Ref*) {
   if (!beginPress()) return;
   sounds().playEffect(common(kClick));
   _playEndVoice();
-  after(1.5f, [this] {
-    _unLoadSounds();
-    Director::instance().replaceScene(VHomeLayer::scene());
-  });
+  after(1.5f, [this] { _btnHomeCallbackLater(); });
+}
+
+void EISTClearLayer::_btnHomeCallbackLater() {
+  _unLoadSounds();
+  Director::instance().replaceScene(VHomeLayer::scene());
 }
 
 void EISTClearLayer::_preLoadSounds() {

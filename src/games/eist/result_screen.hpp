@@ -28,6 +28,8 @@ class EISTClearLayer : public EISTBaseLayer {
   void _playEndVoice();
   void _btnReturnCallback(engine::Ref*);
   void _btnHomeCallback(engine::Ref*);
+  void _btnReturnCallbackLater();
+  void _btnHomeCallbackLater();
 
   void _preLoadSounds() override;
   void _unLoadSounds() override;

@@ -42,14 +42,27 @@ std::vector<ITEMDATA> distractorsOf(int category, const ITEMDATA& item) {
   return candidates;
 }
 
+namespace {
+bool isMatchDraw(int category, int parity) {
+  return !isCategory(category) || parity % kQuestionNum[category] % 2 == 1;
+}
+}  // namespace
+
 Question askAbout(int category, const ITEMDATA& item, int parity, int pick) {
   Question q{item, true, item};
-  if (!isCategory(category) || parity % kQuestionNum[category] % 2 == 1) return q;
+  if (isMatchDraw(category, parity)) return q;
   auto candidates = distractorsOf(category, item);
   if (candidates.empty()) return q;  // a group of one item can only ask its own word
   q.isMatch = false;
   q.word = candidates[std::size_t(pick) % candidates.size()];
   return q;
+}
+
+Question drawQuestion(int category, const ITEMDATA& item) {
+  int parity = rand31();
+  if (isMatchDraw(category, parity) || distractorsOf(category, item).empty())
+    return askAbout(category, item, parity, 0);
+  return askAbout(category, item, parity, rand31());
 }
 
 ScoreCell scoreCell(int score) {

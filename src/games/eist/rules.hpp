@@ -31,6 +31,9 @@ struct Question {
 // `parity` and `pick` are two draws of rand31: the first decides match or not (an odd remainder by the
 // category's item count is a match), the second picks the word of a no-match question.
 Question askAbout(int category, const ITEMDATA& item, int parity, int pick);
+// A question as the scene draws it: one draw for match or not and, only for a no-match question, a
+// second for its word, so a match question leaves the next draw to whatever comes after it.
+Question drawQuestion(int category, const ITEMDATA& item);
 // The items a no-match question about `item` can take its word from, in table order.
 std::vector<ITEMDATA> distractorsOf(int category, const ITEMDATA& item);
 

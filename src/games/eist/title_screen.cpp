@@ -273,21 +273,25 @@ void EISTTitleCreditLayer::_SpotLightAnimation() {
 void EISTTitleCreditLayer::_btnStartCallback(engine::Ref*) {
   if (!beginPress()) return;
   sounds().playEffect(common(kClick));
-  after(kPressWait, [this] {
-    _unLoadSounds();
-    Director::instance().replaceScene(
-        engine::TransitionScene::fade(kFade, EISTMainLayer::sceneWith(categoryCode)));
-  });
+  after(kPressWait, [this] { _btnStartCallbackLater(); });
+}
+
+void EISTTitleCreditLayer::_btnStartCallbackLater() {
+  _unLoadSounds();
+  Director::instance().replaceScene(
+      engine::TransitionScene::fade(kFade, EISTMainLayer::sceneWith(categoryCode)));
 }
 
 void EISTTitleCreditLayer::_btnHomeCallback(engine::Ref*) {
   if (!beginPress()) return;
   sounds().playEffect(common(kClick));
-  after(kPressWait, [this] {
-    _unLoadSounds();
-    EISTSoundManager::purgeInstance();
-    Director::instance().replaceScene(VHomeLayer::scene());
-  });
+  after(kPressWait, [this] { _btnHomeCallbackLater(); });
+}
+
+void EISTTitleCreditLayer::_btnHomeCallbackLater() {
+  _unLoadSounds();
+  EISTSoundManager::purgeInstance();
+  Director::instance().replaceScene(VHomeLayer::scene());
 }
 
 void EISTTitleCreditLayer::_btnHelpCallback(engine::Ref*) {

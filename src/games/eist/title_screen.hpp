@@ -35,6 +35,8 @@ class EISTTitleCreditLayer : public EISTBaseLayer, public EISTSettingDialogDeleg
   void _btnHomeCallback(engine::Ref*);
   void _btnConfigCallback(engine::Ref*);
   void _btnHelpCallback(engine::Ref*);
+  void _btnStartCallbackLater();
+  void _btnHomeCallbackLater();
   void dismissSettingWithCancel() override;
   void dismissSettingWithReturn() override;
 

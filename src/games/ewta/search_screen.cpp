@@ -60,7 +60,7 @@ Ptr<engine::Scene> EWTASearchAnimalLayer::scene() {
 bool EWTASearchAnimalLayer::init() {
   if (!EWTABaseLayer::init()) return false;
   animalCatalogue = engine::make<_ewta_sa_AnimalDefineManager>();
-  questionOrder = ewta::randomValues(animalCatalogue->getAnimalNum(), engine::randomEngine()());
+  questionOrder = _getRandomValues(animalCatalogue->getAnimalNum());
   _preLoadSounds();
   auto& cache = Director::instance().textureCache();
   auto background = cache.addImage(EWTAUtil::image(kBackground));
@@ -125,6 +125,14 @@ void EWTASearchAnimalLayer::onEnterTransitionDidFinish() {
   isEntering = false;
 }
 
+std::vector<int> EWTASearchAnimalLayer::_getRandomValues(int n) {
+  return ewta::randomValues(n, engine::randomEngine()());
+}
+
+std::vector<int> EWTASearchAnimalLayer::_getRandomValues(int n, int without) {
+  return ewta::randomValuesWithout(n, without, engine::randomEngine()());
+}
+
 // --- sounds
 
 void EWTASearchAnimalLayer::_preLoadSounds() {
@@ -173,7 +181,7 @@ void EWTASearchAnimalLayer::_doQuestion() {
     _btnTitleCallbackLater();
     return;
   }
-  auto others = ewta::randomValuesWithout(3, place, engine::randomEngine()());
+  auto others = _getRandomValues(3, place);
   auto second = animalCatalogue->createRandomAnimal(others[0], targetKey, -1);
   auto third =
       animalCatalogue->createRandomAnimal(others[1], targetKey, second ? second->getAnimalKey() : -1);
@@ -186,14 +194,14 @@ void EWTASearchAnimalLayer::_doQuestion() {
   after(kPeekWait, [this] { _doQuestionCallback(); });
 }
 
-void EWTASearchAnimalLayer::_doQuestionCallback() {
+void EWTASearchAnimalLayer::_doQuestionCallback(engine::Node*) {
   for (auto* a : questionAnimals)
     if (a) a->moveInitialPosition();
   mascot->startActionWait();
   after(kOpenWait, [this] { _doQuestionCallback2(); });
 }
 
-void EWTASearchAnimalLayer::_doQuestionCallback2() {
+void EWTASearchAnimalLayer::_doQuestionCallback2(engine::Node*) {
   for (auto* a : questionAnimals)
     if (a) a->startShakeTail();
   isAnswered = 0;
@@ -220,9 +228,11 @@ void EWTASearchAnimalLayer::onTouchesBegan(const std::vector<engine::Touch*>& to
 }
 
 void EWTASearchAnimalLayer::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  auto* touch = firstFinger(touches);
-  if (!touch || !_touchAllowed() || !gesture_.active()) return;
+  if (touches.empty() || !_touchAllowed() || !gesture_.active()) return;
+  // Any finger that moves makes the held touch a drag, so its release is no longer a tap.
   gesture_.moved = true;
+  auto* touch = firstFinger(touches);
+  if (!touch) return;
   auto* animal = questionAnimals[gesture_.touchedIndex];
   Vec2 at = touch->getLocation();
   if (isAnswered == 1) {
@@ -294,6 +304,10 @@ void EWTASearchAnimalLayer::_doSelectLater() {
     _doCorrect();
   else
     _doMistake();
+}
+
+void EWTASearchAnimalLayer::_doJudge() {
+  _doSelectLater();
 }
 
 Ptr<engine::ActionInterval> EWTASearchAnimalLayer::_markShow(std::function<void()> then) {

@@ -30,6 +30,10 @@ class EWTASearchAnimalLayer : public EWTABaseLayer, public EWTAPauseDelegate {
   void _playTheme() override;
   void _stopTheme() override;
 
+  // The numbers 0 to n - 1 in a random order, and the same without one of them.
+  static std::vector<int> _getRandomValues(int n);
+  static std::vector<int> _getRandomValues(int n, int without);
+
   void _doNext(engine::Ref*);
   void _btnBackMenuCallback(engine::Ref*);
   void _btnRetryCallback(engine::Ref*);
@@ -60,10 +64,12 @@ class EWTASearchAnimalLayer : public EWTABaseLayer, public EWTAPauseDelegate {
 
  private:
   void _doQuestion();
-  void _doQuestionCallback();
-  void _doQuestionCallback2();
+  void _doQuestionCallback(engine::Node* sender = nullptr);
+  void _doQuestionCallback2(engine::Node* sender = nullptr);
   void _doSelect();
   void _doSelectLater();
+  // Judges the pulled-out animal as the select step does; kept beside it, nothing calls it.
+  void _doJudge();
   void _doCorrect();
   void _doCorrectLater();
   void _doCorrectLater2A();

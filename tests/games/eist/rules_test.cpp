@@ -69,6 +69,30 @@ TEST(Question, TheParityDecidesAndANoMatchWordIsAnotherItemOfTheSameGroup) {
   EXPECT_EQ(eist::distractorsOf(2, first).size(), 34u);
 }
 
+// A match question takes one draw and a no-match question two, so the draws that follow a question
+// (the right or wrong voice, the next banner) are the ones the game has always heard.
+TEST(Question, AMatchTakesOneDrawAndANoMatchTwo) {
+  const ITEMDATA& item = eist::kContentsData[0][0];
+  const auto candidates = eist::distractorsOf(0, item);
+  int matches = 0, others = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    engine::seedRandom(seed);
+    int draws[3];
+    for (int& d : draws) d = eist::rand31();
+    engine::seedRandom(seed);
+    auto q = eist::drawQuestion(0, item);
+    int next = eist::rand31();
+    EXPECT_EQ(q.isMatch, draws[0] % 50 % 2 == 1);
+    EXPECT_EQ(next, draws[q.isMatch ? 1 : 2]);
+    if (!q.isMatch) {
+      EXPECT_EQ(q.word.imageFile, candidates[std::size_t(draws[1]) % candidates.size()].imageFile);
+    }
+    ++(q.isMatch ? matches : others);
+  }
+  EXPECT_GT(matches, 0);
+  EXPECT_GT(others, 0);
+}
+
 TEST(Judge, TagZeroIsRightForAMatchAndTagOneForANoMatch) {
   EXPECT_TRUE(eist::isRightAnswer(true, eist::kMatchTag));
   EXPECT_FALSE(eist::isRightAnswer(true, eist::kNoMatchTag));

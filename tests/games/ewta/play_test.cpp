@@ -238,6 +238,21 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
     asked.insert(game->target());
     if (q == 0) {
       shot("question");
+      // A finger held still on the asked animal while a second one moves is a drag, not a tap: on
+      // release the animal neither barks nor is taken.
+      wait(0.6f);  // past the tail shake
+      ASSERT_FALSE(animals[0]->acting());
+      auto visible = Director::instance().getVisibleSize();
+      Vec2 held = grip(animals[0]).first, middle{visible.width / 2, visible.height / 2};
+      touch(TouchPhase::Began, held);
+      touch(TouchPhase::Began, middle, 1);
+      touch(TouchPhase::Moved, middle + Vec2{60, 0}, 1);
+      touch(TouchPhase::Ended, middle + Vec2{60, 0}, 1);
+      touch(TouchPhase::Ended, held);
+      EXPECT_FALSE(animals[0]->acting());
+      EXPECT_FALSE(game->gesture().active());
+      wait(0.4f);
+      EXPECT_EQ(animals[0]->getPosition(), animals[0]->getInitialPosition());
       // Short of the threshold: the animal slides back and nothing is judged.
       pull(game, 0, 100);
       wait(0.4f);
