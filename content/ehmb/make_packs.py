@@ -172,8 +172,10 @@ def background_tiles():
     pictures = [{"file": IMG + "ehmb_sean_01.png", "size": BG, "draw": "backdrop", "season": "spring", "seed": 11,
                  "sun": False}]
     for tile in range(2, 11):
+        # Each sky starts with the colour the tile below ends with; the meadow's sky ends in tops[0].
+        bottom = tops[0] if tile == 2 else tops[tile - 1]
         pictures.append({"file": IMG + f"ehmb_sean_{tile:02d}.png", "size": BG, "draw": "compose", "layers":
-                         [{"kind": "sky", "top": tops[tile], "bottom": tops[tile - 1]}]
+                         [{"kind": "sky", "top": tops[tile], "bottom": bottom}]
                          + [thing(ref, box) for ref, box in things[tile]]})
     return pictures
 

@@ -189,11 +189,16 @@ def settings_sheet():
 def select_sheet():
     on = {"kind": "text", "size": 26, "colour": "white", "outline": "sea_dark", "outline_width": 2}
     off = {"kind": "text", "size": 24, "colour": "ink_soft"}
+    # The right halves end two pixels short: the mascot's first frame starts at x 288, inside their cells,
+    # and would otherwise show the tab's edge beside the mascot.
+    right = [0, 0, 143, 55]
     cells = [
         layers([0, 0, 145, 55], {"kind": "rect", "colour": "sea", "radius": 14}, dict(on, text="ABC")),
-        layers([145, 0, 145, 55], {"kind": "rect", "colour": "cream", "radius": 14}, dict(off, text="abc")),
+        layers([145, 0, 145, 55], {"kind": "rect", "colour": "cream", "radius": 14, "box": right},
+               dict(off, text="abc")),
         layers([0, 55, 145, 55], {"kind": "rect", "colour": "cream", "radius": 14}, dict(off, text="ABC")),
-        layers([145, 55, 145, 55], {"kind": "rect", "colour": "sea", "radius": 14}, dict(on, text="abc")),
+        layers([145, 55, 145, 55], {"kind": "rect", "colour": "sea", "radius": 14, "box": right},
+               dict(on, text="abc")),
         {"rect": [288, 0, 65, 65], "draw": "figure", "who": "lumeko", "pose": "idle"},
         {"rect": [353, 0, 65, 65], "draw": "figure", "who": "lumeko", "pose": "idle", "flip": True},
         layers([420, 35, 288, 63], {"kind": "ribbon", "text": "もじを えらんでね", "hue": "sea", "size": 20}),

@@ -118,6 +118,11 @@ Ptr<engine::Sprite> EHMBAwaSprite::getNumSpriteWithCount(int digit) {
                                            Rect{float(cell.x), 0, float(cell.width), ehmb::kDigitHeight});
 }
 
+int EHMBAwaSprite::getNumSpritePartsWidthWithCount(int digit) {
+  constexpr int kOtherWidth = 33;
+  return digit >= 0 && digit <= 9 ? ehmb::kDigitCells[digit].width : kOtherWidth;
+}
+
 void EHMBAwaSprite::doFadeOut() {
   for (auto* digit : digitSprites()) digit->runAction(engine::fadeOut(kFadeSeconds));
 }

@@ -30,6 +30,8 @@ class EHMBAwaSprite : public engine::Sprite {
   void doHazikeWithShabonCount(int number);
   engine::Ptr<engine::Sprite> getNumSpriteWithShabonCount(int number);
   static engine::Ptr<engine::Sprite> getNumSpriteWithCount(int digit);
+  // The width of a digit's cell; 33 for anything that is no digit.
+  static int getNumSpritePartsWidthWithCount(int digit);
   void doFadeOut();
 
   bool isPopped() const { return awaMenu_ == nullptr; }

@@ -143,7 +143,7 @@ void EHMBCountLayer::gameClear10() {
   sounds().playEffect(sound(kJoySound));
   mascotSprite_->runAction(a::sequence({
       joy(lv10_, lv10(700, 250), lv10(560, 250), 0.14f, 30),
-      a::callFunc([this] { visibleMenu(); }),
+      a::callFunc([this] { gameClear10Callback(); }),
   }));
 }
 
@@ -167,7 +167,7 @@ void EHMBCountLayer::gameClearR1() {
       kit::frameSwitch(title, landing),
       a::delay(0.5f),
       joy(norvik_, norvik(575, 0), norvik(460, 0), 0.14f, 30),
-      a::callFunc([this] { visibleMenu(); }),
+      a::callFunc([this] { gameClearR1Callback(); }),
   }));
 }
 
@@ -181,7 +181,7 @@ void EHMBCountLayer::gameClearR2() {
       kit::frameSwitch(norvik_, norvik(345, 0)),
       a::delay(0.5f),
       joy(norvik_, norvik(575, 0), norvik(460, 0), 0.14f, 30),
-      a::callFunc([this] { visibleMenu(); }),
+      a::callFunc([this] { gameClearR2Callback(); }),
   }));
 }
 
@@ -202,7 +202,7 @@ void EHMBCountLayer::gameClearR3() {
                                          1.0f),
                           a::jumpBy(1.0f, {0, 0}, 50, 1)}),
                 3),
-      a::callFunc([this] { visibleMenu(); }),
+      a::callFunc([this] { gameClearR3Callback(); }),
   }));
   if (!norvik_) return;
   auto friendSprite = a::Sprite::createWithTexture(norvik_, Rect{0, 190, 145, 135});
@@ -243,7 +243,7 @@ void EHMBCountLayer::gameClearR4() {
       a::spawn({a::moveBy(0.3f, {20, -20}), a::rotateBy(0.3f, 160)}),
       kit::frameSwitch(norvik_, norvik(460, 95)),
       a::delay(1.2f),
-      a::callFunc([this] { visibleMenu(); }),
+      a::callFunc([this] { gameClearR4Callback(); }),
   }));
   if (!norvik_) return;
   auto friendSprite = a::Sprite::createWithTexture(norvik_, Rect{0, 190, 145, 135});
@@ -288,6 +288,10 @@ void EHMBCountLayer::visibleMenu() {
   }));
 }
 
+void EHMBCountLayer::missionClearCallback(a::Node*) {
+  endMenu_->runAction(a::sequence({a::fadeIn(kMenuFade), a::callFunc([this] { menuCallback(); })}));
+}
+
 void EHMBCountLayer::menuCallback() {
   isEntering = false;
 }
@@ -296,22 +300,32 @@ void EHMBCountLayer::_leaveAfterClick(std::function<void()> next) {
   if (isButtonBusy || isEntering) return;
   isButtonBusy = true;
   sounds().playEffect(sound(kClick));
-  after(kPressWait, [next = std::move(next)] {
-    sceneEndFunc();
-    next();
-  });
+  after(kPressWait, std::move(next));
 }
 
 void EHMBCountLayer::onemoreButtonCallBack(a::Ref*) {
-  _leaveAfterClick(
-      [] { Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBCountLayer::scene())); });
+  _leaveAfterClick([this] { onemoreButtonCallBack2(); });
+}
+
+void EHMBCountLayer::onemoreButtonCallBack2() {
+  sceneEndFunc();
+  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBCountLayer::scene()));
 }
 
 void EHMBCountLayer::toTitleButtonCallBack(a::Ref*) {
-  _leaveAfterClick(
-      [] { Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBTopLayer::scene())); });
+  _leaveAfterClick([this] { toTitleButtonCallBack2(); });
+}
+
+void EHMBCountLayer::toTitleButtonCallBack2() {
+  sceneEndFunc();
+  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBTopLayer::scene()));
 }
 
 void EHMBCountLayer::homeButtonCallback(a::Ref*) {
-  _leaveAfterClick([this] { goHome(); });
+  _leaveAfterClick([this] { homeButtonCallback2(); });
+}
+
+void EHMBCountLayer::homeButtonCallback2() {
+  sceneEndFunc();
+  goHome();
 }

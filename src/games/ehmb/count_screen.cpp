@@ -447,19 +447,26 @@ void EHMBCountLayer::seSuusyouPlay(int number) {
   if (store->isNumberVoice) {
     std::string path = EHMBUtil::sound(ehmb::numberVoiceFile(number));
     sounds().playEffect(path);
-    after(kVoiceUnload, [path] { EHMBSoundManager::instance()->unloadEffect(path); });
+    after(kVoiceUnload, [path] { seSuusyouUnload(path); });
   }
   if (store->isVibrate) device().shortVibrate();
+}
+
+void EHMBCountLayer::seSuusyouUnload(const std::string& path) {
+  sounds().unloadEffect(path);
 }
 
 // --- pause, back key, clean-up
 
 void EHMBCountLayer::btnPauseCallback(engine::Ref*) {
   if (isButtonBusy || isEntering) return;
+  // Without its dialog (its sheet is missing, and recorded) the game goes on rather than freeze.
+  auto dialog = EHMBPauseLayer::create(this);
+  if (!dialog) return;
   isButtonBusy = isEntering = true;
   sounds().playEffect(sound(kClick));
   VCommonUtil::pauseAllChildWithNode(this);
-  if (auto dialog = EHMBPauseLayer::create(this)) addChild(dialog, kDialogZ);
+  addChild(dialog, kDialogZ);
 }
 
 void EHMBCountLayer::dismissPauseWithCancel() {

@@ -57,6 +57,9 @@ class EHMBCountLayer : public EHMBLayer,
   void countup();
   void countupCallback();
   void seSuusyouPlay(int number);
+  static void seSuusyouUnload(const std::string& path);
+  bool isStageClear() const { return count_ && count_->isStageClear(); }
+  bool isGameClear() const { return count_ && count_->isGameClear(); }
 
   // The clear shows and the end menu.
   void sonobadeClearAction();
@@ -70,11 +73,20 @@ class EHMBCountLayer : public EHMBLayer,
   void gameClearR2();
   void gameClearR3();
   void gameClearR4();
+  void gameClear10Callback() { visibleMenu(); }
+  void gameClearR1Callback() { visibleMenu(); }
+  void gameClearR2Callback() { visibleMenu(); }
+  void gameClearR3Callback() { visibleMenu(); }
+  void gameClearR4Callback() { visibleMenu(); }
   void visibleMenu();
+  void missionClearCallback(engine::Node*);
   void menuCallback();
   void onemoreButtonCallBack(engine::Ref*);
+  void onemoreButtonCallBack2();
   void toTitleButtonCallBack(engine::Ref*);
+  void toTitleButtonCallBack2();
   void homeButtonCallback(engine::Ref*);
+  void homeButtonCallback2();
 
   // Pause and back key.
   void btnPauseCallback(engine::Ref*);

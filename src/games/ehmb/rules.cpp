@@ -34,16 +34,18 @@ std::vector<int> Count::numbersOfStage() const {
   return numbers;
 }
 
+bool Count::isStageClear() const {
+  if (stage_ == 1 && hasExtraBubble(mode_)) return popCount_ % (kBubblesPerStage + 1) == 0;
+  return popCount_ % kBubblesPerStage == 0;
+}
+
 Count::Pop Count::pop(int tag) {
-  int last = modeOf(mode_).last;
-  if (hasRider() && tag == kRiderTag && current_ != last) return Pop::Ignored;
-  if (current_ >= last) return Pop::GameClear;
-  if (stage_ == 1 && hasExtraBubble(mode_)) {
-    if (popCount_ % (kBubblesPerStage + 1) != 0) return Pop::Counted;
-    popCount_ = kBubblesPerStage;
-    return Pop::StageClear;
-  }
-  return popCount_ % kBubblesPerStage == 0 ? Pop::StageClear : Pop::Counted;
+  if (hasRider() && tag == kRiderTag && current_ != modeOf(mode_).last) return Pop::Ignored;
+  if (isGameClear()) return Pop::GameClear;
+  if (!isStageClear()) return Pop::Counted;
+  // The eleventh pop of the long first stage counts as the tenth, so later stages clear every ten.
+  if (stage_ == 1 && hasExtraBubble(mode_)) popCount_ = kBubblesPerStage;
+  return Pop::StageClear;
 }
 
 void Count::advance() {

@@ -46,6 +46,10 @@ class Count {
   // The numbers the stage's ten layout bubbles will show, in tag order.
   std::vector<int> numbersOfStage() const;
 
+  // Whether the pop being made empties the stage on screen, or shows the final number.
+  bool isStageClear() const;
+  bool isGameClear() const { return current_ >= modeOf(mode_).last; }
+
   void nextStage() { ++stage_; }
   // Judges the tap on a bubble. The rider's bubble waits until it is the only number left.
   Pop pop(int tag);

@@ -39,8 +39,11 @@ Ptr<EHMBSettingsLayer> EHMBSettingsLayer::create(EHMBSettingsLayerDelegate* dele
 
 bool EHMBSettingsLayer::initWithTarget(EHMBSettingsLayerDelegate* delegate) {
   if (!EHMBLayer::init()) return false;
-  VCommonUtil::setModalPriority(this);
   auto& director = Director::instance();
+  // A panel without its sheet would have no close button and would swallow every touch for good.
+  auto sheet = director.textureCache().addImage(EHMBUtil::image(kSheet));
+  if (!sheet) return false;
+  VCommonUtil::setModalPriority(this);
   auto size = director.getVisibleSize();
   auto blank = engine::MenuItem::createInvisible(size, nullptr);
   blank->setPosition(size.width / 2, size.height / 2);
@@ -52,23 +55,20 @@ bool EHMBSettingsLayer::initWithTarget(EHMBSettingsLayerDelegate* delegate) {
   addChild(front, 0);
   delegate_ = delegate;
 
-  auto sheet = director.textureCache().addImage(EHMBUtil::image(kSheet));
-  if (sheet) {
-    auto panel = engine::Sprite::createWithTexture(sheet, Rect{0, 0, 260, 320});
-    panel->setPosition(160, 240);
-    front->addChild(panel, 1);
-    auto* store = EHMBDataStore::instance();
-    auto close = kit::BaseLayer::createMenuItem(sheet, Rect{260, 0, 40, 40}, Rect{300, 0, 40, 40}, {281, 385},
-                                                [this](engine::MenuItem* i) { btnCloseCallback(i); });
-    auto voice = toggle(sheet, 204, {160, 254}, store->isNumberVoice,
-                        [this](engine::Ref* i) { btnSuusyouCallback(i); });
-    auto vibrate =
-        toggle(sheet, 202, {160, 154}, store->isVibrate, [this](engine::Ref* i) { btnVibrateCallback(i); });
-    voiceToggle_ = voice.get(), vibrateToggle_ = vibrate.get();
-    auto menu = kit::menuOf({close, voice, vibrate});
-    buttonMenu_ = menu.get();
-    front->addChild(menu, 2);
-  }
+  auto panel = engine::Sprite::createWithTexture(sheet, Rect{0, 0, 260, 320});
+  panel->setPosition(160, 240);
+  front->addChild(panel, 1);
+  auto* store = EHMBDataStore::instance();
+  auto close = kit::BaseLayer::createMenuItem(sheet, Rect{260, 0, 40, 40}, Rect{300, 0, 40, 40}, {281, 385},
+                                              [this](engine::MenuItem* i) { btnCloseCallback(i); });
+  auto voice =
+      toggle(sheet, 204, {160, 254}, store->isNumberVoice, [this](engine::Ref* i) { btnSuusyouCallback(i); });
+  auto vibrate =
+      toggle(sheet, 202, {160, 154}, store->isVibrate, [this](engine::Ref* i) { btnVibrateCallback(i); });
+  voiceToggle_ = voice.get(), vibrateToggle_ = vibrate.get();
+  auto menu = kit::menuOf({close, voice, vibrate});
+  buttonMenu_ = menu.get();
+  front->addChild(menu, 2);
   isEntering = false;
   return true;
 }

@@ -248,11 +248,14 @@ void EHMBTopLayer::startButtonCallback(a::Ref*) {
 void EHMBTopLayer::menuStart1stCallback(a::Ref* item) {
   if (!_press()) return;
   selectedGroup = static_cast<a::Node*>(item)->getTag();
-  firstMenu_->runAction(a::sequence({a::fadeOut(kSwitchFade), a::callFunc([this] {
-                                       firstMenu_->removeFromParent(true);
-                                       firstMenu_ = nullptr;
-                                       showMenuStart2nd1();
-                                     })}));
+  firstMenu_->runAction(
+      a::sequence({a::fadeOut(kSwitchFade), a::callFunc([this] { menuStart1stCallback2(); })}));
+}
+
+void EHMBTopLayer::menuStart1stCallback2() {
+  firstMenu_->removeFromParent(true);
+  firstMenu_ = nullptr;
+  showMenuStart2nd1();
 }
 
 void EHMBTopLayer::menuStart2ndCallback(a::Ref* item) {
@@ -264,25 +267,33 @@ void EHMBTopLayer::menuStart2ndCallback(a::Ref* item) {
 void EHMBTopLayer::btnReturnMenuCallback(a::Ref*) {
   if (!_press()) return;
   rangeCaption_->runAction(a::fadeOut(kSwitchFade));
-  secondMenu_->runAction(a::sequence({a::fadeOut(kSwitchFade), a::callFunc([this] {
-                                        secondMenu_->removeFromParent(true);
-                                        secondMenu_ = nullptr;
-                                        showMenuStart1st1();
-                                      })}));
+  secondMenu_->runAction(
+      a::sequence({a::fadeOut(kSwitchFade), a::callFunc([this] { btnReturnMenuCallback2(); })}));
+}
+
+void EHMBTopLayer::btnReturnMenuCallback2() {
+  secondMenu_->removeFromParent(true);
+  secondMenu_ = nullptr;
+  showMenuStart1st1();
 }
 
 void EHMBTopLayer::btnHelpCallback(a::Ref*) {
   if (!_press()) return;
-  after(kHelpWait,
-        [] { Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBOuchiLayer::scene())); });
+  after(kHelpWait, [this] { btnHelpCallback2(); });
+}
+
+void EHMBTopLayer::btnHelpCallback2() {
+  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBOuchiLayer::scene()));
 }
 
 void EHMBTopLayer::homeButtonCallback(a::Ref*) {
   if (!_press()) return;
-  after(kHelpWait, [this] {
-    for (auto* effect : {kClick, kFallSound, kTitleCall}) sounds().unloadEffect(sound(effect));
-    goHome();
-  });
+  after(kHelpWait, [this] { homeButtonCallback2(); });
+}
+
+void EHMBTopLayer::homeButtonCallback2() {
+  for (auto* effect : {kClick, kFallSound, kTitleCall}) sounds().unloadEffect(sound(effect));
+  goHome();
 }
 
 void EHMBTopLayer::btnSettingsCallback(a::Ref*) {
@@ -296,6 +307,9 @@ void EHMBTopLayer::btnSettingsCallback(a::Ref*) {
     settingsPanel_ = panel.get();
     addChild(panel, 100);
     panel->runAction(a::moveTo(kSlide, {0, 0}));
+  } else {  // its sheet is missing (recorded): the title stays as it was
+    for (auto* menu : {firstMenu_, secondMenu_})
+      if (menu) menu->setEnabled(true);
   }
   isButtonBusy = false;
 }
@@ -303,13 +317,16 @@ void EHMBTopLayer::btnSettingsCallback(a::Ref*) {
 void EHMBTopLayer::closeSettingsCallBack() {
   if (!settingsPanel_) return;
   float H = Director::instance().getVisibleSize().height;
-  settingsPanel_->runAction(a::sequence({a::moveTo(kSlide, {0, -H}), a::callFunc([this] {
-                                           settingsPanel_->removeFromParent(true);
-                                           settingsPanel_ = nullptr;
-                                           for (auto* menu : {firstMenu_, secondMenu_})
-                                             if (menu) menu->setEnabled(true);
-                                           isButtonBusy = false;
-                                         })}));
+  settingsPanel_->runAction(
+      a::sequence({a::moveTo(kSlide, {0, -H}), a::callFunc([this] { closeSettingsCallBack2(); })}));
+}
+
+void EHMBTopLayer::closeSettingsCallBack2() {
+  settingsPanel_->removeFromParent(true);
+  settingsPanel_ = nullptr;
+  for (auto* menu : {firstMenu_, secondMenu_})
+    if (menu) menu->setEnabled(true);
+  isButtonBusy = false;
 }
 
 void EHMBTopLayer::goNextScene() {

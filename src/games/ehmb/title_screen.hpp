@@ -22,12 +22,17 @@ class EHMBTopLayer : public EHMBLayer, public EHMBSettingsLayerDelegate {
 
   void startButtonCallback(engine::Ref*);
   void menuStart1stCallback(engine::Ref* item);
+  void menuStart1stCallback2();
   void menuStart2ndCallback(engine::Ref* item);
   void btnReturnMenuCallback(engine::Ref*);
+  void btnReturnMenuCallback2();
   void btnHelpCallback(engine::Ref*);
+  void btnHelpCallback2();
   void homeButtonCallback(engine::Ref*);
+  void homeButtonCallback2();
   void btnSettingsCallback(engine::Ref*);
   void closeSettingsCallBack() override;
+  void closeSettingsCallBack2();
   void goNextScene();
 
   int selectedGroup = 0;

@@ -104,6 +104,10 @@ void ETAMojiLayer::_viewConstellationCallback2B() {
 }
 
 void ETAMojiLayer::_viewConstellationCallback2C() {
+  _doFinish();
+}
+
+void ETAMojiLayer::_doFinish() {
   if (resultMenu_) resultMenu_->setVisible(true);
   isResultShown = true;
 }
@@ -130,8 +134,8 @@ void ETAMojiLayer::_btnNextCallbackLater() {
     }
   isButtonBusy = false;
   using namespace engine;
-  runAction(sequence({callFunc([this] { _moveMeteor(0); }), delay(3.0f), callFunc([this] { _moveMeteor(1); }),
-                      delay(3.5f), callFunc([this] { _moveMeteor(2); })}));
+  runAction(sequence({callFunc([this] { _moveMeteor1(); }), delay(3.0f), callFunc([this] { _moveMeteor2(); }),
+                      delay(3.5f), callFunc([this] { _moveMeteor3(); })}));
 }
 
 void ETAMojiLayer::_moveMeteor(int n) {
@@ -165,29 +169,32 @@ engine::Ptr<engine::ParticleSystem> ETAMojiLayer::_createParticle(Vec2 position)
 void ETAMojiLayer::_leaveAfterClick(std::function<void()> next) {
   if (!beginPress()) return;
   sounds().playEffect(ETAUtil::sound(kButtonSound));
-  after(kPressWait, [this, next = std::move(next)] {
-    _unLoadSounds();
-    next();
-  });
+  after(kPressWait, std::move(next));
 }
 
 void ETAMojiLayer::_btnRetryCallback(engine::Ref*) {
-  _leaveAfterClick([this] { go(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, mojiCode_), kFade); });
+  _leaveAfterClick([this] { _btnRetryCallbackLater(); });
+}
+
+void ETAMojiLayer::_btnRetryCallbackLater() {
+  _unLoadSounds();
+  go(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, mojiCode_), kFade);
 }
 
 void ETAMojiLayer::_btnOtherWordCallback(engine::Ref*) {
-  _leaveAfterClick([this] {
-    if (mode_ == kChosenLetter)
-      go(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
-    else
-      go(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, ETAUtil::createRandomMojiCode(level_)), kFade);
-  });
+  _leaveAfterClick([this] { _btnOtherWordCallbackLater(); });
+}
+
+void ETAMojiLayer::_btnOtherWordCallbackLater() {
+  _unLoadSounds();
+  if (mode_ == kChosenLetter)
+    go(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
+  else
+    go(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, ETAUtil::createRandomMojiCode(level_)), kFade);
 }
 
 void ETAMojiLayer::_btnGoTitleCallback(engine::Ref*) {
-  if (!beginPress()) return;
-  sounds().playEffect(ETAUtil::sound(kButtonSound));
-  after(kPressWait, [this] { _btnGoTitleCallbackLater(); });
+  _leaveAfterClick([this] { _btnGoTitleCallbackLater(); });
 }
 
 void ETAMojiLayer::_btnGoTitleCallbackLater() {
@@ -201,8 +208,11 @@ void ETAMojiLayer::_returnToSelect() {
 }
 
 void ETAMojiLayer::_btnHomeCallback(engine::Ref*) {
-  _leaveAfterClick([] {
-    ETASoundManager::purgeInstance();
-    go(VHomeLayer::scene(), 0);
-  });
+  _leaveAfterClick([this] { _btnHomeCallbackLater(); });
+}
+
+void ETAMojiLayer::_btnHomeCallbackLater() {
+  _unLoadSounds();
+  ETASoundManager::purgeInstance();
+  go(VHomeLayer::scene(), 0);
 }

@@ -184,10 +184,12 @@ void ETASelectLayer::_stopTheme() {
 void ETASelectLayer::_btnBackCallback(engine::Ref*) {
   if (!beginPress()) return;
   sounds().playEffect(ETAUtil::sound(kButtonSound));
-  after(kPressWait, [this] {
-    _unLoadSounds();
-    go(ETATitleCreditLayer::sceneWith(level_, true), kFade);
-  });
+  after(kPressWait, [this] { _btnBackCallbackLater(); });
+}
+
+void ETASelectLayer::_btnBackCallbackLater() {
+  _unLoadSounds();
+  go(ETATitleCreditLayer::sceneWith(level_, true), kFade);
 }
 
 void ETASelectLayer::_switchCase(int toSmall) {
@@ -198,26 +200,43 @@ void ETASelectLayer::_switchCase(int toSmall) {
   }
   if (tabMenu_) tabMenu_->setVisible(false);
   sounds().playEffect(ETAUtil::sound(kButtonSound));
-  after(kPressWait, [this, toSmall] {
-    _unLoadSounds();
-    go(ETASelectLayer::sceneWith(level_, toSmall), 0);
-  });
+  if (toSmall == 1)
+    after(kPressWait, [this] { _btnSmallCallbackLater(); });
+  else
+    after(kPressWait, [this] { _btnBigCallbackLater(); });
 }
 
 void ETASelectLayer::_btnSmallCallback(engine::Ref*) {
   _switchCase(1);
 }
 
+void ETASelectLayer::_btnSmallCallbackLater() {
+  _unLoadSounds();
+  go(ETASelectLayer::sceneWith(level_, 1), 0);
+}
+
 void ETASelectLayer::_btnBigCallback(engine::Ref*) {
   _switchCase(0);
+}
+
+void ETASelectLayer::_btnBigCallbackLater() {
+  _unLoadSounds();
+  go(ETASelectLayer::sceneWith(level_, 0), 0);
 }
 
 void ETASelectLayer::_btnMojiCallback(engine::Ref* item) {
   if (!beginPress()) return;
   sounds().playEffect(ETAUtil::sound(kButtonSound));
   int code = static_cast<engine::Node*>(item)->getTag();
-  after(kPressWait, [this, code] {
-    _unLoadSounds();
-    go(ETAMojiLayer::sceneWith(ETAMojiLayer::kChosenLetter, level_, isSmall_, code), kLetterFade);
-  });
+  after(kPressWait, [this, code]() mutable { _btnMojiCallbackLater(nullptr, &code); });
+}
+
+void ETASelectLayer::_btnMojiCallbackLater(engine::Ref*, void* code) {
+  int letter = *static_cast<int*>(code);
+  _unLoadSounds();
+  go(ETAMojiLayer::sceneWith(ETAMojiLayer::kChosenLetter, level_, isSmall_, letter), kLetterFade);
+}
+
+Ptr<_eta_mj_BackgroundStar> ETASelectLayer::_createBackgroundStar(Vec2 position) {
+  return eta::createBackgroundStar(starBatch_ ? starBatch_->getTexture() : nullptr, position);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/eta/game.hpp"
+#include "games/eta/stars.hpp"
 
 class _eta_sl_Lumeko : public engine::Sprite {
  public:
@@ -32,6 +33,12 @@ class ETASelectLayer : public ETABaseLayer {
   void _btnSmallCallback(engine::Ref*);
   void _btnBigCallback(engine::Ref*);
   void _btnMojiCallback(engine::Ref* item);
+  void _btnBackCallbackLater();
+  void _btnSmallCallbackLater();
+  void _btnBigCallbackLater();
+  // The letter code rides in the second argument.
+  void _btnMojiCallbackLater(engine::Ref* item, void* code);
+  engine::Ptr<_eta_mj_BackgroundStar> _createBackgroundStar(engine::Vec2 position);
 
   int level() const { return level_; }
   int isSmall() const { return isSmall_; }

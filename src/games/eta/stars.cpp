@@ -208,17 +208,23 @@ void _eta_mj_BackgroundStar::glowForever() {
 
 namespace eta {
 
+Ptr<_eta_mj_BackgroundStar> createBackgroundStar(engine::Texture* sheet, engine::Vec2 position) {
+  auto star = _eta_mj_BackgroundStar::createBGStar(sheet, _eta_mj_BackgroundStar::kRest);
+  if (!star) return nullptr;
+  star->setPosition(position);
+  star->glowForever();
+  return star;
+}
+
 void scatterSkyStars(engine::Node* batch, engine::Texture* sheet, int count, float bottom, float height) {
   if (!batch || !sheet) return;
   engine::Vec2 offset = VDataStore::instance()->getTouchDiff();
   for (int i = 0; i < count; ++i) {
     float r1 = engine::random01();
     float r2 = engine::random01();
-    auto star = _eta_mj_BackgroundStar::createBGStar(sheet, _eta_mj_BackgroundStar::kRest);
+    auto star = createBackgroundStar(sheet, {320 * r1 + offset.x, height * r2 + bottom + offset.y});
     if (!star) return;
-    star->setPosition(320 * r1 + offset.x, height * r2 + bottom + offset.y);
     batch->addChild(star);
-    star->glowForever();
   }
 }
 

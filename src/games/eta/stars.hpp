@@ -70,12 +70,18 @@ class _eta_mj_BackgroundStar : public engine::Sprite {
  public:
   static constexpr engine::Rect kRest{15, 0, 2, 2};
   static engine::Ptr<_eta_mj_BackgroundStar> createBGStar(engine::Texture* sheet, engine::Rect rect);
+  // The same star under the name the title and the selection give it.
+  static engine::Ptr<_eta_mj_BackgroundStar> createStar(engine::Texture* sheet, engine::Rect rect) {
+    return createBGStar(sheet, rect);
+  }
   void glowForever();
 };
 using _eta_tc_BackgroundStar = _eta_mj_BackgroundStar;
 using _eta_sl_BackgroundStar = _eta_mj_BackgroundStar;
 
 namespace eta {
+// One background star at a position, already glowing and not yet added; null without its sheet.
+engine::Ptr<_eta_mj_BackgroundStar> createBackgroundStar(engine::Texture* sheet, engine::Vec2 position);
 // Fills a batch with background stars at random places of the sky: x over 320 units, y over
 // `height` units from `bottom`, both shifted by the design area's offset.
 void scatterSkyStars(engine::Node* batch, engine::Texture* sheet, int count, float bottom, float height);

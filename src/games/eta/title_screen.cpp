@@ -223,28 +223,40 @@ void ETATitleCreditLayer::_unLoadSounds() {
 void ETATitleCreditLayer::_leaveAfterClick(std::function<void()> next) {
   if (!beginPress()) return;
   sounds().playEffect(ETAUtil::sound(kButtonSound));
-  after(kPressWait, [this, next = std::move(next)] {
-    _unLoadSounds();
-    next();
-  });
+  after(kPressWait, std::move(next));
 }
 
 void ETATitleCreditLayer::_btnSelectCallback(engine::Ref*) {
-  _leaveAfterClick([this] { go(ETASelectLayer::sceneWith(level_, eta::selectIsSmall(level_)), kFade); });
+  _leaveAfterClick([this] { _btnSelectCallbackLater(); });
+}
+
+void ETATitleCreditLayer::_btnSelectCallbackLater() {
+  _unLoadSounds();
+  go(ETASelectLayer::sceneWith(level_, eta::selectIsSmall(level_)), kFade);
 }
 
 void ETATitleCreditLayer::_btnOmakaseCallback(engine::Ref*) {
-  _leaveAfterClick([this] {
-    int code = ETAUtil::createRandomMojiCode(level_);
-    go(ETAMojiLayer::sceneWith(ETAMojiLayer::kRandomLetter, level_, 0, code), kFade);
-  });
+  _leaveAfterClick([this] { _btnOmakaseCallbackLater(); });
+}
+
+void ETATitleCreditLayer::_btnOmakaseCallbackLater() {
+  _unLoadSounds();
+  int code = ETAUtil::createRandomMojiCode(level_);
+  go(ETAMojiLayer::sceneWith(ETAMojiLayer::kRandomLetter, level_, 0, code), kFade);
 }
 
 void ETATitleCreditLayer::_btnHomeCallback(engine::Ref*) {
-  _leaveAfterClick([] {
-    ETASoundManager::purgeInstance();
-    go(VHomeLayer::scene(), 0);
-  });
+  _leaveAfterClick([this] { _btnHomeCallbackLater(); });
+}
+
+void ETATitleCreditLayer::_btnHomeCallbackLater() {
+  _unLoadSounds();
+  ETASoundManager::purgeInstance();
+  go(VHomeLayer::scene(), 0);
+}
+
+Ptr<_eta_mj_BackgroundStar> ETATitleCreditLayer::_createBackgroundStar(Vec2 position) {
+  return eta::createBackgroundStar(starBatch_ ? starBatch_->getTexture() : nullptr, position);
 }
 
 void ETATitleCreditLayer::_btnSettingsCallback(engine::Ref*) {

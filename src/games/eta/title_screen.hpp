@@ -5,6 +5,7 @@
 
 #include "games/eta/game.hpp"
 #include "games/eta/settings_dialog.hpp"
+#include "games/eta/stars.hpp"
 
 class _eta_tc_Logo : public engine::Sprite {
  public:
@@ -55,6 +56,10 @@ class ETATitleCreditLayer : public ETABaseLayer, public ETASettingDialogDelegate
   void _onEnterCallbackB();
   void _onEnterCallbackB2();
   void _leaveAfterClick(std::function<void()> next);
+  void _btnSelectCallbackLater();
+  void _btnOmakaseCallbackLater();
+  void _btnHomeCallbackLater();
+  engine::Ptr<_eta_mj_BackgroundStar> _createBackgroundStar(engine::Vec2 position);
 
   int level_ = 0;
   bool skipOpening_ = false;

@@ -165,6 +165,10 @@ engine::Ptr<_eta_mj_Star> ETAMojiLayer::_createMiniStar(Vec2 position) {
   return star;
 }
 
+engine::Ptr<_eta_mj_BackgroundStar> ETAMojiLayer::_createBackgroundStar(Vec2 position) {
+  return eta::createBackgroundStar(skyStarBatch_ ? skyStarBatch_->getTexture() : nullptr, position);
+}
+
 void ETAMojiLayer::_clearStars() {
   starBatch_->removeAllChildren(true);
   strokeStars_.clear();
@@ -399,8 +403,13 @@ void ETAMojiLayer::_playAvShinestar() {
   auto slot = shineSlots_.take();
   if (!slot) return;
   sounds().playEffect(ETAUtil::sound(kShineSound));
-  int taken = *slot;
-  after(kShineLength, [this, taken] { shineSlots_.free(taken); });
+  using Callback = void (ETAMojiLayer::*)();
+  static constexpr std::array<Callback, eta::ShineSlots::kSlots> kFree{
+      &ETAMojiLayer::_playAvShinestar1Callback, &ETAMojiLayer::_playAvShinestar2Callback,
+      &ETAMojiLayer::_playAvShinestar3Callback, &ETAMojiLayer::_playAvShinestar4Callback,
+      &ETAMojiLayer::_playAvShinestar5Callback};
+  Callback free = kFree[static_cast<std::size_t>(*slot)];
+  after(kShineLength, [this, free] { (this->*free)(); });
 }
 
 // --- sounds

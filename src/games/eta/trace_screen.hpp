@@ -59,6 +59,13 @@ class ETAMojiLayer : public ETABaseLayer, public ETAPauseDelegate {
   const std::string& wordSoundName() const { return wordSoundName_; }
   const std::string& charSoundName() const { return charSoundName_; }
 
+  // The question's parts; the steps read the question directly.
+  std::string _getCurrentCharsName() const { return questionDef_->getName(); }
+  std::vector<int> _getCurrentChars() const { return questionDef_->getCharsVec(); }
+  int _getCurrentChar() const { return questionDef_->getCharsVec().at(static_cast<std::size_t>(charIndex_)); }
+  std::string _getCurrentCharsTexture() const { return questionDef_->getTextureFileName(); }
+  std::string _getCurrentCharsSound() const { return questionDef_->getSoundFileName(); }
+
  private:
   // The question and its letters.
   void _doQuestion();
@@ -74,11 +81,17 @@ class ETAMojiLayer : public ETABaseLayer, public ETAPauseDelegate {
   void _goNextStrokeLater();
   void _rollbackStroke();
   void _playAvShinestar();
+  void _playAvShinestar1Callback() { shineSlots_.free(0); }
+  void _playAvShinestar2Callback() { shineSlots_.free(1); }
+  void _playAvShinestar3Callback() { shineSlots_.free(2); }
+  void _playAvShinestar4Callback() { shineSlots_.free(3); }
+  void _playAvShinestar5Callback() { shineSlots_.free(4); }
   void _blinkFirstStar();
   // Stars.
   engine::Ptr<_eta_mj_Star> _createStar(engine::Vec2 position);
   engine::Ptr<_eta_mj_Star> _createMiddleStar(engine::Vec2 position);
   engine::Ptr<_eta_mj_Star> _createMiniStar(engine::Vec2 position);
+  engine::Ptr<_eta_mj_BackgroundStar> _createBackgroundStar(engine::Vec2 position);
   void _clearStars();
   // The reward and the result menu (round_end of the screen).
   engine::Ptr<engine::Sprite> _createItemThumbnail();
@@ -88,16 +101,23 @@ class ETAMojiLayer : public ETABaseLayer, public ETAPauseDelegate {
   void _viewConstellationCallback2A();
   void _viewConstellationCallback2B();
   void _viewConstellationCallback2C();
+  void _doFinish();
   void _btnNextCallback(engine::Ref*);
   void _btnNextCallbackLater();
   void _btnRetryCallback(engine::Ref*);
+  void _btnRetryCallbackLater();
   void _btnOtherWordCallback(engine::Ref*);
+  void _btnOtherWordCallbackLater();
   void _btnGoTitleCallback(engine::Ref*);
   void _btnGoTitleCallbackLater();
   void _btnHomeCallback(engine::Ref*);
+  void _btnHomeCallbackLater();
   void _returnToSelect();
   void _leaveAfterClick(std::function<void()> next);
   void _moveMeteor(int n);
+  void _moveMeteor1() { _moveMeteor(0); }
+  void _moveMeteor2() { _moveMeteor(1); }
+  void _moveMeteor3() { _moveMeteor(2); }
   engine::Ptr<engine::ParticleSystem> _createParticle(engine::Vec2 position);
   void _addResultMenu(engine::Ptr<engine::Texture> items, float W, float H);
 

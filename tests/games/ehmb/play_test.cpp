@@ -411,6 +411,23 @@ TEST_P(Play, SettingsPanelParentsPageAndHome) {
   EXPECT_TRUE(EHMBDataStore::instance()->isNumberVoice);  // a fresh store
 }
 
+// Without its sheet the settings panel would be a cover with no close button: the title stays usable.
+TEST_P(Play, ASettingsPanelWithoutItsSheetLeavesTheTitleUsable) {
+  fs::path images = root() / "Caches" / "apps_resource" / "EHMB" / "images";
+  fs::rename(images / "ehmb_settings.png", images / "ehmb_settings.png.away");
+  auto* title = enterGame(EHMBLoadingLayer::kFullMenu);
+  ASSERT_NE(title, nullptr);
+  tap({size().x - 28, 28});  // settings
+  wait(0.4f);
+  fs::rename(images / "ehmb_settings.png.away", images / "ehmb_settings.png");
+  EXPECT_EQ(title->settingsPanel(), nullptr);
+  EXPECT_FALSE(title->isButtonBusy);
+  tap(design(70, 99));  // the group bubbles still answer
+  EXPECT_EQ(title->selectedGroup, 1);
+  EXPECT_FALSE(engine::missingAssets().empty());
+  engine::clearMissingAssets();
+}
+
 TEST_P(Play, TheBackKeyWhileListeningLeavesNothingRunning) {
   EHMBDataStore::instance()->mode = 1;
   ASSERT_TRUE(recorder_.setMicFile(blowFile("quiet2.wav", 12, 0)));

@@ -244,6 +244,7 @@ TEST_P(Play, FromTheTitleThroughSettingsSelectionRewardAndResultMenu) {
   EXPECT_TRUE(title->isEntering);
   wait(2.5f);
   EXPECT_FALSE(title->isEntering);
+  wait(0.8f);  // the menu's fade, so that the picture is the one a child looks at
   shot("title");
   tap({s.x - 32, 32});  // settings
   auto* dialog = find<ETASettingDialogLayer>(title);
@@ -425,6 +426,7 @@ TEST_P(Play, EachOfTheSevenContentCodesOpensTheTitleOfItsLevel) {
     EXPECT_EQ(title->level(), level) << code;
     wait(6.0f);  // the whole opening
     EXPECT_FALSE(title->isEntering) << code;
+    if (level == 4) wait(0.8f);  // and the menu's fade, for the picture
     if (level == 4) shot("title_small1");
     ++level;
   }
