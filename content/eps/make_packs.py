@@ -124,8 +124,10 @@ def common_pack():
             {"kind": "button", "hue": off_hue, "shape": "pill", "label": "OFF", "label_size": 15,
              "state": "pressed" if pressed and lit == "ON" else "normal", "box": [102, 0, 100, 32]}))
     dialog = {"file": "EPS/images/eps_dialog.png", "size": [424, 304], "cells": [
+        # The yes button covers the dialog from 55 points below its top: the question stands above it,
+        # left of the close button.
         layers([0, 0, 260, 260], {"kind": "panel", "colour": "cream", "border": "wood"},
-               {"kind": "text", "text": "えほんを とじる？", "size": 20, "box": [20, 30, 220, 40]}),
+               {"kind": "text", "text": "えほんを とじる？", "size": 20, "box": [20, 12, 196, 40]}),
         *pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle"),
         *pair([260, 40, 164, 66], [260, 106, 164, 66], label="はい", hue="leaf", shape="pill", size=24),
         *pair([260, 172, 164, 66], [260, 238, 164, 66], label="いいえ", hue="sky", shape="pill", size=24),

@@ -45,6 +45,13 @@ const Star kStars[18] = {
 // Every third star shares a rhythm: dark for the first time, lit for the second.
 constexpr float kBlink[3][2] = {{0.9f, 0.3f}, {0.6f, 0.6f}, {0.3f, 0.9f}};
 
+void twinkle(a::Sprite* star, const float (&rhythm)[2]) {
+  if (!star) return;
+  star->runAction(
+      a::repeatForever(a::sequence({a::delay(rhythm[0]), a::callFunc([star] { star->setOpacity(255); }),
+                                    a::delay(rhythm[1]), a::callFunc([star] { star->setOpacity(0); })})));
+}
+
 EPCSoundManager& sounds() {
   return *EPCSoundManager::instance();
 }
@@ -145,18 +152,21 @@ void EPCClearLayer::onEnterClearFanfareSE() {
 }
 
 void EPCClearLayer::onEnter2() {
-  for (int s = 0; s < 18; ++s) {
-    if (!stars_[s]) continue;
-    const auto& rhythm = kBlink[s % 3];
-    auto* star = stars_[s];
-    star->runAction(
-        a::repeatForever(a::sequence({a::delay(rhythm[0]), a::callFunc([star] { star->setOpacity(255); }),
-                                      a::delay(rhythm[1]), a::callFunc([star] { star->setOpacity(0); })})));
-  }
+  for (int s = 0; s < 18; ++s) twinkle(stars_[s], kBlink[s % 3]);
   for (std::size_t k = 0; k < tiles_.size(); ++k)
     tiles_[k]->runAction(
         a::sequence({a::delay(kTileWait * float(k)), a::moveBy(kTileSlide, {kTileShift, 0})}));
   after(kTileWait * float(kTiles - 1) + kTileSlide, [this] { onEnter3(); });
+}
+
+void EPCClearLayer::runHoshi1(a::Sprite* star) {
+  twinkle(star, kBlink[0]);
+}
+void EPCClearLayer::runHoshi2(a::Sprite* star) {
+  twinkle(star, kBlink[1]);
+}
+void EPCClearLayer::runHoshi3(a::Sprite* star) {
+  twinkle(star, kBlink[2]);
 }
 
 void EPCClearLayer::onEnter3() {

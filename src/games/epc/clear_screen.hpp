@@ -28,6 +28,10 @@ class EPCClearLayer : public EPCLayer {
   void onEnter5();
   void btnReturnCallback2();
   void btnOnemoreCallback2();
+  // The stars' three rhythms: the first, second and third star of every three.
+  void runHoshi1(engine::Sprite* star);
+  void runHoshi2(engine::Sprite* star);
+  void runHoshi3(engine::Sprite* star);
 
   engine::Menu* clearMenu() const { return clearMenu_; }
 

@@ -9,6 +9,7 @@ struct EPCOuchiTraits {
   using Util = EPCUtil;
   using Sounds = EPCSoundManager;
   static constexpr const char* kPrefix = "epc";
+  static constexpr bool kSecondPicture = true;
   static engine::Ptr<engine::Scene> top();
 };
 

@@ -342,9 +342,7 @@ void EPCGameLayer::machigaiAction() {
 
 void EPCGameLayer::machigaiAction2() {
   lumekoPatapata();
-  norvikSprite_->setTextureRect(kFriendIdle);
-  norvikSprite_->runAction(
-      a::repeatForever(a::sequence({a::moveBy(0.8f, {-30, 0}), a::moveBy(0.8f, {30, 0})})));
+  norvikYurayura();
   if (answerSign_) answerSign_->removeFromParent(true);
   if (resultBanner_) resultBanner_->removeFromParent(true);
   _showSign();

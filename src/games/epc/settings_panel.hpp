@@ -21,6 +21,7 @@ class EPCSettingsLayer : public EPCLayer, public VDeviceBridgeBackKeyDelegate {
   void btnBGMCallback(engine::Ref*);
   void btnCloseCallback(engine::Ref*);
   void backKeyCallback() override;
+  void dammy(engine::Ref*) {}
 
   engine::MenuItemToggle* bgmOnToggle() const { return bgmOnToggle_; }
   engine::MenuItemToggle* bgmOffToggle() const { return bgmOffToggle_; }

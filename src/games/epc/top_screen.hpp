@@ -30,6 +30,7 @@ class EPCTopLayer : public EPCLayer, public EPCSettingsLayerDelegate {
   void startButtonCallback2();
   void btnHelpCallback2();
   void closeSettingsCallBack2();
+  void dammy(engine::Ref*) {}
 
   engine::Menu* topMenu() const { return topMenu_; }
   engine::Sprite* mascot() const { return mascotSprite_; }

@@ -134,6 +134,10 @@ void EPSFrameLayer::onEnterTransitionDidFinish() {
   after(kOpeningWait, [this] { _onEnterLater(); });
 }
 
+void EPSFrameLayer::onExit() {
+  EPSBaseLayer::onExit();
+}
+
 void EPSFrameLayer::_onEnterLater() {
   if (banner_) {
     banner_->setPosition(cx_, cy_ - 128);
@@ -154,12 +158,27 @@ void EPSFrameLayer::_onEnterLater() {
          frames(t, {kLeftClosed, kLeftOpening[0], kLeftOpening[1], kLeftOpening[2]}, kOpening, false)}));
   }
   eps::playCommon(eps::kDoorsRattle);
+  // The rest of the opening is one chain on the frame, each wait counted from the step before it.
   float titleSound = EPSUtil::getStoryNameSoundTime(code_);
-  runAction(sequence({delay(kToDoorsOpen), callFunc([] { eps::playCommon(eps::kDoorsOpen); }),
-                      delay(kToJingle), callFunc([] { eps::playCommon(eps::kJingle); }),
-                      delay(kToTitleNarration), callFunc([this] { story_->playVoice(); }), delay(titleSound),
-                      callFunc([] { eps::playCommon(eps::kTitleChime); }), delay(kToTitleButtons),
+  runAction(sequence({delay(kToDoorsOpen), callFunc([this] { _onEnterLater2(); }), delay(kToJingle),
+                      callFunc([this] { _onEnterLater3(); }), delay(kToTitleNarration),
+                      callFunc([this] { _onEnterLater4(); }), delay(titleSound),
+                      callFunc([this] { _onEnterLater5(); }), delay(kToTitleButtons),
                       callFunc([this] { _onEnterLater6(); })}));
+}
+
+void EPSFrameLayer::_onEnterLater2() {
+  eps::playCommon(eps::kDoorsOpen);
+}
+void EPSFrameLayer::_onEnterLater3() {
+  eps::playCommon(eps::kJingle);
+}
+// The title page's narration, whatever the narration switch says.
+void EPSFrameLayer::_onEnterLater4() {
+  story_->playVoice();
+}
+void EPSFrameLayer::_onEnterLater5() {
+  eps::playCommon(eps::kTitleChime);
 }
 
 void EPSFrameLayer::_showTitleButtons() {
@@ -222,7 +241,11 @@ void EPSFrameLayer::_btnStartCallbackLater2() {
 void EPSFrameLayer::_btnHomeCallback(engine::Ref*) {
   if (!beginPress()) return;
   eps::playCommon(eps::kButtonSound);
-  after(kHomeWait, [this] { story_->goHome(); });
+  after(kHomeWait, [this] { _btnHomeCallbackLater(); });
+}
+
+void EPSFrameLayer::_btnHomeCallbackLater() {
+  story_->goHome();
 }
 
 void EPSFrameLayer::_btnConfigCallback(engine::Ref*) {
@@ -256,13 +279,21 @@ void EPSFrameLayer::_btnPauseCallback(engine::Ref*) {
 void EPSFrameLayer::_btnPlayVoiceCallback(engine::Ref*) {
   if (!beginPress()) return;
   story_->playVoice();
-  after(kReplayWait, [this] { isButtonBusy = false; });
+  after(kReplayWait, [this] { _btnPlayVoiceCallbackLater(); });
+}
+
+void EPSFrameLayer::_btnPlayVoiceCallbackLater() {
+  isButtonBusy = false;
 }
 
 void EPSFrameLayer::_btnGoTitleFromEndCallback(engine::Ref*) {
   if (!beginPress()) return;
   eps::playCommon(eps::kButtonSound);
-  after(kToTitleWait, [this] { story_->goTitle(); });
+  after(kToTitleWait, [this] { _btnGoTitleLater(); });
+}
+
+void EPSFrameLayer::_btnGoTitleLater() {
+  story_->goTitle();
 }
 
 // --- dialogs
@@ -281,7 +312,7 @@ void EPSFrameLayer::dismissPauseWithCancel() {
 }
 void EPSFrameLayer::dismissPauseWithReturn() {
   eps::playCommon(eps::kButtonSound);
-  after(kToTitleWait, [this] { story_->goTitle(); });
+  after(kToTitleWait, [this] { _btnGoTitleLater(); });
 }
 
 // --- reading
@@ -327,10 +358,14 @@ void EPSFrameLayer::_closeDoorAndEndLater2() {
   stamp_->setVisible(true);
   Texture* t = stamp_->getTexture();
   stamp_->runAction(sequence({delay(0.3f), ease::exponentialIn(moveBy(0.2f, {-50, 0})), delay(0.5f),
-                              callFunc([] { eps::playCommon(eps::kStamp); }),
+                              callFunc([this] { _closeDoorAndEndLater3(); }),
                               frames(t, {kStampUp, kStampDown, kStampUp, kStampDown}, 0.6f, false),
                               delay(0.5f), ease::exponentialIn(moveBy(0.2f, {50, 0})), delay(0.2f),
                               callFunc([this] { _closeDoorAndEndLater4(); })}));
+}
+
+void EPSFrameLayer::_closeDoorAndEndLater3() {
+  eps::playCommon(eps::kStamp);
 }
 
 void EPSFrameLayer::_closeDoorAndEndLater4() {

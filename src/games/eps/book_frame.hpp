@@ -13,6 +13,7 @@ class EPSFrameLayer : public EPSBaseLayer, public EPSSettingDialogDelegate, publ
   bool init() override;
   void initWith(EPSMainLayer* story);
   void onEnterTransitionDidFinish() override;
+  void onExit() override;
 
   void setIsSwipeFingerVisible(bool visible);
   void refreshPager();
@@ -43,12 +44,20 @@ class EPSFrameLayer : public EPSBaseLayer, public EPSSettingDialogDelegate, publ
  private:
   void _onEnterWithoutAnimation();
   void _onEnterLater();
+  void _onEnterLater2();
+  void _onEnterLater3();
+  void _onEnterLater4();
+  void _onEnterLater5();
   void _onEnterLater6();
   void _showTitleButtons();
   void _btnStartCallbackLater();
   void _btnStartCallbackLater2();
+  void _btnHomeCallbackLater();
+  void _btnPlayVoiceCallbackLater();
+  void _btnGoTitleLater();
   void _closeDoorAndEndLater();
   void _closeDoorAndEndLater2();
+  void _closeDoorAndEndLater3();
   void _closeDoorAndEndLater4();
   void _closeDoorAndEndLater5();
 

@@ -80,13 +80,15 @@ void EPSBodyLayer::playMultipleVoice() {
   if (EPSUtil::voiceCount(code_, page) < part_) return;
   partPath_ = EPSUtil::storySound(code_, EPSUtil::voiceFile(code_, page, part_));
   float length = static_cast<float>(VLib::VDeviceBridgeEngine::sharedEngine()->getSoundTime(partPath_));
-  auto chain = engine::sequence({engine::callFunc([this] {
-                                   eps::sounds().playEffect(partPath_);
-                                   ++part_;
-                                 }),
+  auto chain = engine::sequence({engine::callFunc([this] { playMultipleVoiceLater(); }),
                                  engine::delay(length), engine::callFunc([this] { playMultipleVoice(); })});
   chain->setTag(kNarrationChainTag);
   runAction(chain);
+}
+
+void EPSBodyLayer::playMultipleVoiceLater() {
+  eps::sounds().playEffect(partPath_);
+  ++part_;
 }
 
 // --- turning
@@ -126,11 +128,7 @@ void EPSBodyLayer::_doNextPageLater() {
   current_ = next_;
   next_ = nullptr;
   if (current_) current_->setLocalZOrder(2);
-  if (story_->getCurrentPageNo() > EPSUtil::getMaxPageNo(code_)) {
-    scrollEnabled_ = false;
-    story_->endStory();
-    return;
-  }
+  if (story_->getCurrentPageNo() > EPSUtil::getMaxPageNo(code_)) return _doEnding();
   _preLoadVoice();
   story_->refreshPager();
   after(kSettle, [this] { _doNextPageLater2(); });
@@ -149,6 +147,11 @@ void EPSBodyLayer::_doNextPageLater2() {
   after(kFingerWait, [this, page] { _showGuideFinger(page); });
   touching_ = false;
   turning_ = false;
+}
+
+void EPSBodyLayer::_doEnding() {
+  scrollEnabled_ = false;
+  story_->endStory();
 }
 
 void EPSBodyLayer::_doNextPageLater3() {

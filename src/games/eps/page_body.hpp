@@ -49,6 +49,12 @@ class EPSBodyLayer : public EPSBaseLayer {
   void _doNextPageLater2();
   void _doNextPageLater3();
   void playMultipleVoice();
+  void playMultipleVoiceLater();
+  // The book is over: no more drags, and the frame shuts the doors.
+  void _doEnding();
+  std::string _createVoiceFileName(int page) const { return EPSUtil::voiceFile(code_, page); }
+  std::string _createVoiceFileName(int page, int part) const { return EPSUtil::voiceFile(code_, page, part); }
+  std::string _createPageImgFileName(int page) const { return EPSUtil::pageImageFile(code_, page); }
   void _showGuideFinger(int page);
   void _goFromTitleToFirstLater();
 

@@ -24,6 +24,7 @@ engine::Ptr<engine::Scene> EPSOuchiLayer::sceneWith(int story) {
 
 bool EPSOuchiLayer::init() {
   if (!EPSBaseLayer::init()) return false;
+  _preLoadSounds();
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
   addChild(engine::LayerColor::create({245, 240, 225, 255}, W, H), 0);
@@ -49,6 +50,7 @@ void EPSOuchiLayer::initWith(int story) {
 
 void EPSOuchiLayer::onEnterTransitionDidFinish() {
   EPSBaseLayer::onEnterTransitionDidFinish();
+  _playTheme();
   isEntering = false;
 }
 

@@ -11,7 +11,9 @@ class EPSOuchiLayer : public EPSBaseLayer {
   void initWith(int story);
   void onEnterTransitionDidFinish() override;
   void close(engine::Ref*);
+  // Nothing registers the page for the back key; were it registered, the key would close it.
   void backKeyCallback() { close(nullptr); }
+  std::string _createHelpImgFileName() const { return EPSUtil::parentsPictureFile(story_); }
   engine::MenuItem* closeItem() const { return close_; }
 
  private:

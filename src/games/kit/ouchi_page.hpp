@@ -68,6 +68,9 @@ class OuchiPage : public engine::Layer, public VDeviceBridgeBackKeyDelegate {
     for (const char* name :
          {"ouchi_btn_close_on.png", "ouchi_btn_close.png", "ouchi_header.png", "ouchi_img1.png"})
       cache.removeTextureForKey(Traits::Util::image(file(name)));
+    // A game whose pack holds a second, unshown information picture lets go of it too.
+    if constexpr (requires { Traits::kSecondPicture; })
+      if (Traits::kSecondPicture) cache.removeTextureForKey(Traits::Util::image(file("ouchi_img2.png")));
     return true;
   }
 

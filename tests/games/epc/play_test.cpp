@@ -3,6 +3,7 @@
 // celebration with a wrong box tried first, the pause dialog, and home to the shelf. Any missing
 // picture or sound fails; screens are kept at a phone's and a tablet's frame.
 #include <filesystem>
+#include <set>
 
 #include "games/epc/catalogue.hpp"
 #include "play/play.hpp"
@@ -26,6 +27,24 @@ std::optional<Answer> answerFor(const std::string& voice) {
   return Answer{epc::itemPictureFile(item), {int(r.origin.x), int(r.origin.y), 95, 95}};
 }
 
+// The level shows in what the three boxes of a question share: level 1 one item in three colours,
+// level 2 three items in one colour, level 3 three items in three colours.
+void expectBoxesOfLevel(Child& child, int level, int question) {
+  std::set<std::string> items;
+  std::set<json> colours;
+  int boxes = 0;
+  for (auto& s : child.state()["sprites"]) {
+    std::string file = s["file"];
+    if (file.find("/epc_item_") == std::string::npos) continue;
+    ++boxes;
+    items.insert(file);
+    colours.insert(s.value("cell", json()));
+  }
+  ASSERT_EQ(boxes, 3) << "question " << question;
+  EXPECT_EQ(items.size(), level == 1 ? 1u : 3u) << "level " << level << ", question " << question;
+  EXPECT_EQ(colours.size(), level == 2 ? 1u : 3u) << "level " << level << ", question " << question;
+}
+
 class Game : public ::testing::TestWithParam<const char*> {
  protected:
   void shot(Child& child, const std::string& name) {
@@ -34,10 +53,12 @@ class Game : public ::testing::TestWithParam<const char*> {
     EXPECT_TRUE(child.harness().shot((dir / (name + ".png")).string()));
   }
 
-  // Five questions: each waits for the spoken answer, taps a wrong box once on the first question,
-  // then the right box; ends on the celebration.
-  void playFive(Child& child, const std::string& shotName) {
+  // Five questions of a level: each waits for the spoken answer, taps a wrong box once on the first
+  // question, then the right box; ends on the celebration. The boxes show the level, and the five
+  // answers differ in what the level asks for: the item, or at level 2 the colour.
+  void playFive(Child& child, int level, const std::string& shotName) {
     ASSERT_TRUE(child.waitFor("EPCGameLayer"));
+    std::set<std::string> answers;
     for (int question = 0; question < 5; ++question) {
       child.forget();
       std::optional<Answer> answer;
@@ -46,6 +67,8 @@ class Game : public ::testing::TestWithParam<const char*> {
         answer = answerFor(child.lastHeard("epc_na_item_"));
       }
       ASSERT_TRUE(answer) << "no answer was spoken for question " << question;
+      expectBoxesOfLevel(child, level, question);
+      answers.insert(level == 2 ? answer->cell.dump() : answer->picture);
       if (question == 0) {
         child.wait(4.5);  // the hint shows on the sign from six seconds
         if (!shotName.empty()) shot(child, shotName + "_question");
@@ -77,6 +100,7 @@ class Game : public ::testing::TestWithParam<const char*> {
       }
       EXPECT_FALSE(child.lastHeard("epc_se_maru").empty()) << "question " << question;
     }
+    EXPECT_EQ(answers.size(), 5u) << "level " << level;
     ASSERT_TRUE(child.waitFor("EPCClearLayer", 10));
     child.wait(7.5);  // the show, then the buttons answer
   }
@@ -123,7 +147,7 @@ TEST_P(Game, FreeModeThroughEveryLevelAndHome) {
   const json levelCells[] = {{0, 481, 82, 81}, {0, 562, 82, 82}, {0, 644, 82, 82}};
   for (int level = 0; level < 3; ++level) {
     ASSERT_TRUE(child.tap("epc_title.png", levelCells[level])) << "level " << level + 1;
-    playFive(child, "level" + std::to_string(level + 1));
+    playFive(child, level + 1, "level" + std::to_string(level + 1));
     if (level == 0) shot(child, "clear");
     if (level < 2) {
       ASSERT_TRUE(child.tap("epc_clear.png", {780, 263, 163, 65}));
@@ -161,9 +185,9 @@ TEST_P(Game, AFixedLevelWithPauseAgainAndHome) {
   child.wait(0.5);
   EXPECT_TRUE(child.lastHeard("epc_na_title").empty()) << "no second opening";
   ASSERT_TRUE(child.tap("epc_title.png", {164, 540, 163, 65}));
-  playFive(child, "");
+  playFive(child, 2, "");
   ASSERT_TRUE(child.tap("epc_clear.png", {564, 417, 163, 65}));  // again
-  playFive(child, "");
+  playFive(child, 2, "");
   ASSERT_TRUE(child.tap("epc_title.png", {321, 406, 49, 50}));  // home on the celebration
   ASSERT_TRUE(child.waitFor("ECMGamesLayer", 10));
   child.expectNothingMissing();
