@@ -117,6 +117,8 @@ void compose(Harness& harness) {
     for (auto& child : scene ? scene->getChildren() : std::vector<engine::Ptr<engine::Node>>{})
       if (auto* shelf = dynamic_cast<ECMBaseSubMenuLayer*>(child.get())) {
         shelf->selectedGameName = content;
+        shelf->isButtonBusy =
+            true;  // as an icon's press leaves it, so no other press starts a second content
         shelf->goGameApp();
         return true;
       }

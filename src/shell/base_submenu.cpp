@@ -97,6 +97,9 @@ void ECMBaseSubMenuLayer::goGameApp() {
 
 void ECMBaseSubMenuLayer::_downloadComplete(Node* dialog, void*) {
   Ptr<Node> keep(this);
+  // What starts is what the dialog fetched, whatever was selected since.
+  if (auto* download = dynamic_cast<ECMResourceDownloadLayer*>(dialog))
+    selectedGameName = download->getGameName();
   if (dialog) removeChild(dialog, true);
   _stopTheme();
   _unLoadSounds();

@@ -283,6 +283,9 @@ void ECMTolvMenuLayer::_goGameApp() {
 
 void ECMTolvMenuLayer::_downloadComplete(Node* dialog, void*) {
   Ptr<Node> keep(this);
+  // What starts is what the dialog fetched, whatever was selected since.
+  if (auto* download = dynamic_cast<ECMResourceDownloadLayer*>(dialog))
+    selectedGameName = download->getGameName();
   if (dialog) removeChild(dialog, true);
   _unLoadSounds();
   trackEvent("contents_start", selectedGameName);

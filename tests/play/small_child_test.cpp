@@ -7,6 +7,7 @@
 #include "engine/director.hpp"
 #include "engine/events.hpp"
 #include "play.hpp"
+#include "shell/base_submenu.hpp"
 
 namespace {
 
@@ -78,6 +79,26 @@ TEST(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
     // Whatever happened, the child can still get home by the ways a screen offers.
     EXPECT_TRUE(child.home(10)) << "stuck on " << child.screen();
   }
+}
+
+// Found by the child: a second content chosen while the first one's packs were coming started in
+// their place, without its own packs. The content that starts is the one whose packs were fetched.
+TEST(SmallChild, TheContentThatStartsIsTheOneDownloaded) {
+  Child child;
+  child.intoMenu();
+  ASSERT_TRUE(child.tap("ecm_menu_btn_games.png"));
+  ASSERT_TRUE(child.waitFor("ECMGamesLayer"));
+  ECMBaseSubMenuLayer* shelf = nullptr;
+  for (auto& node : engine::Director::instance().getRunningScene()->getChildren())
+    if (!shelf) shelf = dynamic_cast<ECMBaseSubMenuLayer*>(node.get());
+  ASSERT_NE(shelf, nullptr);
+  shelf->selectedGameName = "EGR1";
+  shelf->goGameApp();
+  shelf->selectedGameName = "EGR5";  // chosen while the dialog fetches EGR1's packs
+  ASSERT_TRUE(child.waitFor("EGRTitleCreditLayer", 30));
+  child.wait(2);
+  child.expectNothingMissing();
+  EXPECT_TRUE(child.lastHeard("egr_howareyou2").empty()) << "the title of a content never downloaded";
 }
 
 }  // namespace
