@@ -3,8 +3,11 @@
 // own kind (a right card, a right box, a pulled animal, a traced letter, a turned page, a blown bubble,
 // a story read to the microphone), and left by the back key for the shelf it came from, with no
 // picture or sound asked for and absent. One app a family, so the shell's start-up is paid once.
+#include <fmt/format.h>
+
 #include <map>
 
+#include "app/data_store.hpp"
 #include "desktop/recorder.hpp"
 #include "engine/random.hpp"
 #include "game_list.hpp"
