@@ -360,7 +360,9 @@ TEST_P(EveryContent, IsDownloadedFromItsShelfPlayedAndLeftWithNothingMissing) {
     ASSERT_TRUE(child.waitFor(family.screen, 30)) << "the download did not hand over to the game";
     family.play(child);
     if (::testing::Test::HasFatalFailure()) return;
-    if (!shelf.empty()) EXPECT_TRUE(child.leaveFor(shelf)) << "stuck on " << child.screen();
+    if (!shelf.empty()) {
+      EXPECT_TRUE(child.leaveFor(shelf)) << "stuck on " << child.screen();
+    }
     child.expectNothingMissing();
     ASSERT_TRUE(child.home()) << "stuck on " << child.screen();
   }
