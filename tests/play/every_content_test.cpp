@@ -27,6 +27,7 @@
 #include "games/ewta/search_screen.hpp"
 #include "play.hpp"
 #include "shell/shelves.hpp"
+#include "shell/tolv_menu.hpp"
 #include "shell/util.hpp"
 
 namespace {
@@ -99,13 +100,20 @@ bool startFromShelf(Child& child, const Place& place) {
     if (!child.harness().hooks().openScene(8) || !child.waitFor(place.screen)) return false;
     child.wait(1.5);
     float w = float(child.harness().options().frameWidth), h = float(child.harness().options().frameHeight);
-    for (int page = 0; page < place.month; ++page) {  // a swipe to the left turns to the next month
-      child.harness().drag({{w * 0.8f, h * 0.4f}, {w * 0.2f, h * 0.4f}});
-      child.wait(1.2);
+    // A swipe to the left turns to the next month, once the last turn has settled.
+    for (int swipe = 0; swipe < 24; ++swipe) {
+      auto* menu = child.running<ECMTolvMenuLayer>();
+      if (!menu) return false;
+      if (menu->monthIndex() == place.month && !menu->moving()) break;
+      if (!menu->moving()) child.harness().drag({{w * 0.8f, h * 0.4f}, {w * 0.2f, h * 0.4f}});
+      child.wait(0.8);
     }
     auto at = inFrame(child, place.picture);
     if (!at) {
-      ADD_FAILURE() << place.picture << " is not on month page " << place.month;
+      std::string icons;
+      for (auto& s : child.state()["sprites"])
+        if (s["file"].get<std::string>().find("appicon") != std::string::npos) icons += s.dump() + "\n";
+      ADD_FAILURE() << place.picture << " is not on month page " << place.month << ":\n" << icons;
       return false;
     }
     child.harness().tap(*at);
@@ -261,9 +269,7 @@ void playBubbles(Child& child) {
     child.touchAt(diff + Vec2{70, 99});  // the first group
     ASSERT_TRUE(child.until([&] { return top->secondMenu() && !top->isButtonBusy; }, 3));
   }
-  auto& items = top->secondMenu()->getChildren();
-  ASSERT_FALSE(items.empty());
-  child.touchAt(worldOf(items.front().get()));
+  child.touchAt(diff + Vec2{72, 121});  // the group's first range
   EHMBCountLayer* count = nullptr;
   ASSERT_TRUE(child.until([&] { return (count = child.running<EHMBCountLayer>()) != nullptr; }, 5));
   ASSERT_TRUE(child.until([&] { return count->sceneState == EHMBCountLayer::kWaitingForBlow; }, 8));

@@ -101,6 +101,12 @@ class Child {
       harness_->drag({{w / 2, h * 0.65f}, {w / 2, h * 0.45f}});
       wait(0.6);
     }
+    // The end of the list stops short of the middle: there it is taken wherever it is wholly shown.
+    if (auto p = find(name); p && p->y > h * 0.12f && p->y < h * 0.88f) {
+      harness_->tap(*p);
+      look();
+      return true;
+    }
     ADD_FAILURE() << "no picture " << name << " came into view on " << screen();
     return false;
   }
@@ -187,17 +193,18 @@ class Child {
     harness_->stepOnce(1.0 / 60);
     look();
   }
-  // Leaves a game by its back key, saying "はい" where it asks, until `screenName` shows.
+  // Leaves a game by its back key, saying "はい" where it asks, until `screenName` (or the main menu,
+  // where the back key leads from some games) shows.
   bool leaveFor(const std::string& screenName, int presses = 6) {
     for (int press = 0; press < presses; ++press) {
       wait(1.5);
-      if (screen() == screenName && state_["dialog"].is_null()) return true;
+      if ((screen() == screenName || screen() == "ECMMenuLayer") && state_["dialog"].is_null()) return true;
       if (state_["dialog"].is_object())
         answerDialog(0);
       else
         harness_->back();
     }
-    return waitFor(screenName, 5);
+    return screen() == screenName || screen() == "ECMMenuLayer";
   }
   void expectNothingMissing() const {
     EXPECT_EQ(state_["missing"], json::array()) << "missing pictures or sounds";
