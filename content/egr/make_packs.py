@@ -134,9 +134,13 @@ def common_pack():
         {"file": "EGR/images/egr_replay_haikei.png", "size": PAGE, "draw": "compose", "layers": [
             {"kind": "room", "box": [0, 0, 568, 360]},
             text("えを タッチして もういちど きこう", [84, 40, 400, 40], 20, "berry_dark")]},
-        {"file": "EGR/images/egr_saiten_haikei.png", "size": [490, 290], "draw": "compose", "layers": [
-            {"kind": "panel", "colour": "paper", "border": "wood", "box": [0, 0, 490, 290]},
-            text("げんき メーター", [110, 14, 180, 30], 20, "berry_dark")]},
+        # The size of a page, so that it covers the story's last page when that is hidden, and so that
+        # the score's digits (145 and 180 points from its left) stand clear of the ending menu's
+        # buttons in the middle; the board keeps inside a tablet's narrower and a phone's lower screen.
+        {"file": "EGR/images/egr_saiten_haikei.png", "size": PAGE, "draw": "compose", "layers": [
+            {"kind": "room", "box": [0, 0, *PAGE]},
+            {"kind": "panel", "colour": "paper", "border": "wood", "box": [48, 20, 472, 320]},
+            text("げんき メーター", [110, 34, 180, 30], 20, "berry_dark")]},
         {"file": "EGR/images/egr_microphone.png", "size": [200, 140], "draw": "compose", "layers": [
             {"kind": "rect", "colour": "grey", "radius": 30, "box": [20, 10, 60, 130]},
             {"kind": "thing", "ref": "fluent:studio-microphone", "box": [10, 14, 80, 80]},

@@ -28,6 +28,8 @@ class Audio {
   void resumeMusic();
   void rewindMusic();
   bool isMusicPlaying() const;
+  // The full path of the track that plays now; empty when none plays (or it is paused).
+  std::string playingMusic() const;
   // True once a track is loaded or playing, until stopMusic() or end().
   bool willPlayMusic() const;
   void setMusicVolume(float volume);  // 0 to 1

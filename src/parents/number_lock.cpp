@@ -194,6 +194,12 @@ bool VNumberLockLayer::init() {
   return initWithStyle(smallSheetAsLarge());
 }
 
+Ptr<Sprite> VNumberLockLayer::_createSprite(const std::string& file, const Rect& rect, Vec2 position) const {
+  auto sprite = Sprite::create(file, rect);
+  if (sprite) sprite->setPosition(position);
+  return sprite;
+}
+
 void VNumberLockBase::changeNumber() {
   // The first three of a shuffled list of the ten digits: three different digits.
   auto& rng = randomEngine();

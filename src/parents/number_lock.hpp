@@ -163,6 +163,9 @@ class VNumberLockLayer : public VNumberLockBase {
   }
   virtual bool init();
   const std::string& getSheetPath() const { return sheetPath; }
+  // A sprite of one cell of the file, placed at the position.
+  engine::Ptr<engine::Sprite> _createSprite(const std::string& file, const engine::Rect& rect,
+                                            engine::Vec2 position) const;
 
  private:
   std::string sheetPath;

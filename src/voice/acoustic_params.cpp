@@ -17,7 +17,8 @@ namespace lumeko::voice {
 
 namespace {
 constexpr float kFloorDb = -96.0f;
-constexpr double kFullScaleSquare = 32768.0 * 32768.0;  // mean square of the rectangular window at full scale
+constexpr float kFullScale = 32768.0f;  // the power reference: the window's mean square at full scale
+constexpr int kRectangular = 0;
 
 // Band edges in bins of the long-term spectrum at 8000 Hz, each limited to 256.
 constexpr std::array<int, 6> kBandEdges{0,
@@ -28,7 +29,7 @@ constexpr std::array<int, 6> kBandEdges{0,
                                         std::min(512 * 8000 / 8000, 256)};
 }  // namespace
 
-void prepare_segment_record(SegmentRecord& rec, std::span<const std::int16_t> samples, int rate) {
+void _prepare_sound_memb(SegmentRecord& rec, std::span<const std::int16_t> samples, int rate) {
   rec = SegmentRecord{};
   rec.samples = samples;
   rec.rate = rate;
@@ -40,9 +41,30 @@ void prepare_segment_record(SegmentRecord& rec, std::span<const std::int16_t> sa
     v->assign(n, 0.0f);
   }
   rec.avg_spectrum.assign(512, 0.0f);
+  _prepare_fft(rec);
 }
 
-int set_window(std::span<float> w, int type) {
+void _prepare_fft(SegmentRecord& rec) {
+  rec.fft_window.assign(static_cast<std::size_t>(rec.fft_len), 0.0f);
+  _set_window(rec.fft_window, 1);
+  rec.fft_buffer.assign(static_cast<std::size_t>(2 * rec.fft_len), 0.0f);
+}
+
+void _purge_fft(SegmentRecord& rec) {
+  rec.fft_window.clear();
+  rec.fft_buffer.clear();
+}
+
+int _purge_sound_memb(SegmentRecord* rec) {
+  if (rec == nullptr) return -1;
+  _purge_fft(*rec);
+  *rec = SegmentRecord{};
+  return 0;
+}
+
+void _get_para_replace(SegmentRecord& /*rec*/) {}
+
+int _set_window(std::span<float> w, int type) {
   const auto n = static_cast<int>(w.size());
   const auto step = static_cast<float>(2.0 * std::numbers::pi / n);
   for (int i = 0; i < n; ++i) {
@@ -64,56 +86,96 @@ int set_window(std::span<float> w, int type) {
   return 0;
 }
 
-int frame_power(SegmentRecord& rec, int n_frames) {
-  const auto length = static_cast<int>(rec.samples.size());
-  if (n_frames != (length - rec.frame_len) / rec.shift + 1) return -6005;
-  const int half = rec.frame_len / 2;
-  for (int i = 0; i < n_frames; ++i) {
-    // Frame centred on sample 160 i, zeros outside the segment, rectangular window.
-    const int first = std::max(i * rec.shift - half, 0);
-    const int last = std::min(i * rec.shift + half, length);
-    float sum = 0.0f;
-    for (int k = first; k < last; ++k) {
-      const auto x = static_cast<float>(rec.samples[static_cast<std::size_t>(k)]);
-      sum += x * x;
-    }
-    const float ms = sum / static_cast<float>(rec.frame_len);
-    float level = kFloorDb;
-    if (ms > 0.0f)
-      level = std::max(static_cast<float>(10.0 * std::log10(double{ms} / kFullScaleSquare)), kFloorDb);
-    rec.power_db[static_cast<std::size_t>(i)] = level;
-  }
-  return 0;
+void init_powinfo(PowInfo& info) {
+  info = PowInfo{};
 }
 
-int frame_rms(SegmentRecord& rec, int n_frames) {
-  const auto length = static_cast<int>(rec.samples.size());
-  if (n_frames != (length - rec.frame_len) / rec.shift + 1) return -6005;
-  const int half = rec.frame_len / 2;
-  for (int i = 0; i < n_frames; ++i) {
-    const int first = std::max(i * rec.shift - half, 0);
-    const int last = std::min(i * rec.shift + half, length);
+bool check_powinfo(const PowInfo& info, int frame_len, int window_type, float full_scale) {
+  return info.frame_len == frame_len && info.window_type == window_type && info.full_scale == full_scale;
+}
+
+std::span<const float> get_window_pointer(PowInfo& info, int frame_len, int window_type, float full_scale) {
+  if (!check_powinfo(info, frame_len, window_type, full_scale)) {
+    info.frame_len = frame_len;
+    info.window_type = window_type;
+    info.full_scale = full_scale;
+    info.window.assign(static_cast<std::size_t>(std::max(frame_len, 0)), 0.0f);
+    _set_window(info.window, window_type);
     double sum = 0.0;
-    for (int k = first; k < last; ++k) {
-      const double x = rec.samples[static_cast<std::size_t>(k)];
-      sum += x * x;
-    }
-    rec.rms[static_cast<std::size_t>(i)] =
-        last > first ? static_cast<float>(std::sqrt(sum / (last - first))) : 0.0f;
+    for (float w : info.window) sum += double{w * full_scale} * double{w * full_scale};
+    info.meansquare = frame_len > 0 ? sum / frame_len : 0.0;
   }
+  return info.window;
+}
+
+double get_meansquare(PowInfo& info, int frame_len, int window_type, float full_scale) {
+  get_window_pointer(info, frame_len, window_type, full_scale);
+  return info.meansquare;
+}
+
+FrameBounds adjust_flen(int centre, int frame_len, int length) {
+  const int half = frame_len / 2;
+  return {std::max(centre - half, 0), std::min(centre + half, length)};
+}
+
+float calc_windowed_mean_square(std::span<const std::int16_t> samples, FrameBounds frame, int frame_len) {
+  float sum = 0.0f;
+  for (int k = frame.first; k < frame.last; ++k) {
+    const auto x = static_cast<float>(samples[static_cast<std::size_t>(k)]);
+    sum += x * x;
+  }
+  return sum / static_cast<float>(frame_len);
+}
+
+float _power_in(float mean_square, double reference) {
+  if (mean_square <= 0.0f) return kFloorDb;
+  return std::max(static_cast<float>(10.0 * std::log10(double{mean_square} / reference)), kFloorDb);
+}
+
+float _get_power_in(const SegmentRecord& rec, int frame, double reference) {
+  const FrameBounds bounds =
+      adjust_flen(frame * rec.shift, rec.frame_len, static_cast<int>(rec.samples.size()));
+  return _power_in(calc_windowed_mean_square(rec.samples, bounds, rec.frame_len), reference);
+}
+
+float _get_rms_in(const SegmentRecord& rec, int frame) {
+  const FrameBounds b = adjust_flen(frame * rec.shift, rec.frame_len, static_cast<int>(rec.samples.size()));
+  double sum = 0.0;
+  for (int k = b.first; k < b.last; ++k) {
+    const double x = rec.samples[static_cast<std::size_t>(k)];
+    sum += x * x;
+  }
+  return b.last > b.first ? static_cast<float>(std::sqrt(sum / (b.last - b.first))) : 0.0f;
+}
+
+int power(SegmentRecord& rec, int n_frames) {
+  const auto length = static_cast<int>(rec.samples.size());
+  if (n_frames != (length - rec.frame_len) / rec.shift + 1) return -6005;
+  // Frame centred on sample 160 i, zeros outside the segment, rectangular window at full scale.
+  PowInfo info;
+  const double reference = get_meansquare(info, rec.frame_len, kRectangular, kFullScale);
+  for (int i = 0; i < n_frames; ++i)
+    rec.power_db[static_cast<std::size_t>(i)] = _get_power_in(rec, i, reference);
   return 0;
 }
 
-void get_power(SegmentRecord& rec) {
-  frame_power(rec, rec.n_frames);
-  frame_rms(rec, rec.n_frames);
+int rms(SegmentRecord& rec, int n_frames) {
+  const auto length = static_cast<int>(rec.samples.size());
+  if (n_frames != (length - rec.frame_len) / rec.shift + 1) return -6005;
+  for (int i = 0; i < n_frames; ++i) rec.rms[static_cast<std::size_t>(i)] = _get_rms_in(rec, i);
+  return 0;
+}
+
+void _get_power(SegmentRecord& rec) {
+  power(rec, rec.n_frames);
+  rms(rec, rec.n_frames);
   rec.row[kPowerMean] = cal_mean_aug(rec.power_db, rec.voiced);
   rec.mean_power_db = cal_mean(rec.power_db);
   // Every frame is used: the test against 1.5 x rms_threshold is not applied.
   std::fill(rec.frame_used.begin(), rec.frame_used.end(), 1);
 }
 
-float oneframe_spectral_entropy(std::span<const float> mag, int first_bin, int end_bin) {
+float _oneframe_spectral_entropy(std::span<const float> mag, int first_bin, int end_bin) {
   float total = 0.0f;
   for (int k = first_bin; k < end_bin; ++k) total += mag[static_cast<std::size_t>(k)];
   if (!(total > 0.0f)) return -0.0f;
@@ -125,17 +187,50 @@ float oneframe_spectral_entropy(std::span<const float> mag, int first_bin, int e
   return -h;
 }
 
-void mag_to_db(std::span<const float> in, std::span<float> out) {
+void _mag_to_db(std::span<const float> in, std::span<float> out) {
   for (std::size_t i = 0; i < in.size() && i < out.size(); ++i) {
     out[i] = in[i] > 0.0f ? static_cast<float>(10.0 * std::log10(double{in[i]} + 1e-300)) : 0.0f;
   }
 }
 
-void mag_to_lin(std::span<const float> in, std::span<float> out) {
+void _mag_to_lin(std::span<const float> in, std::span<float> out) {
   for (std::size_t i = 0; i < in.size() && i < out.size(); ++i) out[i] = std::sqrt(std::max(in[i], 0.0f));
 }
 
-void get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
+void _oneframe_power_spectrum_i_load(const SpectraStore& spectra, int j, std::span<float> out) {
+  const auto spectrum = spectra.spectrum(j);
+  for (std::size_t k = 0; k < out.size() && k < spectrum.size(); ++k) {
+    const std::int32_t bin = spectrum[k];
+    out[k] = bin < 0 ? 2147483648.0f : static_cast<float>(bin);  // a wrapped bin is 2^31
+  }
+}
+
+void _get_subband(SegmentRecord& rec) {
+  constexpr int kBins = kSpectrumBins;
+  // _get_subband: levels relative to the mean frame power and 96 dB, five bands.
+  const float offset = rec.mean_power_db + 96.0f;
+  for (int k = 0; k < kBins; ++k) rec.avg_spectrum[static_cast<std::size_t>(k)] -= offset;
+  for (int b = 0; b < 5; ++b) {
+    const int lo = kBandEdges[static_cast<std::size_t>(b)], hi = kBandEdges[static_cast<std::size_t>(b) + 1];
+    float sum = 0.0f;
+    for (int k = lo; k < hi; ++k) sum += rec.avg_spectrum[static_cast<std::size_t>(k)];
+    rec.row[static_cast<std::size_t>(kBand1Level + b)] = hi > lo ? sum / static_cast<float>(hi - lo) : 0.0f;
+  }
+}
+
+void _get_spectral_tilt(SegmentRecord& rec) {
+  constexpr int kBins = kSpectrumBins;
+  // _get_spectral_tilt: largest bin minus the mean of bins 128..192 (2000 to 3000 Hz).
+  const int tilt_lo = 512 * 2000 / 8000, tilt_hi = 512 * 3000 / 8000;
+  float sum = 0.0f;
+  for (int k = tilt_lo; k <= tilt_hi; ++k) sum += rec.avg_spectrum[static_cast<std::size_t>(k)];
+  const float mean = sum / static_cast<float>(tilt_hi - tilt_lo + 1);
+  float largest = -300.0f;
+  for (int k = 0; k < kBins; ++k) largest = std::max(largest, rec.avg_spectrum[static_cast<std::size_t>(k)]);
+  rec.row[kSpectralTilt] = largest - mean;
+}
+
+void _get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
   constexpr int kBins = kSpectrumBins;
   const int entropy_end = std::min(256, 512 * 4000 / rec.rate);
   int used = 0;
@@ -147,20 +242,15 @@ void get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
       if (spectra.count == 0) continue;
       stored = j % spectra.count;
     }
-    const auto spectrum = spectra.spectrum(stored);
-    for (int k = 0; k < kBins; ++k) {
-      const std::int32_t bin = spectrum[static_cast<std::size_t>(k)];
-      value[static_cast<std::size_t>(k)] =
-          bin < 0 ? 2147483648.0f : static_cast<float>(bin);  // a wrapped bin is 2^31
-    }
-    mag_to_db(value, level);
-    mag_to_lin(value, magnitude);
+    _oneframe_power_spectrum_i_load(spectra, stored, value);
+    _mag_to_db(value, level);
+    _mag_to_lin(value, magnitude);
     if (rec.frame_used[static_cast<std::size_t>(j)] != 0) {
       for (int k = 0; k < kBins; ++k)
         rec.avg_spectrum[static_cast<std::size_t>(k)] += level[static_cast<std::size_t>(k)];
       ++used;
     }
-    rec.entropy[static_cast<std::size_t>(j)] = oneframe_spectral_entropy(magnitude, 0, entropy_end);
+    rec.entropy[static_cast<std::size_t>(j)] = _oneframe_spectral_entropy(magnitude, 0, entropy_end);
   }
   if (used > 0) {
     for (int k = 0; k < kBins; ++k) rec.avg_spectrum[static_cast<std::size_t>(k)] /= static_cast<float>(used);
@@ -172,29 +262,13 @@ void get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
   rec.row[kEntropyMean] = entropy.mean;
   rec.row[kEntropySd] = entropy.sd;
 
-  // _get_subband: levels relative to the mean frame power and 96 dB, five bands.
-  const float offset = rec.mean_power_db + 96.0f;
-  for (int k = 0; k < kBins; ++k) rec.avg_spectrum[static_cast<std::size_t>(k)] -= offset;
-  for (int b = 0; b < 5; ++b) {
-    const int lo = kBandEdges[static_cast<std::size_t>(b)], hi = kBandEdges[static_cast<std::size_t>(b) + 1];
-    float sum = 0.0f;
-    for (int k = lo; k < hi; ++k) sum += rec.avg_spectrum[static_cast<std::size_t>(k)];
-    rec.row[static_cast<std::size_t>(kBand1Level + b)] = hi > lo ? sum / static_cast<float>(hi - lo) : 0.0f;
-  }
-
-  // _get_spectral_tilt: largest bin minus the mean of bins 128..192 (2000 to 3000 Hz).
-  const int tilt_lo = 512 * 2000 / 8000, tilt_hi = 512 * 3000 / 8000;
-  float sum = 0.0f;
-  for (int k = tilt_lo; k <= tilt_hi; ++k) sum += rec.avg_spectrum[static_cast<std::size_t>(k)];
-  const float mean = sum / static_cast<float>(tilt_hi - tilt_lo + 1);
-  float largest = -300.0f;
-  for (int k = 0; k < kBins; ++k) largest = std::max(largest, rec.avg_spectrum[static_cast<std::size_t>(k)]);
-  rec.row[kSpectralTilt] = largest - mean;
+  _get_subband(rec);
+  _get_spectral_tilt(rec);
 }
 
-void oneframe_power_spectrum_fixed(std::span<const std::int16_t> frame, std::span<std::int64_t> power_out) {
+void _oneframe_power_spectrum_i(std::span<const std::int16_t> frame, std::span<std::int64_t> power_out) {
   std::array<float, kFrameLength> hann{};
-  set_window(hann, 1);
+  _set_window(hann, 1);
   FixedFrame work{};
   for (std::size_t i = 0; i < frame.size() && i < work.size(); ++i) {
     const auto q14 = static_cast<std::int32_t>(hann[i] * 16384.0f);
@@ -206,23 +280,22 @@ void oneframe_power_spectrum_fixed(std::span<const std::int16_t> frame, std::spa
   }
 }
 
-AcousticResult acoustic_parameters(const AcousticContext& ctx, std::span<const std::int16_t> samples,
-                                   int rate) {
+AcousticResult AcouPara(const AcousticContext& ctx, std::span<const std::int16_t> samples, int rate) {
   AcousticResult out;
   SpeechRateDetector detector;
   fdec_init(detector, *ctx.trig, ctx.cos_window, rate);
 
   SegmentRecord rec;
-  prepare_segment_record(rec, samples, rate);
+  _prepare_sound_memb(rec, samples, rate);
   if (ctx.use_voice) {
     SpectraStore spectra;
-    get_pitch(rec, spectra);
-    get_formants(rec);
-    get_formant_stats(rec);
-    get_formant_norm(rec);
-    get_bandwidth_stats(rec);
-    get_power(rec);
-    get_spectral_features(rec, spectra);
+    _get_pitch(rec, spectra);
+    _get_formant(rec);
+    _get_stat(rec);
+    _get_formant_norm(rec);
+    _get_bandwidth(rec);
+    _get_power(rec);
+    _get_spectral_features(rec, spectra);
   }
   if (ctx.use_rate) {
     find_speech_rate_loudness(*ctx.fft, detector, samples, 0, static_cast<int>(samples.size()), kRateBlock,
@@ -246,7 +319,7 @@ void print_info(const char* label, const char* text, const ParameterRow& row) {
   std::printf("\n");
 }
 
-void print_para(const SegmentRecord& r) {
+void _print_para(const SegmentRecord& r) {
   std::printf("#           F0       F1      F2      F3       B1      B2      B3  voiced\n");
   std::fflush(stdout);
   for (std::size_t i = 0; i < static_cast<std::size_t>(r.n_frames); ++i) {

@@ -29,15 +29,21 @@ FixedTables make_tables() {
     t.log_octave[i] = static_cast<std::int16_t>(301 * i);
     t.log_mantissa[i] = static_cast<std::int16_t>(std::lround(1000.0 * std::log10(1.0 + i / 32.0)));
   }
-  std::size_t s = 0;
-  for (unsigned i = 0; i < 512; ++i) {
-    const unsigned r = reverse9(i);
-    if (i < r) t.bitrev_swaps[s++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(r)};
-  }
+  t.bitrev_swaps = gen_fft_tbl();
   return t;
 }
 
 }  // namespace
+
+BitReversalSwaps gen_fft_tbl() {
+  BitReversalSwaps swaps{};
+  std::size_t s = 0;
+  for (unsigned i = 0; i < 512; ++i) {
+    const unsigned r = reverse9(i);
+    if (i < r) swaps[s++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(r)};
+  }
+  return swaps;
+}
 
 const FixedTables& fixed_tables() {
   static const FixedTables tables = make_tables();

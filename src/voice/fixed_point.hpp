@@ -23,12 +23,16 @@ constexpr std::int32_t wrap32(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
 }
 
+// The swap list of the bit-reversal step: every pair i < rev9(i).
+using BitReversalSwaps = std::array<std::pair<std::uint16_t, std::uint16_t>, 240>;
+BitReversalSwaps gen_fft_tbl();
+
 struct FixedTables {
   std::array<std::int32_t, 512> hann_q15{};     // win: round(32768 (0.5 - 0.5 cos(2 pi n / 512)))
   std::array<std::int32_t, 640> cos_q14{};      // cs: round(16384 cos(2 pi k / 512)); cs[k + 128] = -sin
   std::array<std::int16_t, 32> log_octave{};    // log_tbl0[e] = 301 e
   std::array<std::int16_t, 32> log_mantissa{};  // log_tbl1[m] = round(1000 log10(1 + m / 32))
-  std::array<std::pair<std::uint16_t, std::uint16_t>, 240> bitrev_swaps{};  // i < rev9(i)
+  BitReversalSwaps bitrev_swaps{};              // gen_fft_tbl
 };
 
 // Immutable tables, made once.

@@ -36,7 +36,7 @@ void butterflies(std::span<float> d, const TrigTable& table, int n, int sign) {
 }
 }  // namespace
 
-TrigTable make_trig_table(int n) {
+TrigTable makeTrigTab(int n) {
   TrigTable t;
   t.n = n;
   t.pairs.resize(static_cast<std::size_t>(2 * (n + 1)));
@@ -71,10 +71,10 @@ void bit_reverse_inplace(std::span<float> data, int n) {
   }
 }
 
-void fft_minus(std::span<float> data, const TrigTable& table, int n) {
+void myfour1minus(std::span<float> data, const TrigTable& table, int n) {
   butterflies(data, table, n, -1);
 }
-void fft_plus(std::span<float> data, const TrigTable& table, int n) {
+void myfour1plus(std::span<float> data, const TrigTable& table, int n) {
   butterflies(data, table, n, +1);
 }
 
@@ -83,7 +83,7 @@ void real_fft_opt(const FloatFft& fft, std::span<float> data, int m) {
   const int half = m / 2;
   // Even samples as real parts, odd samples as imaginary parts of M/2 complex values.
   bit_reverse_inplace(data, half);
-  fft_minus(data, table, half);
+  myfour1minus(data, table, half);
   // Split step: X[k] = (Z[k] + Z*[N-k]) / 2 - j W^k (Z[k] - Z*[N-k]) / 2, W = e^(-2 pi j / M).
   const float z0r = data[0], z0i = data[1];
   std::array<float, 2> nyquist{z0r - z0i, 0.0f};
@@ -133,7 +133,7 @@ void real_ifft_opt(const FloatFft& fft, std::span<float> data, int m) {
     data[b + 1] = -ei + orr;
   }
   bit_reverse_inplace(data, half);
-  fft_plus(data, table, half);
+  myfour1plus(data, table, half);
   for (float& v : data.first(static_cast<std::size_t>(m))) v *= 2.0f;  // unscaled: M x the samples
 }
 

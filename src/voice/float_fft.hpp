@@ -14,7 +14,7 @@ struct TrigTable {
 };
 
 // makeTrigTab.
-TrigTable make_trig_table(int n);
+TrigTable makeTrigTab(int n);
 
 // The FFT handle (init_dft): a view of the trig table. delete_dft has nothing to release.
 struct FloatFft {
@@ -33,8 +33,8 @@ std::vector<float> generate_cosine_win(int n);
 void bit_reverse_inplace(std::span<float> data, int n);
 // myfour1minus / myfour1plus: in-place complex FFT of n points (n <= table.n, after bit reversal); a
 // stage of length len reads the table with the stride table.n / len, which gives its angles 2 pi k / len.
-void fft_minus(std::span<float> data, const TrigTable& table, int n);
-void fft_plus(std::span<float> data, const TrigTable& table, int n);
+void myfour1minus(std::span<float> data, const TrigTable& table, int n);
+void myfour1plus(std::span<float> data, const TrigTable& table, int n);
 
 // real_fft_opt: forward transform of M real samples in place (M + 2 floats of room); bins 0..M/2 as
 // complex pairs, unnormalised. real_ifft_opt: the matching inverse, unscaled.

@@ -63,15 +63,14 @@ double determinant(std::array<std::array<double, 3>, 3> m, int n) {
 
 }  // namespace
 
-void first_difference(std::span<const std::int16_t> in, std::span<std::int32_t> out,
-                      std::int32_t& diff_prev) {
+void i_diff_1(std::span<const std::int16_t> in, std::span<std::int32_t> out, std::int32_t& diff_prev) {
   for (std::size_t n = 0; n < in.size(); ++n) {
     out[n] = in[n] - diff_prev;
     diff_prev = in[n];
   }
 }
 
-void hamming_q14(std::span<const std::int32_t> in, std::span<std::int32_t> out) {
+void avl_ihamming(std::span<const std::int32_t> in, std::span<std::int32_t> out) {
   const auto& w = hamming_table().w;
   for (std::size_t i = 0; i < in.size() && i < w.size(); ++i) {
     const std::int64_t p = std::int64_t{w[i]} * in[i];
@@ -79,7 +78,7 @@ void hamming_q14(std::span<const std::int32_t> in, std::span<std::int32_t> out) 
   }
 }
 
-void autocorrelation(std::span<const std::int32_t> x, int order, std::span<std::int64_t> r) {
+void avl_iautcor(std::span<const std::int32_t> x, int order, std::span<std::int64_t> r) {
   const auto n = static_cast<int>(x.size());
   for (int i = 0; i <= order; ++i) {
     std::int64_t sum = 0;
@@ -89,7 +88,7 @@ void autocorrelation(std::span<const std::int32_t> x, int order, std::span<std::
   }
 }
 
-LpcCoefficients levinson_q13(std::span<const std::int64_t> r_in, int order) {
+LpcCoefficients avl_idurbin(std::span<const std::int64_t> r_in, int order) {
   LpcCoefficients lpc;
   lpc.order = order;
   // 1. Normalise r[0] to at most 131,071 and shift the other lags alike.
@@ -164,7 +163,7 @@ Envelope lpc_envelope(const LpcCoefficients& lpc) {
   return env;
 }
 
-std::vector<float> pick_peaks(int rate, int n_bins, std::span<const float> e) {
+std::vector<float> peakPick(int rate, int n_bins, std::span<const float> e) {
   std::vector<float> peaks;
   if (n_bins <= 8) return peaks;
   std::vector<int> sign(static_cast<std::size_t>(n_bins), -1);
@@ -296,31 +295,31 @@ int peak(std::span<const float> v, int start_bin, int target_bin) {
   }
 }
 
-FrameFormants formants_of_frame(std::span<const std::int16_t> frame, int rate, int order,
-                                std::int32_t& diff_prev) {
+FrameFormants avlx_i_getformant2(std::span<const std::int16_t> frame, int rate, int order,
+                                 std::int32_t& diff_prev) {
   FrameFormants out;
   if (static_cast<int>(frame.size()) > kFixedFftSize) return out;  // FFT size below the frame length
   std::array<std::int32_t, kFixedFftSize> diff{}, windowed{};
-  first_difference(frame, diff, diff_prev);
-  hamming_q14(std::span(diff).first(frame.size()), windowed);
+  i_diff_1(frame, diff, diff_prev);
+  avl_ihamming(std::span(diff).first(frame.size()), windowed);
   std::array<std::int64_t, LpcCoefficients::kMaxOrder + 1> r{};
-  autocorrelation(std::span(windowed).first(frame.size()), order, r);
-  const LpcCoefficients lpc = levinson_q13(r, order);
+  avl_iautcor(std::span(windowed).first(frame.size()), order, r);
+  const LpcCoefficients lpc = avl_idurbin(r, order);
   const Envelope env = lpc_envelope(lpc);
-  out.peaks = pick_peaks(rate, 256, env);
+  out.peaks = peakPick(rate, 256, env);
   if (out.peaks.size() >= 3) {
     for (std::size_t i = 0; i < 3; ++i) out.bandwidth[i] = bandwidth(rate, 256, env, out.peaks[i]);
   }
   return out;
 }
 
-void get_formants(SegmentRecord& rec) {
+void _get_formant(SegmentRecord& rec) {
   std::int32_t diff_prev = 0;
   int order = rec.rate / 1000 + 2;
   if (order > 33) order = 32;
   for (int i = 0; i < rec.n_frames; ++i) {
     const auto frame = rec.samples.subspan(static_cast<std::size_t>(i) * kFrameShift, kFrameLength);
-    const FrameFormants ff = formants_of_frame(frame, rec.rate, order, diff_prev);
+    const FrameFormants ff = avlx_i_getformant2(frame, rec.rate, order, diff_prev);
     const auto fi = static_cast<std::size_t>(i);
     rec.peaks[fi] = static_cast<int>(ff.peaks.size());
     if (ff.peaks.size() > 2) {
@@ -341,7 +340,7 @@ void mark_voiced(SegmentRecord& rec) {
 }
 }  // namespace
 
-void get_formant_stats(SegmentRecord& rec) {
+void _get_stat(SegmentRecord& rec) {
   const MeanSd f0 = get_stat_aug(rec.f0, rec.voiced);
   rec.row[kF0Mean] = f0.mean;
   rec.row[kF0Sd] = f0.sd;
@@ -358,14 +357,14 @@ double melscale(double f) {
   return 1442.6950408889634 * std::log(f / 1000.0 + 1.0);
 }
 
-void get_formant_norm(SegmentRecord& rec) {
+void _get_formant_norm(SegmentRecord& rec) {
   const double m1 = melscale(rec.row[kF1Mean]);
   const double m2 = melscale(rec.row[kF2Mean]);
   const double m3 = melscale(rec.row[kF3Mean]);
   rec.row[kFormantNorm] = static_cast<float>(std::sqrt(m1 * m1 + m2 * m2 + m3 * m3));
 }
 
-void get_bandwidth_stats(SegmentRecord& rec) {
+void _get_bandwidth(SegmentRecord& rec) {
   mark_voiced(rec);
   rec.row[kB1Mean] = cal_mean_aug_pos(rec.b1, rec.voiced, true);
   rec.row[kB2Mean] = cal_mean_aug_pos(rec.b2, rec.voiced, true);

@@ -31,17 +31,17 @@ struct FrameFormants {
 };
 
 // i_diff_1: first difference against the previous sample kept across frames (diff_prev).
-void first_difference(std::span<const std::int16_t> in, std::span<std::int32_t> out, std::int32_t& diff_prev);
+void i_diff_1(std::span<const std::int16_t> in, std::span<std::int32_t> out, std::int32_t& diff_prev);
 // avl_ihamming: Q14 Hamming window with rounding away from zero.
-void hamming_q14(std::span<const std::int32_t> in, std::span<std::int32_t> out);
+void avl_ihamming(std::span<const std::int32_t> in, std::span<std::int32_t> out);
 // avl_iautcor: r[i] = sum ((x[n] x[n + i]) >> 5), i = 0..order.
-void autocorrelation(std::span<const std::int32_t> x, int order, std::span<std::int64_t> r);
+void avl_iautcor(std::span<const std::int32_t> x, int order, std::span<std::int64_t> r);
 // avl_idurbin: Levinson-Durbin in Q13.
-LpcCoefficients levinson_q13(std::span<const std::int64_t> r, int order);
+LpcCoefficients avl_idurbin(std::span<const std::int64_t> r, int order);
 // Steps 6-7 of avlx_i_getformant2: the envelope of the inverse filter, 70 - 5 ln(P / Pmax + 0.001).
 Envelope lpc_envelope(const LpcCoefficients& lpc);
 // peakPick over N bins of E.
-std::vector<float> pick_peaks(int rate, int n_bins, std::span<const float> envelope);
+std::vector<float> peakPick(int rate, int n_bins, std::span<const float> envelope);
 // bandwidth: -3 edges by interpolation, or by a least-squares parabola.
 float bandwidth(int rate, int n_bins, std::span<const float> envelope, float frequency);
 
@@ -54,15 +54,15 @@ float intcep(float x1, float y1, float x2, float y2, float target);
 int peak(std::span<const float> values, int start_bin, int target_bin);
 
 // avlx_i_getformant2: one frame of 512 samples.
-FrameFormants formants_of_frame(std::span<const std::int16_t> frame, int rate, int order,
-                                std::int32_t& diff_prev);
+FrameFormants avlx_i_getformant2(std::span<const std::int16_t> frame, int rate, int order,
+                                 std::int32_t& diff_prev);
 
 // _get_formant: all frames of the segment into the record (F and B only for frames with three peaks).
-void get_formants(SegmentRecord& record);
+void _get_formant(SegmentRecord& record);
 // _get_stat, _get_formant_norm (with melscale), _get_bandwidth.
-void get_formant_stats(SegmentRecord& record);
+void _get_stat(SegmentRecord& record);
 double melscale(double f);
-void get_formant_norm(SegmentRecord& record);
-void get_bandwidth_stats(SegmentRecord& record);
+void _get_formant_norm(SegmentRecord& record);
+void _get_bandwidth(SegmentRecord& record);
 
 }  // namespace lumeko::voice

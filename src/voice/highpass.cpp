@@ -7,8 +7,8 @@
 
 namespace lumeko::voice {
 
-void biquad(std::span<const std::int16_t> in, std::span<std::int16_t> out, BiquadState& state,
-            const BiquadCoefficients& c) {
+void biquad_new(std::span<const std::int16_t> in, std::span<std::int16_t> out, BiquadState& state,
+                const BiquadCoefficients& c) {
   const float a0 = c.numerator[0], a1 = c.numerator[1], a2 = c.numerator[2];
   const float d1 = c.denominator[1], d2 = c.denominator[2];
   // A delay line below this is flushed to zero. That changes no output: such a value is lost in rounding

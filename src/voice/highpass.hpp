@@ -25,8 +25,8 @@ struct BiquadState {
 };
 
 // biquad_new: direct form II in float, output clamped to 16 bits and truncated; in and out may alias.
-void biquad(std::span<const std::int16_t> in, std::span<std::int16_t> out, BiquadState& state,
-            const BiquadCoefficients& c);
+void biquad_new(std::span<const std::int16_t> in, std::span<std::int16_t> out, BiquadState& state,
+                const BiquadCoefficients& c);
 
 // normalize_amp: scale by 32512 / peak when the peak is above 32,512.
 void normalize_amp(std::span<std::int16_t> samples);

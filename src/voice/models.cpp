@@ -45,7 +45,7 @@ std::array<double, kModelFeatures> model_features(const ParameterRow& row, doubl
   return x;
 }
 
-float gender_score(const ParameterRow& row) {
+float anm_calc_gender2(const ParameterRow& row) {
   const double g = evaluate(kGenderModel, model_features(row, 0.0));
   if (g < -1.0) return -1.0f;
   if (g >= 1.0) return 1.0f;
@@ -62,7 +62,7 @@ int raw_tension(const ParameterRow& row, int f0_base) {
   return static_cast<int>(t);
 }
 
-void recalc_tension(std::span<const ParameterRow> rows, int f0_base, std::span<SegmentModelResult> out) {
+void anm_recalc_tension(std::span<const ParameterRow> rows, int f0_base, std::span<SegmentModelResult> out) {
   float loudest = -100.0f;
   bool found = false;
   for (const ParameterRow& row : rows) {
@@ -87,7 +87,7 @@ void recalc_tension(std::span<const ParameterRow> rows, int f0_base, std::span<S
   }
 }
 
-float age_estimate(const ParameterRow& row, float gender) {
+float anm_calc_age(const ParameterRow& row, float gender) {
   const LinearModel& m = gender < 0.0f ? kAgeModelNegative : kAgeModelPositive;
   const double a = evaluate(m, model_features(row, 0.0));
   if (a < 10.0) return 10.0f;
@@ -95,7 +95,7 @@ float age_estimate(const ParameterRow& row, float gender) {
   return static_cast<float>(a);
 }
 
-double gender_score_old(const ParameterRow& row, int f0_base) {
+double anm_calc_gender(const ParameterRow& row, int f0_base) {
   return 2.7017 - 0.00050043 * row[kF1Mean] - 0.00038177 * row[kF2Mean] + 0.00014949 * row[kF3Mean] -
          0.013779 * f0_base;
 }

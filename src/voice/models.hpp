@@ -30,13 +30,13 @@ struct SegmentModelResult {
 };
 
 // anm_calc_gender2, anm_recalc_tension (with the damping), anm_calc_age: in that order, per window.
-float gender_score(const ParameterRow& row);
+float anm_calc_gender2(const ParameterRow& row);
 int raw_tension(const ParameterRow& row, int f0_base);
-void recalc_tension(std::span<const ParameterRow> rows, int f0_base, std::span<SegmentModelResult> out);
-float age_estimate(const ParameterRow& row, float gender);
+void anm_recalc_tension(std::span<const ParameterRow> rows, int f0_base, std::span<SegmentModelResult> out);
+float anm_calc_age(const ParameterRow& row, float gender);
 
 // anm_calc_gender (no caller), adjust_tension and adjust_ref (no caller).
-double gender_score_old(const ParameterRow& row, int f0_base);
+double anm_calc_gender(const ParameterRow& row, int f0_base);
 double adjust_tension(double a, double b, double c);
 double adjust_ref(double a, double b, double c, double d);
 

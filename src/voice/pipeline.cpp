@@ -64,6 +64,26 @@ int sequence_end(const AnalysisState& state) {
 
 }  // namespace
 
+namespace {
+std::byte* bump(std::span<std::byte> arena, std::size_t& offset, std::size_t size, std::size_t alignment) {
+  if (alignment == 0) alignment = 1;
+  const std::size_t aligned = (offset + alignment - 1) / alignment * alignment;
+  if (aligned < offset || aligned > arena.size() || size > arena.size() - aligned) return nullptr;
+  offset = aligned + size;
+  return arena.data() + aligned;
+}
+}  // namespace
+
+std::byte* anm_alloc_persist(std::span<std::byte> arena, std::size_t& offset, std::size_t size,
+                             std::size_t alignment) {
+  return bump(arena, offset, size, alignment);
+}
+
+std::byte* anm_alloc_scratch(std::span<std::byte> arena, std::size_t& offset, std::size_t size,
+                             std::size_t alignment) {
+  return bump(arena, offset, size, alignment);
+}
+
 int anm_init_call(AnalysisState& state, int rate, int channels, int fft_size, bool use_voice, bool use_rate) {
   if (rate <= 0 || rate > 192000 || channels < 1 || channels > 2 || fft_size != 256) return status::kNoMemory;
   state.window = rate * 20;
@@ -76,7 +96,7 @@ int anm_init_call(AnalysisState& state, int rate, int channels, int fft_size, bo
   state.conversation.speech_threshold_ms = 1000;
   state.conversation.silence_threshold_ms = 0;
   state.sample_buf.assign(static_cast<std::size_t>(state.window) * static_cast<std::size_t>(channels), 0);
-  state.trig = make_trig_table(fft_size);
+  state.trig = makeTrigTab(fft_size);
   state.cos_window = generate_cosine_win(fft_size);
   return 0;
 }
@@ -133,6 +153,22 @@ int anm_apply_call(AnalysisState& state, std::span<const std::int16_t> samples, 
   return result;
 }
 
+void aggregate_F0contour(AnalysisBlock& block, const AcousticResult& acoustic) {
+  block.f0_contour.insert(block.f0_contour.end(), acoustic.f0_frames.begin(), acoustic.f0_frames.end());
+  block.power_contour.insert(block.power_contour.end(), acoustic.power_frames.begin(),
+                             acoustic.power_frames.end());
+}
+
+void anm_init_ana(const AnalysisState& state, AnalysisBlock& block) {
+  block = AnalysisBlock{};
+  block.use_voice = state.use_voice;
+  block.use_rate = state.use_rate;
+  block.hop = state.hop;
+  block.buffered = state.buffered;
+}
+
+void anm_close_ana(AnalysisBlock& /*block*/) {}
+
 int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, AnalysisBlock& block) {
   const int n = block.buffered;
   const auto min_segment = static_cast<int>(block.min_segment_s * kAssumedRate);
@@ -142,8 +178,8 @@ int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, 
   // for the detection; the filtered input feeds the acoustic parameters.
   std::vector<std::int16_t> copy(static_cast<std::size_t>(n));
   BiquadState hp1, hp2;
-  biquad(samples.first(static_cast<std::size_t>(n)), copy, hp1, kHighPass1);
-  biquad(copy, samples.first(static_cast<std::size_t>(n)), hp2, kHighPass2);
+  biquad_new(samples.first(static_cast<std::size_t>(n)), copy, hp1, kHighPass1);
+  biquad_new(copy, samples.first(static_cast<std::size_t>(n)), hp2, kHighPass2);
   std::copy_n(samples.begin(), n, copy.begin());
   normalize_amp(copy);
 
@@ -155,7 +191,7 @@ int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, 
   params.rate = kAssumedRate;
   params.min_segment = min_segment;
   params.min_gap = min_gap;
-  const VadResult vad = vad_apply(std::span(copy).subspan(static_cast<std::size_t>(detect_from)), params);
+  const VadResult vad = anm_vad_apply(std::span(copy).subspan(static_cast<std::size_t>(detect_from)), params);
   block.levels = vad.levels;
 
   struct Bounds {
@@ -196,24 +232,19 @@ int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, 
     if (length <= kShortestAnalysedSegment) continue;  // zero row
     const auto segment_samples = std::span<const std::int16_t>(samples).subspan(
         static_cast<std::size_t>(seg.start), static_cast<std::size_t>(length));
-    AcousticResult acoustic = acoustic_parameters(ctx, segment_samples, kAssumedRate);
+    AcousticResult acoustic = AcouPara(ctx, segment_samples, kAssumedRate);
     seg.row = acoustic.row;
     block.syllables += acoustic.syllables;
-    block.f0_contour.insert(block.f0_contour.end(), acoustic.f0_frames.begin(), acoustic.f0_frames.end());
-    block.power_contour.insert(block.power_contour.end(), acoustic.power_frames.begin(),
-                               acoustic.power_frames.end());
+    aggregate_F0contour(block, acoustic);
     result = status::kWindowRows;
   }
-  if (block.use_voice) block.f0_base = f0_base(block.f0_contour);
+  if (block.use_voice) block.f0_base = calc_F0base(block.f0_contour);
   return result;
 }
 
 int anm_analyze_chunk(AnalysisState& state, int channel, std::span<std::int16_t> samples) {
   AnalysisBlock block;
-  block.use_voice = state.use_voice;
-  block.use_rate = state.use_rate;
-  block.hop = state.hop;
-  block.buffered = state.buffered;
+  anm_init_ana(state, block);
   ChannelTables& tables = state.channel[static_cast<std::size_t>(channel)];
   const int result = ana_para(state, samples, tables.carry, block);
 
@@ -222,15 +253,15 @@ int anm_analyze_chunk(AnalysisState& state, int channel, std::span<std::int16_t>
   for (const WindowSegment& s : block.segments) rows.push_back(s.row);
   if (block.use_voice) {
     std::vector<SegmentModelResult> models(block.segments.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) models[i].gender = gender_score(rows[i]);
-    recalc_tension(rows, block.f0_base, models);
-    for (std::size_t i = 0; i < rows.size(); ++i) models[i].age = age_estimate(rows[i], models[i].gender);
+    for (std::size_t i = 0; i < rows.size(); ++i) models[i].gender = anm_calc_gender2(rows[i]);
+    anm_recalc_tension(rows, block.f0_base, models);
+    for (std::size_t i = 0; i < rows.size(); ++i) models[i].age = anm_calc_age(rows[i], models[i].gender);
     for (std::size_t i = 0; i < rows.size(); ++i) block.segments[i].model = models[i];
   }
   for (WindowSegment& s : block.segments) {
-    if (block.use_rate) s.rate = obtain_rate(s.row);
-    s.power = obtain_power(s.row);
-    s.f0 = obtain_f0(s.row);
+    if (block.use_rate) s.rate = anm_calc_rate(s.row);
+    s.power = anm_obtain_pow(s.row);
+    s.f0 = anm_obtain_f0(s.row);
   }
 
   const int offset = state.chunks * state.hop;

@@ -1,11 +1,13 @@
 // Feeding the sample stream, 20-s windows advancing by 10 s, the per-window analysis.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <span>
 #include <vector>
 
+#include "voice/acoustic_params.hpp"
 #include "voice/analysis_state.hpp"
 #include "voice/models.hpp"
 #include "voice/segment_record.hpp"
@@ -39,6 +41,14 @@ struct AnalysisBlock {
   VadLevels levels;
 };
 
+// anm_alloc_persist and anm_alloc_scratch: bump allocation from a caller's arena (offset aligned upward,
+// then advanced by the size). The state's tables are vectors, so the analysis itself needs neither; unlike
+// a bare bump pointer they refuse (null, offset unchanged) what would run past the arena's end.
+std::byte* anm_alloc_persist(std::span<std::byte> arena, std::size_t& offset, std::size_t size,
+                             std::size_t alignment);
+std::byte* anm_alloc_scratch(std::span<std::byte> arena, std::size_t& offset, std::size_t size,
+                             std::size_t alignment);
+
 // anm_init_call: returns 0 (-13 is reported by the caller on an allocation failure).
 int anm_init_call(AnalysisState& state, int rate, int channels, int fft_size, bool use_voice, bool use_rate);
 
@@ -49,6 +59,13 @@ int anm_apply_call(AnalysisState& state, std::span<const std::int16_t> samples, 
 
 // anm_delete_call: releases the state's memory.
 void anm_delete_call(AnalysisState& state);
+
+// anm_init_ana: a cleared block with the state's flags, hop and buffered count (the minimum durations are
+// the block's defaults); anm_close_ana does nothing.
+void anm_init_ana(const AnalysisState& state, AnalysisBlock& block);
+void anm_close_ana(AnalysisBlock& block);
+// aggregate_F0contour: appends a segment's frame F0 and power values to the window's contours.
+void aggregate_F0contour(AnalysisBlock& block, const AcousticResult& acoustic);
 
 // ana_para on one channel of one window (the samples are overwritten by the high-pass filtered signal);
 // `carry` is the channel's offset of the detection start, updated for the next window.

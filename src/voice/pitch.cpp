@@ -40,8 +40,8 @@ int PitchTracker::step(std::span<const std::int32_t, kPitchCandidates> values) {
   return best_index;
 }
 
-std::int16_t pitch_of_frame(std::span<const std::int16_t, kFrameLength> s, PitchTracker& tracker,
-                            SpectraStore& spectra) {
+std::int16_t pitchext0(std::span<const std::int16_t, kFrameLength> s, PitchTracker& tracker,
+                       SpectraStore& spectra) {
   const auto& tables = fixed_tables();
   FixedFrame work{};
 
@@ -71,33 +71,66 @@ std::int16_t pitch_of_frame(std::span<const std::int16_t, kFrameLength> s, Pitch
     lifted[k] = wrap32((std::int64_t{work[i].re} * (256 - i / 2)) / 256);
   }
   // 8. Track; F0 = 8000 / quefrency.
-  const int best = tracker.step(lifted);
+  const int best = pitch_tracking(0, tracker, lifted);
   return static_cast<std::int16_t>(8000 / (best + kFirstQuefrency));
 }
 
-std::vector<std::int16_t> extract_pitch(std::span<const std::int16_t> samples, SpectraStore& spectra) {
+std::vector<std::int16_t> avl_pitchextract2_i(std::span<const std::int16_t> samples, SpectraStore& spectra) {
   spectra.count = 0;
   PitchTracker tracker;
   const int frames = frame_count(static_cast<int>(samples.size()));
   std::vector<std::int16_t> f0(static_cast<std::size_t>(frames));
   for (int i = 0; i < frames; ++i) {
     const auto frame = samples.subspan(static_cast<std::size_t>(i) * kFrameShift).first<kFrameLength>();
-    f0[static_cast<std::size_t>(i)] = pitch_of_frame(frame, tracker, spectra);
+    f0[static_cast<std::size_t>(i)] = pitchext0(frame, tracker, spectra);
   }
   return f0;
 }
 
-void get_pitch(SegmentRecord& record, SpectraStore& spectra) {
-  const std::vector<std::int16_t> f0 = extract_pitch(record.samples, spectra);
+void _get_pitch(SegmentRecord& record, SpectraStore& spectra) {
+  const std::vector<std::int16_t> f0 = avl_pitchextract2_i(record.samples, spectra);
   for (int i = 0; i < record.n_frames && i < static_cast<int>(f0.size()); ++i) {
     record.f0[static_cast<std::size_t>(i)] = f0[static_cast<std::size_t>(i)];
     record.voiced[static_cast<std::size_t>(i)] = f0[static_cast<std::size_t>(i)] > 0 ? 1 : 0;
   }
 }
 
-int f0_base(std::span<const std::int16_t> f0_contour) {
+int pitch_tracking(int mode, PitchTracker& tracker, std::span<const std::int32_t, kPitchCandidates> values) {
+  if (mode == kPitchReset) {
+    tracker.clear();
+    return 0;
+  }
+  return tracker.step(values);
+}
+
+int pitchext_1(PitchFeeder& feeder, int n, std::span<const std::int16_t> samples, std::span<std::int16_t> out,
+               SpectraStore& spectra) {
+  if (n == kPitchReset) {
+    feeder = PitchFeeder{};
+    spectra.count = 0;
+    return 0;
+  }
+  constexpr int kKept = kFrameLength - kFrameShift;  // 352 samples stay for the next frame
+  int written = 0;
+  const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), samples.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    feeder.frame[static_cast<std::size_t>(feeder.fill++)] = samples[i];
+    if (feeder.fill < kFrameLength) continue;
+    const std::int16_t f0 = pitchext0(feeder.frame, feeder.tracker, spectra);
+    if (static_cast<std::size_t>(written) < out.size()) out[static_cast<std::size_t>(written++)] = f0;
+    std::copy(feeder.frame.begin() + kFrameShift, feeder.frame.end(), feeder.frame.begin());
+    feeder.fill = kKept;
+  }
+  return written;
+}
+
+void update_hist(std::span<int, 501> hist, int value) {
+  hist[static_cast<std::size_t>(std::clamp(value, 0, 500))] += 1;
+}
+
+int calc_F0base(std::span<const std::int16_t> f0_contour) {
   std::array<int, 501> hist{};
-  for (std::int16_t v : f0_contour) hist[static_cast<std::size_t>(std::clamp<int>(v, 0, 500))] += 1;
+  for (std::int16_t v : f0_contour) update_hist(hist, v);
   if (f0_contour.empty()) return 501;
   const double total = static_cast<double>(f0_contour.size());
   int sum = 0;

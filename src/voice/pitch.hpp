@@ -33,18 +33,41 @@ constexpr std::int32_t pitch_power_bin(std::int32_t re, std::int32_t im) {
       static_cast<std::uint32_t>(static_cast<std::uint64_t>((re2 >> 14) + (im2 >> 14))));
 }
 
+// pitch_tracking: mode -99 clears the tracker and returns 0; any other mode runs one step and returns
+// the index of the best candidate.
+int pitch_tracking(int mode, PitchTracker& tracker, std::span<const std::int32_t, kPitchCandidates> values);
+
 // pitchext0: one 512-sample frame; stores its power spectrum and returns its F0 in Hz (80 to 400).
-std::int16_t pitch_of_frame(std::span<const std::int16_t, kFrameLength> frame, PitchTracker& tracker,
-                            SpectraStore& spectra);
+std::int16_t pitchext0(std::span<const std::int16_t, kFrameLength> frame, PitchTracker& tracker,
+                       SpectraStore& spectra);
 
 // avl_pitchextract2_i: resets the extractor (spectra count 0, tracker cleared) and returns the F0 of
 // every frame of the segment (frame i covers samples 160 i .. 160 i + 511).
-std::vector<std::int16_t> extract_pitch(std::span<const std::int16_t> samples, SpectraStore& spectra);
+std::vector<std::int16_t> avl_pitchextract2_i(std::span<const std::int16_t> samples, SpectraStore& spectra);
+
+// The sample feeder of the extractor: a 512-sample frame filled sample by sample, advancing by 160.
+struct PitchFeeder {
+  std::array<std::int16_t, kFrameLength> frame{};
+  int fill = 0;
+  PitchTracker tracker;
+};
+inline constexpr int kPitchReset = -99;
+// pitchext_1: feeds n samples and writes the F0 of every completed frame to `out` (as far as it holds);
+// returns the number written. n = -99 resets the feeder and the tracker instead.
+int pitchext_1(PitchFeeder& feeder, int n, std::span<const std::int16_t> samples, std::span<std::int16_t> out,
+               SpectraStore& spectra);
 
 // _get_pitch: fills the record's per-frame F0 and voiced flags.
-void get_pitch(SegmentRecord& record, SpectraStore& spectra);
+void _get_pitch(SegmentRecord& record, SpectraStore& spectra);
 
+// update_hist: counts a value into the 501-bin F0 histogram (above 500 into bin 500, negative into 0).
+void update_hist(std::span<int, 501> hist, int value);
 // calc_F0base: the first bin of the 501-bin F0 histogram at which the running share exceeds 5 %.
-int f0_base(std::span<const std::int16_t> f0_contour);
+int calc_F0base(std::span<const std::int16_t> f0_contour);
+
+// nint: the nearest integer, halves away from zero (no caller).
+inline int nint(float x) {
+  return static_cast<int>(x >= 0.0f ? x + 0.5f : x - 0.5f);
+}
 
 }  // namespace lumeko::voice

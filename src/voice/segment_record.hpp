@@ -73,9 +73,11 @@ struct SegmentRecord {
   float rms_threshold = 0.0f;
   std::vector<int> frame_used;
   std::vector<float> avg_spectrum;  // 512 values, the first 256 used
+  std::vector<float> fft_window;    // the Hann window of the frame FFT, made once a record
+  std::vector<float> fft_buffer;    // its complex work buffer
 };
 
 // _prepare_sound_memb: the record for L samples (L > 512) at the given rate.
-void prepare_segment_record(SegmentRecord& record, std::span<const std::int16_t> samples, int rate);
+void _prepare_sound_memb(SegmentRecord& record, std::span<const std::int16_t> samples, int rate);
 
 }  // namespace lumeko::voice

@@ -46,8 +46,12 @@ int fdec_apply_speech_rate(const FloatFft& fft, SpeechRateDetector& d, std::span
   calc_mag(frame, mag);
   // Bins 16 to 107: 500 Hz to about 3,360 Hz at 8000 Hz.
   d.last_loudness = find_loudness(mag, 16, 108);
-  d.history.push_back(d.last_loudness);
+  update_history(d.history, d.last_loudness);
   return ++d.frame_count;
+}
+
+void update_history(std::vector<float>& history, float value) {
+  history.push_back(value);
 }
 
 int check_if_split(std::span<const float> h, int first, int last, int min_length, float threshold) {

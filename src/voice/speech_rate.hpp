@@ -53,6 +53,9 @@ void find_speech_rate_loudness(const FloatFft& fft, SpeechRateDetector& d,
                                std::span<const std::int16_t> samples, int first, int last, int block_length,
                                int window_length);
 
+// update_history: the newest contour value at the end of the history.
+void update_history(std::vector<float>& history, float value);
+
 // No caller: check_history and count_events.
 int check_history(std::span<const float> values, int limit, float x);
 int count_events(std::span<const float> history, int spacing);

@@ -53,7 +53,7 @@ void finish_recording(AnalysisState& state, const WavHeader& header) {
 TensionReport run(ByteSource& wav) {
   TensionReport report;
   WavHeader header;
-  const int rc = read_wav_header(wav, header);
+  const int rc = readWavHeader(wav, header);
   if (rc < 0) {
     report.status = rc;
     return report;

@@ -41,7 +41,7 @@ std::vector<VadSegment> find_runs(std::span<const std::int16_t> levels, int run_
 
 }  // namespace
 
-std::vector<std::int16_t> vad_power(std::span<const std::int16_t> samples, int step, int frame_length) {
+std::vector<std::int16_t> anm_vad_power(std::span<const std::int16_t> samples, int step, int frame_length) {
   const auto n = static_cast<long>(samples.size());
   const long frames = n > frame_length ? (n - frame_length + step - 1) / step : 0;
   std::vector<std::int16_t> levels(static_cast<std::size_t>(frames));
@@ -76,7 +76,7 @@ std::vector<std::int16_t> vad_power(std::span<const std::int16_t> samples, int s
   return levels;
 }
 
-int vad_noise_level(std::span<const std::int16_t> levels, int mode) {
+int anm_vad_nsl(std::span<const std::int16_t> levels, int mode) {
   std::array<int, 100> hist{};
   for (std::int16_t l : levels) {
     const int index = -l;
@@ -101,7 +101,7 @@ int vad_noise_level(std::span<const std::int16_t> levels, int mode) {
   return -best;
 }
 
-std::vector<VadSegment> vad_segment(std::span<const std::int16_t> levels, int noise_level) {
+std::vector<VadSegment> anm_vad_segmnt(std::span<const std::int16_t> levels, int noise_level) {
   const int floor_level = std::max(noise_level, -50);
   return find_runs(levels, floor_level + 15, floor_level + 8);
 }
@@ -112,11 +112,11 @@ std::vector<VadSegment> vad_segment_old(std::span<const std::int16_t> levels, in
   return seg;
 }
 
-void vad_drop_short(std::vector<VadSegment>& segments, int min_length) {
+void anm_vad_segchk(std::vector<VadSegment>& segments, int min_length) {
   std::erase_if(segments, [&](const VadSegment& s) { return s.end - s.start < min_length; });
 }
 
-void vad_merge_close(std::vector<VadSegment>& segments, int min_gap) {
+void anm_vad_segmrg(std::vector<VadSegment>& segments, int min_gap) {
   for (std::size_t i = 0; i + 1 < segments.size();) {
     if (segments[i + 1].start - segments[i].end < min_gap) {
       segments[i].end = segments[i + 1].end;
@@ -127,8 +127,9 @@ void vad_merge_close(std::vector<VadSegment>& segments, int min_gap) {
   }
 }
 
-void vad_segment_levels(std::span<const VadSegment> segments, std::span<const std::int16_t> levels,
-                        int min_length, int& p90_level, int& mean_level) {
+void calc_signal_level_min_duration(std::span<const VadSegment> segments,
+                                    std::span<const std::int16_t> levels, int min_length, int& p90_level,
+                                    int& mean_level) {
   std::array<int, 101> hist{};
   long sum = 0;
   int frames = 0;
@@ -162,12 +163,12 @@ void vad_segment_levels(std::span<const VadSegment> segments, std::span<const st
   p90_level = 0;
 }
 
-VadResult vad_apply(std::span<const std::int16_t> samples, const VadParams& p) {
+VadResult anm_vad_apply(std::span<const std::int16_t> samples, const VadParams& p) {
   VadResult result;
   const auto n = static_cast<int>(samples.size());
   const int estimated = std::max((n - p.frame_length) / p.step + 1, 0);
   if (p.debug) std::fprintf(stderr, "n=%d, estimated ifr=%d, ", n, estimated);
-  std::vector<std::int16_t> levels = vad_power(samples, p.step, p.frame_length);
+  std::vector<std::int16_t> levels = anm_vad_power(samples, p.step, p.frame_length);
   if (p.debug) {
     std::fprintf(stderr, "actual ifr=%d\n", static_cast<int>(levels.size()));
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -175,32 +176,33 @@ VadResult vad_apply(std::span<const std::int16_t> samples, const VadParams& p) {
       if (i % 30 == 29 || i + 1 == levels.size()) std::fputc('\n', stderr);
     }
   }
-  const int noise = vad_noise_level(levels, 0);
-  result.segments = vad_segment(levels, noise);
-  vad_drop_short(result.segments, p.min_segment / p.step);
-  vad_merge_close(result.segments, p.min_gap / p.step);
+  const int noise = anm_vad_nsl(levels, 0);
+  result.segments = anm_vad_segmnt(levels, noise);
+  anm_vad_segchk(result.segments, p.min_segment / p.step);
+  anm_vad_segmrg(result.segments, p.min_gap / p.step);
   if (static_cast<int>(result.segments.size()) > p.max_segments)
     result.segments.resize(static_cast<std::size_t>(p.max_segments));
   // A minimum segment length of rate x 0.0 / frame length = 0 frames: every segment counts.
   const int min_level_length = static_cast<int>(p.rate * 0.0 / p.frame_length);
-  vad_segment_levels(result.segments, levels, min_level_length, result.levels.p90, result.levels.mean);
+  calc_signal_level_min_duration(result.segments, levels, min_level_length, result.levels.p90,
+                                 result.levels.mean);
   result.levels.noise = noise;
   result.levels.p90 = std::max(result.levels.p90, noise);
   result.levels.mean = std::max(result.levels.mean, noise);
   return result;
 }
 
-std::int16_t vad_nint16(double x) {
+std::int16_t anm_vad_nint16(double x) {
   if (x >= 32767.0) return 32767;
   if (x <= -32768.0) return -32768;
   return static_cast<std::int16_t>(x >= 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5));
 }
 
-int vad_dc_reject(std::span<std::int16_t> samples) {
+int anm_vad_dc_reject(std::span<std::int16_t> samples) {
   if (samples.empty()) return 0;
   float sum = 0.0f;
   for (std::int16_t s : samples) sum += static_cast<float>(s);
-  const std::int16_t dc = vad_nint16(double{sum / static_cast<float>(samples.size()) + 0.5f});
+  const std::int16_t dc = anm_vad_nint16(double{sum / static_cast<float>(samples.size()) + 0.5f});
   for (std::int16_t& s : samples) s = static_cast<std::int16_t>(s - dc);
   return dc;
 }

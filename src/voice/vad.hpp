@@ -34,24 +34,25 @@ struct VadResult {
 };
 
 // anm_vad_apply.
-VadResult vad_apply(std::span<const std::int16_t> samples, const VadParams& params = {});
+VadResult anm_vad_apply(std::span<const std::int16_t> samples, const VadParams& params = {});
 
 // anm_vad_power: one level per frame, -99 to 0 dB.
-std::vector<std::int16_t> vad_power(std::span<const std::int16_t> samples, int step, int frame_length);
+std::vector<std::int16_t> anm_vad_power(std::span<const std::int16_t> samples, int step, int frame_length);
 // anm_vad_nsl: mode 1 takes the whole count as the quantile limit, any other mode one seventh.
-int vad_noise_level(std::span<const std::int16_t> levels, int mode);
+int anm_vad_nsl(std::span<const std::int16_t> levels, int mode);
 // anm_vad_segmnt with N' = max(N, -50): runs above N' + 15 widened over levels of at least N' + 8.
-std::vector<VadSegment> vad_segment(std::span<const std::int16_t> levels, int noise_level);
+std::vector<VadSegment> anm_vad_segmnt(std::span<const std::int16_t> levels, int noise_level);
 // anm_vad_segchk and anm_vad_segmrg (lengths in frames).
-void vad_drop_short(std::vector<VadSegment>& segments, int min_length);
-void vad_merge_close(std::vector<VadSegment>& segments, int min_gap);
+void anm_vad_segchk(std::vector<VadSegment>& segments, int min_length);
+void anm_vad_segmrg(std::vector<VadSegment>& segments, int min_gap);
 // calc_signal_level_min_duration.
-void vad_segment_levels(std::span<const VadSegment> segments, std::span<const std::int16_t> levels,
-                        int min_length, int& p90_level, int& mean_level);
+void calc_signal_level_min_duration(std::span<const VadSegment> segments,
+                                    std::span<const std::int16_t> levels, int min_length, int& p90_level,
+                                    int& mean_level);
 
 // The older routines that nothing calls: _segmnt (N + 10 / N + 2, no floor on N) and the DC rejection.
 std::vector<VadSegment> vad_segment_old(std::span<const std::int16_t> levels, int noise_level);
-std::int16_t vad_nint16(double x);
-int vad_dc_reject(std::span<std::int16_t> samples);
+std::int16_t anm_vad_nint16(double x);
+int anm_vad_dc_reject(std::span<std::int16_t> samples);
 
 }  // namespace lumeko::voice

@@ -74,7 +74,7 @@ std::size_t MemorySource::read(std::span<std::uint8_t> out) {
   return n;
 }
 
-int read_wav_header(ByteSource& source, WavHeader& header) {
+int readWavHeader(ByteSource& source, WavHeader& header) {
   header = WavHeader{};
   std::array<std::uint8_t, 12> riff{};  // "RIFF", size, "WAVE": read, not compared
   if (!read_exact(source, riff)) return status::kBadHeader;

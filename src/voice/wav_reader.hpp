@@ -49,7 +49,7 @@ class MemorySource final : public ByteSource {
 // readWavHeader: fills the header and leaves the source at the first sample. Returns 0, or -1002 when
 // "fmt" or "data" is not found within its scan limit, the sample count is 0, the file ends inside the
 // header, or the data is not what the analysis takes (not 16-bit PCM, not 8000 Hz).
-int read_wav_header(ByteSource& source, WavHeader& header);
+int readWavHeader(ByteSource& source, WavHeader& header);
 
 // Reads up to out.size() little-endian 16-bit samples; returns the number of whole samples read.
 std::size_t read_samples(ByteSource& source, std::span<std::int16_t> out);

@@ -18,7 +18,7 @@ void put32(std::uint8_t* p, std::uint32_t v) {
 }
 }  // namespace
 
-int write_wav_header(int channels, int rate, std::uint32_t data_bytes, int sample_width, std::FILE* file) {
+int writeWavHeader(int channels, int rate, std::uint32_t data_bytes, int sample_width, std::FILE* file) {
   if (file == nullptr || (sample_width != 2 && sample_width != 4)) return -1;
   std::array<std::uint8_t, 44> h{};
   const auto ch = static_cast<std::uint32_t>(channels), r = static_cast<std::uint32_t>(rate),
@@ -53,7 +53,7 @@ int raw2wav(const char* path, int channels, int rate, int sample_width) {
   std::fclose(in);
   std::FILE* out = std::fopen(path, "wb");
   if (out == nullptr) return 0;
-  write_wav_header(channels, rate, static_cast<std::uint32_t>(data.size()), sample_width, out);
+  writeWavHeader(channels, rate, static_cast<std::uint32_t>(data.size()), sample_width, out);
   if (!data.empty()) std::fwrite(data.data(), 1, data.size(), out);
   return std::fclose(out);
 }
@@ -62,7 +62,7 @@ int save_wav(const char* path, std::span<const std::int16_t> samples, int channe
              std::uint32_t data_bytes, int sample_width) {
   std::FILE* out = std::fopen(path, "wb");
   if (out == nullptr) return -1;
-  write_wav_header(channels, rate, data_bytes, sample_width, out);
+  writeWavHeader(channels, rate, data_bytes, sample_width, out);
   std::vector<std::uint8_t> bytes;
   const std::size_t count = std::min<std::size_t>(samples.size(), data_bytes / 2);
   bytes.reserve(count * 2);

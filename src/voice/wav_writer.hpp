@@ -9,7 +9,7 @@ namespace lumeko::voice {
 
 // writeWavHeader: the 44-byte header; sample width 2 (PCM, tag 1) or 4 (float, tag 3). Returns 0, or -1
 // for another width or a write failure.
-int write_wav_header(int channels, int rate, std::uint32_t data_bytes, int sample_width, std::FILE* file);
+int writeWavHeader(int channels, int rate, std::uint32_t data_bytes, int sample_width, std::FILE* file);
 // raw2wav: prefixes a raw file with a header of its own length. 0 when either opening fails, else the
 // result of closing the file.
 int raw2wav(const char* path, int channels, int rate, int sample_width);

@@ -61,7 +61,7 @@ TEST_P(FirstRoad, FromTheTitleThroughAWonRoundOfWordCardsAndHome) {
   child.expectNothingMissing();
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, FirstRoad, ::testing::Values("720x1280", "1536x2048"));
+INSTANTIATE_TEST_SUITE_P(Frames, FirstRoad, ::testing::Values("720x1280", "1080x2400", "1536x2048"));
 
 TEST(SecondLaunch, GoesFromTheTitleStraightToTheMenuAndEveryShelfOpensAndCloses) {
   auto dir = play::fs::temp_directory_path() / ("lumeko-play-second-" + std::to_string(::getpid()));

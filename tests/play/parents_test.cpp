@@ -483,7 +483,7 @@ TEST_P(Pages, EveryPageOpensByTouchWithAllItsPictures) {
 #if defined(__SANITIZE_ADDRESS__)
 INSTANTIATE_TEST_SUITE_P(Frames, Pages, ::testing::Values("720x1280"));
 #else
-INSTANTIATE_TEST_SUITE_P(Frames, Pages, ::testing::Values("720x1280", "1536x2048"));
+INSTANTIATE_TEST_SUITE_P(Frames, Pages, ::testing::Values("720x1280", "1080x2400", "1536x2048"));
 #endif
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 double median_pitch(const synth::Samples& s) {
   SpectraStore store;
-  const auto f0 = extract_pitch(s, store);
+  const auto f0 = avl_pitchextract2_i(s, store);
   return median_f0(std::vector<std::int16_t>(f0.begin() + 3, f0.end()));
 }
 
@@ -39,7 +39,7 @@ TEST(PitchOnVowels, WithinThreePercentFrom100To380Hz) {
 
 TEST(PitchOnVowels, FollowsVibratoAndAGlide) {
   SpectraStore store;
-  const auto vib = extract_pitch(synth::vowel(1.0, 200, synth::kVowelA, 8000, 5.0, 0.06), store);
+  const auto vib = avl_pitchextract2_i(synth::vowel(1.0, 200, synth::kVowelA, 8000, 5.0, 0.06), store);
   int lo = 1000, hi = 0;
   for (std::size_t i = 3; i < vib.size(); ++i) {
     lo = std::min<int>(lo, vib[i]);
@@ -52,7 +52,7 @@ TEST(PitchOnVowels, FollowsVibratoAndAGlide) {
 
   std::vector<double> rise(8000);
   for (std::size_t i = 0; i < rise.size(); ++i) rise[i] = 120.0 + 120.0 * static_cast<double>(i) / 8000.0;
-  const auto glide = extract_pitch(synth::voiced(rise, synth::kVowelA, 8000), store);
+  const auto glide = avl_pitchextract2_i(synth::voiced(rise, synth::kVowelA, 8000), store);
   ASSERT_GT(glide.size(), 40u);
   EXPECT_NEAR(glide[5], 120.0 + 120.0 * (5 * 160 + 256) / 8000.0, 8.0);
   EXPECT_NEAR(glide[40], 120.0 + 120.0 * (40 * 160 + 256) / 8000.0, 12.0);
@@ -62,12 +62,12 @@ TEST(FormantsOnVowels, NearTheFormantsTheyWereMadeWith) {
   for (const VowelCase& v : kVowels) {
     const auto s = synth::vowel(0.6, 140, v.vowel, 8000);
     SegmentRecord rec;
-    prepare_segment_record(rec, s, 8000);
+    _prepare_sound_memb(rec, s, 8000);
     SpectraStore store;
-    get_pitch(rec, store);
-    get_formants(rec);
-    get_formant_stats(rec);
-    get_bandwidth_stats(rec);
+    _get_pitch(rec, store);
+    _get_formant(rec);
+    _get_stat(rec);
+    _get_bandwidth(rec);
     for (int i = 0; i < 3; ++i) {
       const double made = v.vowel[static_cast<std::size_t>(i)].hz;
       EXPECT_NEAR(rec.row[static_cast<std::size_t>(kF1Mean + i)], made, std::max(0.1 * made, 60.0))
@@ -80,7 +80,7 @@ TEST(FormantsOnVowels, NearTheFormantsTheyWereMadeWith) {
 TEST(Formants, SilentFrameHasNoPeaks) {
   const synth::Samples zeros(512, 0);
   std::int32_t prev = 0;
-  const FrameFormants f = formants_of_frame(zeros, 8000, 10, prev);
+  const FrameFormants f = avlx_i_getformant2(zeros, 8000, 10, prev);
   EXPECT_TRUE(f.peaks.empty());
   EXPECT_EQ(f.bandwidth[0], 0.0f);
 }
@@ -88,16 +88,16 @@ TEST(Formants, SilentFrameHasNoPeaks) {
 TEST(Formants, LevinsonOfAFlatSpectrumIsTrivial) {
   std::vector<std::int64_t> r(11, 0);
   r[0] = 1000;
-  const LpcCoefficients lpc = levinson_q13(r, 10);
+  const LpcCoefficients lpc = avl_idurbin(r, 10);
   EXPECT_EQ(lpc.a[0], 8192);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(lpc.a[static_cast<std::size_t>(i)], 0);
   EXPECT_EQ(lpc.error, 1000);
 }
 
 TEST(Formants, LevinsonOfHugeLagsIsDefined) {
-  // A degenerate autocorrelation: the recursion stops as soon as E <= 0, every value stays defined.
+  // A degenerate avl_iautcor: the recursion stops as soon as E <= 0, every value stays defined.
   std::vector<std::int64_t> r{5, -4000000000000LL, 4000000000000LL, -4000000000000LL, 1, 1, 1, 1, 1, 1, 1};
-  const LpcCoefficients lpc = levinson_q13(r, 10);
+  const LpcCoefficients lpc = avl_idurbin(r, 10);
   EXPECT_EQ(lpc.a[0], 8192);
   EXPECT_LE(lpc.error, 0);
 }
@@ -124,7 +124,7 @@ TEST(Formants, CurvefitSolvesExactly) {
 }
 
 struct AcousticFixture {
-  TrigTable trig = make_trig_table(256);
+  TrigTable trig = makeTrigTab(256);
   std::vector<float> window = generate_cosine_win(256);
   FloatFft fft = init_dft(trig, 256);
   AcousticResult run(std::span<const std::int16_t> s) {
@@ -132,7 +132,7 @@ struct AcousticFixture {
     ctx.fft = &fft;
     ctx.trig = &trig;
     ctx.cos_window = window;
-    return acoustic_parameters(ctx, s, 8000);
+    return AcouPara(ctx, s, 8000);
   }
 };
 

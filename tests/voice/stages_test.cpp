@@ -2,6 +2,7 @@
 // their edge cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "voice/fixed_point.hpp"
 #include "voice/float_fft.hpp"
 #include "voice/highpass.hpp"
+#include "voice/pipeline.hpp"
 #include "voice/pitch.hpp"
 #include "voice/speech_rate.hpp"
 #include "voice/testing/synth.hpp"
@@ -82,7 +84,7 @@ TEST(Pitch, ExactSegmentLengthGivesTenFrames) {
   const auto s = synth::vowel(0.5, 200, synth::kVowelA, 8000);
   const std::span<const std::int16_t> seg(s.data(), 512 + 160 * 9);
   SpectraStore store;
-  const auto f0 = extract_pitch(seg, store);
+  const auto f0 = avl_pitchextract2_i(seg, store);
   ASSERT_EQ(f0.size(), 10u);
   EXPECT_EQ(store.count, 10);
   for (auto v : f0) {
@@ -91,20 +93,52 @@ TEST(Pitch, ExactSegmentLengthGivesTenFrames) {
   }
 }
 
+// Feeding in uneven blocks through the 512-sample frame buffer gives the frames of the whole-segment run.
+TEST(Pitch, FeederInBlocksMatchesTheWholeSegment) {
+  const auto s = synth::glide(0.6, 150, 300, 0.5);
+  SpectraStore whole_store, fed_store;
+  const auto whole = avl_pitchextract2_i(s, whole_store);
+  PitchFeeder feeder;
+  std::vector<std::int16_t> fed(whole.size() + 4);
+  int written = 0;
+  for (std::size_t pos = 0; pos < s.size(); pos += 333) {
+    const auto block =
+        std::span<const std::int16_t>(s).subspan(pos, std::min<std::size_t>(333, s.size() - pos));
+    written +=
+        pitchext_1(feeder, static_cast<int>(block.size()), block, std::span(fed).subspan(written), fed_store);
+  }
+  fed.resize(static_cast<std::size_t>(written));
+  EXPECT_EQ(fed, whole);
+  EXPECT_EQ(pitchext_1(feeder, kPitchReset, {}, fed, fed_store), 0);
+  EXPECT_EQ(feeder.fill, 0);
+  EXPECT_EQ(fed_store.count, 0);
+}
+
+TEST(Pipeline, ArenaAllocationAlignsAndRefusesToRunPastTheEnd) {
+  std::vector<std::byte> arena(64);
+  std::size_t offset = 1;
+  EXPECT_EQ(anm_alloc_persist(arena, offset, 20, 4), arena.data() + 4);
+  EXPECT_EQ(offset, 24u);
+  EXPECT_EQ(anm_alloc_scratch(arena, offset, 41, 4), nullptr);
+  EXPECT_EQ(offset, 24u);
+  EXPECT_EQ(anm_alloc_scratch(arena, offset, 40, 4), arena.data() + 24);
+  EXPECT_EQ(anm_alloc_scratch(arena, offset, 1, 4), nullptr);
+}
+
 TEST(Pitch, F0BaseIsTheLowFivePercentPoint) {
   std::vector<std::int16_t> contour(100, 150);
   contour.insert(contour.end(), 100, 300);
-  EXPECT_EQ(f0_base(contour), 150);
-  EXPECT_EQ(f0_base({}), 501);
-  EXPECT_EQ(f0_base(std::vector<std::int16_t>(10, 0)), 501);  // bin 0 is never added
+  EXPECT_EQ(calc_F0base(contour), 150);
+  EXPECT_EQ(calc_F0base({}), 501);
+  EXPECT_EQ(calc_F0base(std::vector<std::int16_t>(10, 0)), 501);  // bin 0 is never added
 }
 
 TEST(HighPass, FullScaleStaysInRangeAndNormalisationScalesOnlyPeaks) {
   auto square = synth::clipped_square(0.5, 100);
   std::vector<std::int16_t> out(square.size());
   BiquadState st;
-  biquad(square, out, st, kHighPass1);
-  biquad(out, out, st, kHighPass2);
+  biquad_new(square, out, st, kHighPass1);
+  biquad_new(out, out, st, kHighPass2);
   std::vector<std::int16_t> loud{32767, -32768, 100};
   normalize_amp(loud);
   EXPECT_EQ(loud[0], 32511);  // 32767 x 32512 / 32768, truncated
@@ -117,7 +151,7 @@ TEST(HighPass, FullScaleStaysInRangeAndNormalisationScalesOnlyPeaks) {
 
 TEST(Vad, AllZeroWindowHasNoSegmentAndNoiseMinus100) {
   const std::vector<std::int16_t> zeros(160000, 0);
-  const VadResult r = vad_apply(zeros);
+  const VadResult r = anm_vad_apply(zeros);
   EXPECT_TRUE(r.segments.empty());
   EXPECT_EQ(r.levels.noise, -100);
   EXPECT_EQ(r.levels.mean, -91);
@@ -125,8 +159,8 @@ TEST(Vad, AllZeroWindowHasNoSegmentAndNoiseMinus100) {
 }
 
 TEST(Vad, FrameCountAndLevels) {
-  EXPECT_TRUE(vad_power(std::vector<std::int16_t>(200, 1000), 40, 200).empty());
-  const auto levels = vad_power(std::vector<std::int16_t>(1000, 32767), 40, 200);
+  EXPECT_TRUE(anm_vad_power(std::vector<std::int16_t>(200, 1000), 40, 200).empty());
+  const auto levels = anm_vad_power(std::vector<std::int16_t>(1000, 32767), 40, 200);
   EXPECT_EQ(levels.size(), 20u);  // ceil((1000 - 200) / 40)
   EXPECT_EQ(levels[0], 0);
 }
@@ -140,7 +174,7 @@ std::vector<std::int16_t> levels_of(std::initializer_list<std::pair<int, int>> r
 
 TEST(Vad, SpeechAtTheFirstFrameStartsAtFrameZero) {
   const auto l = levels_of({{60, -20}, {200, -70}});
-  auto seg = vad_segment(l, -70);
+  auto seg = anm_vad_segmnt(l, -70);
   ASSERT_EQ(seg.size(), 1u);
   EXPECT_EQ(seg[0].start, 0);
   EXPECT_EQ(seg[0].end, 59);
@@ -149,7 +183,7 @@ TEST(Vad, SpeechAtTheFirstFrameStartsAtFrameZero) {
 TEST(Vad, DipAboveTheWideningLevelMakesOneSegment) {
   // Two bursts with a dip that stays above N' + 8 (-42): widening gives equal starts; one remains.
   const auto l = levels_of({{50, -70}, {30, -20}, {20, -40}, {30, -20}, {50, -70}});
-  const auto seg = vad_segment(l, -70);
+  const auto seg = anm_vad_segmnt(l, -70);
   ASSERT_EQ(seg.size(), 1u);
   EXPECT_EQ(seg[0].start, 50);
   EXPECT_EQ(seg[0].end, 129);
@@ -157,27 +191,28 @@ TEST(Vad, DipAboveTheWideningLevelMakesOneSegment) {
 
 TEST(Vad, ShortGapMergesAfterTheLengthTest) {
   // 0.3 s bursts (60 frames of 5 ms) with a 0.15-s gap (30 frames) below N' + 8.
-  auto seg = vad_segment(levels_of({{50, -70}, {60, -20}, {30, -70}, {60, -20}, {50, -70}}), -70);
+  auto seg = anm_vad_segmnt(levels_of({{50, -70}, {60, -20}, {30, -70}, {60, -20}, {50, -70}}), -70);
   ASSERT_EQ(seg.size(), 2u);
-  vad_drop_short(seg, 40);
+  anm_vad_segchk(seg, 40);
   ASSERT_EQ(seg.size(), 2u);
-  vad_merge_close(seg, 40);
+  anm_vad_segmrg(seg, 40);
   ASSERT_EQ(seg.size(), 1u);
   EXPECT_EQ(seg[0].start, 50);
   EXPECT_EQ(seg[0].end, 199);
 }
 
 TEST(Vad, ShortBurstIsDropped) {
-  auto seg = vad_segment(levels_of({{50, -70}, {39, -20}, {50, -70}}), -70);
+  auto seg = anm_vad_segmnt(levels_of({{50, -70}, {39, -20}, {50, -70}}), -70);
   ASSERT_EQ(seg.size(), 1u);
-  vad_drop_short(seg, 40);  // end - start = 38 < 40
+  anm_vad_segchk(seg, 40);  // end - start = 38 < 40
   EXPECT_TRUE(seg.empty());
 }
 
 TEST(Vad, NoiseFloorAboveMinus50IsUsedAndALowerOneIsRaised) {
-  EXPECT_EQ(vad_segment(levels_of({{100, -45}, {60, -32}, {100, -45}}), -45).size(), 0u);  // -32 < -45 + 15
-  EXPECT_EQ(vad_segment(levels_of({{100, -45}, {60, -29}, {100, -45}}), -45).size(), 1u);
-  EXPECT_EQ(vad_segment(levels_of({{100, -80}, {60, -36}, {100, -80}}), -80).size(), 0u);  // floor -50
+  EXPECT_EQ(anm_vad_segmnt(levels_of({{100, -45}, {60, -32}, {100, -45}}), -45).size(),
+            0u);  // -32 < -45 + 15
+  EXPECT_EQ(anm_vad_segmnt(levels_of({{100, -45}, {60, -29}, {100, -45}}), -45).size(), 1u);
+  EXPECT_EQ(anm_vad_segmnt(levels_of({{100, -80}, {60, -36}, {100, -80}}), -80).size(), 0u);  // floor -50
 }
 
 TEST(Vad, AtMost600Segments) {
@@ -186,29 +221,29 @@ TEST(Vad, AtMost600Segments) {
     synth::append(samples, synth::tone(0.25, 500, 20000));
     synth::append(samples, synth::silence(0.25));
   }
-  const VadResult r = vad_apply(samples);
+  const VadResult r = anm_vad_apply(samples);
   EXPECT_EQ(r.segments.size(), 600u);
 }
 
 TEST(Vad, NoiseEstimateIsTheModeBelowTheSeventhQuantile) {
   // 140 frames, limit 20: the walk from -99 passes 20 at -70, so the mode is looked for from -71 down;
   // of the equal bins -80 and -85 the louder stays.
-  EXPECT_EQ(vad_noise_level(levels_of({{10, -85}, {10, -80}, {30, -70}, {90, -40}}), 0), -80);
+  EXPECT_EQ(anm_vad_nsl(levels_of({{10, -85}, {10, -80}, {30, -70}, {90, -40}}), 0), -80);
   // Nothing quieter than the quantile: the first bin looked at, one step quieter, is the estimate.
-  EXPECT_EQ(vad_noise_level(levels_of({{70, -60}, {70, -40}}), 0), -61);
-  EXPECT_EQ(vad_noise_level(levels_of({{100, -99}}), 0), -100);
+  EXPECT_EQ(anm_vad_nsl(levels_of({{70, -60}, {70, -40}}), 0), -61);
+  EXPECT_EQ(anm_vad_nsl(levels_of({{100, -99}}), 0), -100);
 }
 
 TEST(Vad, DcRejection) {
   std::vector<std::int16_t> s(100, 10);
-  EXPECT_EQ(vad_dc_reject(s), 11);  // mean 10 + 0.5, halves away from zero
+  EXPECT_EQ(anm_vad_dc_reject(s), 11);  // mean 10 + 0.5, halves away from zero
   EXPECT_EQ(s[0], -1);
-  EXPECT_EQ(vad_nint16(40000.0), 32767);
-  EXPECT_EQ(vad_nint16(-2.5), -3);
+  EXPECT_EQ(anm_vad_nint16(40000.0), 32767);
+  EXPECT_EQ(anm_vad_nint16(-2.5), -3);
 }
 
 TEST(FloatFft, TrigTableAndRealTransform) {
-  const TrigTable t = make_trig_table(256);
+  const TrigTable t = makeTrigTab(256);
   ASSERT_EQ(t.pairs.size(), 2u * 257u);
   EXPECT_NEAR(t.pairs[256], -1.0f, 1e-6f);
   EXPECT_NEAR(t.pairs[257], 0.0f, 1e-6f);
@@ -223,7 +258,7 @@ TEST(FloatFft, TrigTableAndRealTransform) {
 }
 
 TEST(FloatFft, RealTransformMatchesTheDftAndInvertsUnscaled) {
-  const TrigTable t = make_trig_table(256);
+  const TrigTable t = makeTrigTab(256);
   const FloatFft fft = init_dft(t, 256);
   std::mt19937 gen(2);
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);
@@ -252,7 +287,7 @@ TEST(FloatFft, CosineWindowIsPeriodicHann) {
 }
 
 struct RateFixture {
-  TrigTable trig = make_trig_table(256);
+  TrigTable trig = makeTrigTab(256);
   std::vector<float> window = generate_cosine_win(256);
   FloatFft fft = init_dft(trig, 256);
   SpeechRateDetector run(std::span<const std::int16_t> s) {
@@ -303,7 +338,7 @@ TEST(WavWriter, HeaderFieldsMatchTheStoredFormat) {
   const std::string path = dir.file("h.wav");
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  ASSERT_EQ(write_wav_header(1, 8000, 16000, 2, f), 0);
+  ASSERT_EQ(writeWavHeader(1, 8000, 16000, 2, f), 0);
   std::fclose(f);
   const std::string h = test_files::read_text(path);
   ASSERT_EQ(h.size(), 44u);
@@ -324,7 +359,7 @@ TEST(WavWriter, HeaderFieldsMatchTheStoredFormat) {
   std::FILE* in = std::fopen(path.c_str(), "rb");
   FileSource src(in);
   WavHeader wh;
-  EXPECT_EQ(read_wav_header(src, wh), 0);
+  EXPECT_EQ(readWavHeader(src, wh), 0);
   EXPECT_EQ(wh.samples, 3u);
   std::fclose(in);
 }

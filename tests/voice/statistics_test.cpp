@@ -66,7 +66,7 @@ TEST(Models, QuietSegmentsAreDamped) {
   rows[1][kPowerMean] = -55.0f;
   rows[2][kPowerMean] = -0.5f;  // truncates to 0: tension 1
   std::vector<SegmentModelResult> out(3);
-  recalc_tension(rows, 200, out);
+  anm_recalc_tension(rows, 200, out);
   const int t1 = raw_tension(rows[1], 200);
   const int damped = static_cast<int>(t1 * (1.0 / (-0.5 - (-55) + 1)));  // c is the loudest below 0: -0.5
   EXPECT_EQ(out[1].tension, damped == 0 ? 2 : damped);
@@ -75,8 +75,8 @@ TEST(Models, QuietSegmentsAreDamped) {
 
 TEST(Models, ZeroRowGivesTheInterceptsLimited) {
   const ParameterRow zero{};
-  EXPECT_EQ(gender_score(zero), 1.0f);
-  EXPECT_EQ(age_estimate(zero, 1.0f), 100.0f);
+  EXPECT_EQ(anm_calc_gender2(zero), 1.0f);
+  EXPECT_EQ(anm_calc_age(zero, 1.0f), 100.0f);
   EXPECT_EQ(raw_tension(zero, 0), 0);
 }
 

@@ -16,7 +16,7 @@ using synth::WavOptions;
 int header_status(const std::vector<std::uint8_t>& bytes, WavHeader* out = nullptr) {
   MemorySource src(bytes);
   WavHeader h;
-  const int rc = read_wav_header(src, h);
+  const int rc = readWavHeader(src, h);
   if (out != nullptr) *out = h;
   return rc;
 }
@@ -26,7 +26,7 @@ TEST(WavReader, ReadsAPlainHeaderAndStopsAtTheFirstSample) {
   const auto bytes = synth::wav_bytes(samples);
   MemorySource src(bytes);
   WavHeader h;
-  ASSERT_EQ(read_wav_header(src, h), 0);
+  ASSERT_EQ(readWavHeader(src, h), 0);
   EXPECT_EQ(h.channels, 1);
   EXPECT_EQ(h.rate, 8000u);
   EXPECT_EQ(h.bits, 16);
@@ -125,7 +125,7 @@ TEST(WavReader, AHeaderClaimingMoreDataThanThereIsStillReads) {
   const auto bytes = synth::wav_bytes(synth::Samples(10, 1), o);
   MemorySource src(bytes);
   WavHeader h;
-  ASSERT_EQ(read_wav_header(src, h), 0);
+  ASSERT_EQ(readWavHeader(src, h), 0);
   EXPECT_EQ(h.samples, 0x3FFFFFFFu);
   std::vector<std::int16_t> got(100);
   EXPECT_EQ(read_samples(src, got), 10u);

@@ -284,6 +284,9 @@ void Audio::rewindMusic() {
 bool Audio::isMusicPlaying() const {
   return impl_->musicPlaying && !impl_->musicPaused;
 }
+std::string Audio::playingMusic() const {
+  return isMusicPlaying() ? impl_->current.path : std::string();
+}
 bool Audio::willPlayMusic() const {
   return !impl_->current.path.empty() || !impl_->preloaded.path.empty();
 }

@@ -62,3 +62,8 @@ void EGRMicSprite::finisheffect() {
   unrecordeffect();
   micNode_->runAction(engine::moveTo(kSlide, {0, -kH}));
 }
+
+bool EGRMicSprite::containsTouchLocation(const engine::Touch& touch) const {
+  engine::Vec2 p = convertToNodeSpaceAR(touch.getLocation());
+  return p.x >= -kW / 2 && p.x <= kW / 2 && p.y >= -kH / 2 && p.y <= kH / 2;
+}

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/events.hpp"
 #include "engine/node.hpp"
 #include "engine/sprite.hpp"
 
@@ -18,6 +19,8 @@ class EGRMicSprite : public engine::Node {
   void unrecordeffect();
   void finisheffect();
   bool isPlaying() const { return !isStopped_; }
+  // Whether a touch falls on the resting microphone's box, centred on this node.
+  bool containsTouchLocation(const engine::Touch& touch) const;
   bool isTalkingShown() const { return talkingSprite_ && talkingSprite_->isVisible(); }
 
  private:

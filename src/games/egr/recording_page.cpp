@@ -43,6 +43,29 @@ void EGRMainLayer::_recordInit() {
   recorder().recordInit();
 }
 
+void EGRMainLayer::_recordStart() {
+  _recordStartLater();
+}
+
+void EGRMainLayer::_recordStop() {
+  isHomeLocked_ = true;
+  showHome(homeButton_, false);
+  if (micSprite_) micSprite_->finisheffect();
+  unschedule(kTickKey);
+  recorder().recordStop();
+}
+
+void EGRMainLayer::_recordEnd() {
+  recorder().recordEnd();
+  isRecording_ = false;
+  showHome(homeButton_, true);
+  isHomeLocked_ = false;
+}
+
+void EGRMainLayer::_talkingStep() {
+  if (counter_) counter_->tick([] { return true; });
+}
+
 void EGRMainLayer::_recordStartLater() {
   micSprite_->starteffect();
   after(kListenAfter, [this] { _recordStartLater2(); });
@@ -56,6 +79,7 @@ void EGRMainLayer::_recordStartLater2() {
 }
 
 void EGRMainLayer::_recordStep(float) {
+  if (isRecordFinished_ || !counter_) return;
   switch (counter_->tick([] { return recorder().isTalking(); })) {
     case egr::TalkCounter::Tick::Talking:
       micSprite_->recordeffect();
@@ -75,8 +99,9 @@ void EGRMainLayer::_recordStep(float) {
     _doNextPage();
 }
 
-// The end of the recording, as the last tick and the home button both do it.
+// The end of the recording, as the last tick and the home button both do it. A screen records once.
 void EGRMainLayer::_recordFinish() {
+  isRecordFinished_ = true;
   isHomeLocked_ = true;
   showHome(homeButton_, false);
   if (micSprite_) micSprite_->finisheffect();

@@ -93,7 +93,8 @@ void EGRMainLayer::_doSaitenLater() {
     };
     saitenCharacter_ = place(rectOf(egr::characterFirstCell()), {417, 105});
     if (saitenCharacter_) saitenCharacter_->setOpacity(0);
-    saitenComment_ = place(rectOf(egr::reactionOf(*saiten_).comment), {424, 192});
+    // Cut first as the no-voice comment; the reaction sets the rank's own once the score is shown.
+    saitenComment_ = place(rectOf(egr::reactionOf(egr::Saiten{egr::kNoVoice}).comment), {424, 192});
     // The digits are cut only for a score that has them: a no-voice result has no cells to show.
     if (auto tens = egr::scoreDigitCell(score_, false)) scoreTensDigit_ = place(rectOf(*tens), {145, 138});
     if (auto ones = egr::scoreDigitCell(score_, true)) scoreOnesDigit_ = place(rectOf(*ones), {180, 138});
@@ -152,6 +153,11 @@ void EGRMainLayer::_doSaitenLater5() {
     show(saitenComment_);
   }
   after(kReactionStays, [this] { _doEnding(); });
+}
+
+Rect EGRMainLayer::_createSaitenNumberRect(int number, int which) {
+  auto cell = egr::scoreDigitCell(number, which == 1);
+  return cell ? rectOf(*cell) : Rect{};  // a number the sheet has no digits for cuts nothing
 }
 
 void EGRMainLayer::_doEnding() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/layers.hpp"
+#include "bridge/device_bridge_engine.hpp"
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
 #include "games/egr/mic_sprite.hpp"
@@ -236,6 +237,36 @@ void EGRMainLayer::_btnHomeCallbackLater() {
   _unLoadSounds();
   EGRSoundManager::purgeInstance();
   Director::instance().replaceScene(VHomeLayer::scene());
+}
+
+void EGRMainLayer::_initWith(int pattern, int story) {
+  pattern_ = pattern;
+  story_ = story;
+  _preLoadSounds();
+}
+
+void EGRMainLayer::_btnHomeEnabled(bool on) {
+  showButton(homeButton_, on);
+}
+
+std::string EGRMainLayer::_createThemeFileName() const {
+  return EGRUtil::themeFile(story_);
+}
+std::string EGRMainLayer::_createSEFileName(int page) const {
+  return EGRUtil::effectFile(story_, page);
+}
+std::string EGRMainLayer::_createVoiceFileName(int page) const {
+  return EGRUtil::voiceFile(story_, page);
+}
+std::string EGRMainLayer::_createPageImgFileName(int page) const {
+  return EGRUtil::pageImageFile(story_, page);
+}
+
+double EGRMainLayer::_playVoiceAtPageNo(int page) {
+  if (!EGRUtil::getIsPlayVoice(story_, page)) return 0;
+  auto path = storySound(_createVoiceFileName(page));
+  egr::sounds().playEffect(path);
+  return VLib::VDeviceBridgeEngine::sharedEngine()->getSoundTime(path);
 }
 
 void EGRMainLayer::_leaveFor(engine::Ptr<engine::Scene> next) {

@@ -38,6 +38,15 @@ class EGRMainLayer : public EGRBaseLayer {
   void _doNextPageLater();
   void _btnHomeCallback(engine::Ref*);
   void _btnHomeCallbackLater();
+  // Kept for a caller that builds the screen in two steps or drives it page by page; the screen's own
+  // flow does not use them.
+  void _initWith(int pattern, int story);
+  void _btnHomeEnabled(bool on);
+  std::string _createThemeFileName() const;
+  std::string _createSEFileName(int page) const;
+  std::string _createVoiceFileName(int page) const;
+  std::string _createPageImgFileName(int page) const;
+  double _playVoiceAtPageNo(int page);  // the line's length in seconds, 0 where the page has none
 
   // The recording page.
   void _recordInit();
@@ -45,6 +54,11 @@ class EGRMainLayer : public EGRBaseLayer {
   void _recordStartLater2();
   void _recordStep(float);
   void _recordFinish();
+  // The recording's steps one at a time, for a caller of its own; the page itself runs them together.
+  void _recordStart();
+  void _recordStop();
+  void _recordEnd();
+  void _talkingStep();
 
   // Analysis, scoring show, ending menu and replay.
   void _doKaiseki();
@@ -66,12 +80,15 @@ class EGRMainLayer : public EGRBaseLayer {
   void _btnReplayCallback(engine::MenuItem* sender);
   void _btnEndReplayCallback(engine::Ref*);
   void _btnEndReplayCallbackLater();
+  // The cell of one digit of `number` on the scoring sheet: the ones with `which` 1, else the tens.
+  static engine::Rect _createSaitenNumberRect(int number, int which);
 
   int pattern() const { return pattern_; }
   int story() const { return story_; }
   int pageNo() const { return pageNo_; }
   int score() const { return score_; }
   bool isRecording() const { return isRecording_; }
+  bool isRecordFinished() const { return isRecordFinished_; }
   int talkCount() const { return counter_ ? counter_->count() : 0; }
   EGRMicSprite* micSprite() const { return micSprite_; }
 
@@ -101,6 +118,7 @@ class EGRMainLayer : public EGRBaseLayer {
   bool isEndReplayBusy_ = false;
   bool isHomeLocked_ = false;
   bool isRecording_ = false;
+  bool isRecordFinished_ = false;
   std::optional<egr::TalkCounter> counter_;
   EGRMicSprite* micSprite_ = nullptr;
   engine::Sprite* currentPageSprite_ = nullptr;

@@ -45,6 +45,20 @@ engine::Ptr<engine::Scene> EGRTitleCreditLayer::sceneWith(int pattern, bool skip
   return scene;
 }
 
+engine::Ptr<engine::Scene> EGRTitleCreditLayer::sceneWithSkipTitle(int pattern, int story) {
+  return EGRMainLayer::sceneWith(pattern, story);
+}
+
+std::string EGRTitleCreditLayer::_createBackgroundImgFileName() const {
+  return "egr_" + EGRUtil::getPatternName(pattern_) + "_background.png";
+}
+std::string EGRTitleCreditLayer::_createItemImgFileName() const {
+  return "egr_item_" + EGRUtil::getPatternName(pattern_) + ".png";
+}
+std::string EGRTitleCreditLayer::_createSubtitleSoundFileName() const {
+  return "egr_" + EGRUtil::getPatternName(pattern_) + "_subtitlecall.mp3";
+}
+
 bool EGRTitleCreditLayer::init() {
   if (!EGRBaseLayer::init()) return false;
   auto size = Director::instance().getVisibleSize();
@@ -90,13 +104,12 @@ void EGRTitleCreditLayer::_initWith(int pattern, bool skip) {
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
   auto& cache = Director::instance().textureCache();
-  auto name = EGRUtil::getPatternName(pattern);
   auto background = EGRUtil::hasOriginalTitleBackground(pattern)
-                        ? patternImage(pattern, "egr_" + name + "_background.png")
+                        ? patternImage(pattern, _createBackgroundImgFileName())
                         : EGRUtil::commonImage(kCommonBackground);
   if (auto s = createSprite(background, {W / 2, H / 2})) addChild(s, 0);
 
-  auto itemFile = patternImage(pattern, "egr_item_" + name + ".png");
+  auto itemFile = patternImage(pattern, _createItemImgFileName());
   auto sheet = cache.addImage(itemFile);
   if (auto s = createSprite(sheet, Rect{0, 0, 312, 46}, {W / 2 - 6, H / 2 + 53})) {
     s->setVisible(false);
@@ -129,13 +142,14 @@ void EGRTitleCreditLayer::_initWith(int pattern, bool skip) {
 void EGRTitleCreditLayer::onEnterTransitionDidFinish() {
   EGRBaseLayer::onEnterTransitionDidFinish();
   _controllConfigButtons();
-  if (isSkipOpening_) {
-    _showFinished();
-    isEntering = false;
-    return;
-  }
+  if (isSkipOpening_) return _onEnterWithoutAnimation();
   _playTheme();
   after(1.0f, [this] { _onEnterLater(); });
+}
+
+void EGRTitleCreditLayer::_onEnterWithoutAnimation() {
+  _showFinished();
+  isEntering = false;
 }
 
 void EGRTitleCreditLayer::_showFinished() {
@@ -230,7 +244,7 @@ void EGRTitleCreditLayer::_btnHelpCallback(engine::Ref*) {
 }
 
 std::string EGRTitleCreditLayer::_subtitleSound() const {
-  return patternSound(pattern_, "egr_" + EGRUtil::getPatternName(pattern_) + "_subtitlecall.mp3");
+  return patternSound(pattern_, _createSubtitleSoundFileName());
 }
 
 void EGRTitleCreditLayer::_preLoadSounds() {

@@ -10,6 +10,8 @@
 class EGRTitleCreditLayer : public EGRBaseLayer {
  public:
   static engine::Ptr<engine::Scene> sceneWith(int pattern, bool skip);
+  // Straight into a story, past the title; nothing in the game opens it this way.
+  static engine::Ptr<engine::Scene> sceneWithSkipTitle(int pattern, int story);
   bool init() override;
   void _initWith(int pattern, bool skip);
   void onEnterTransitionDidFinish() override;
@@ -32,6 +34,11 @@ class EGRTitleCreditLayer : public EGRBaseLayer {
   void _btnConfigSaitenOFFMinusCallback(engine::Ref*) { _setFlag(Row::Scoring, false); }
   void _btnConfigCloseCallback(engine::Ref*);
   void _controllConfigButtons();
+  std::string _createBackgroundImgFileName() const;
+  std::string _createItemImgFileName() const;
+  std::string _createSubtitleSoundFileName() const;
+  // The finished screen at once, as an opening with skip set shows it.
+  void _onEnterWithoutAnimation();
 
   void _preLoadSounds() override;
   void _unLoadSounds() override;

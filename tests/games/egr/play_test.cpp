@@ -1,270 +1,465 @@
-// Stories played by touch alone on a stepped clock over the built packs, from the entry scene through
-// the title, the pages, the recording page, the analysis and the scoring show to the replay screen and
-// back to the title; the way home while the microphone listens; and a failed analysis after a good one.
-// Screens are kept as screenshots at a phone's and a tablet's landscape frame.
+// The greeting game played by touch alone in the real app: the shelf downloads the pattern's packs, the
+// desktop recorder hears a spoken WAV as the microphone, and the voice analysis scores it the way the
+// app wires it. Every pattern from its title through the recording page, the analysis and the scoring
+// show to the replay; once in silence; the settings panel, the parents' page, the back key's dialog,
+// and home or the back key leaving no microphone and no music behind.
 #include <gtest/gtest.h>
-#include "../kit/pack_fixture.hpp"
+#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
+#include <string>
 
-#include "app/data_store.hpp"
-#include "bridge/host_hooks.hpp"
-#include "bridge/jni_wrappers.hpp"
-#include "bridge/table_transport.hpp"
+#include "../../play/play.hpp"
+#include "bridge/device_bridge_engine.hpp"
 #include "engine/audio.hpp"
-#include "engine/director.hpp"
-#include "engine/events.hpp"
-#include "engine/log.hpp"
-#include "engine/random.hpp"
-#include "engine/sdl/device.hpp"
-#include "engine/texture.hpp"
-#include "engine/zip.hpp"
-#include "games/egr/mic_sprite.hpp"
-#include "games/egr/story_screen.hpp"
-#include "games/egr/title_screen.hpp"
+#include "games/egr/catalogue.hpp"
+#include "games/egr/game.hpp"
+#include "games/egr/rules.hpp"
+#include "voice/testing/synth.hpp"
 
 namespace fs = std::filesystem;
-using engine::Director;
-using engine::Vec2;
+namespace synth = lumeko::voice::synth;
+using nlohmann::json;
 
 namespace {
 
-struct Frame {
-  int width, height;
-  float designW, designH;
-};
-constexpr Frame kPhone{1280, 720, 568, 320};
-constexpr Frame kTablet{2048, 1536, 480, 360};
+constexpr const char* kPhone = "720x1280";
+constexpr const char* kTablet = "1536x2048";
 
-fs::path root() {
-  static fs::path dir = game_test::root("egr");
+// Sheets and the cells of them that the screens cut.
+const char* const kTitleSheet = "EGR/images/egr_title.png";
+const char* const kSettingsSheet = "EGR/images/egr_settei.png";
+const char* const kButtonsSheet = "EGR/images/egr_buttons.png";
+const char* const kScoringSheet = "EGR/images/egr_saiten_lumeko2.png";
+const json kHomeCell = {0, 452, 50, 50}, kHelpCell = {308, 394, 148, 30}, kConfigCell = {260, 168, 50, 50};
+const json kRetryCell = {163, 0, 163, 65}, kOboeruCell = {0, 400, 163, 65},
+           kEndReplayCell = {260, 218, 36, 36};
+const json kUnitCell = {550, 0, 38, 23}, kNoVoiceCommentCell = {0, 530, 175, 125};
+const json kOnPlus = {260, 40, 101, 32}, kOnMinus = {361, 40, 101, 32};
+const json kOffPlus = {361, 104, 101, 32}, kOffMinus = {260, 104, 101, 32};
+const json kCloseCell = {260, 0, 40, 40};
+
+json cellJson(const egr::Cell& c) {
+  return {std::lround(c.x), std::lround(c.y), std::lround(c.w), std::lround(c.h)};
+}
+
+fs::path scratch() {
+  static fs::path dir = fs::temp_directory_path() / ("lumeko-egr-voice-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
   return dir;
 }
 
-bool unpack(const std::string& code) {
-  return game_test::unpack(root(), code);
+// A child saying a greeting: a moment of room quiet (the recorder learns its floor from it), then a
+// voiced, pitched phrase, then quiet again.
+fs::path spokenWav() {
+  fs::path file = scratch() / "greeting.wav";
+  if (!fs::exists(file)) {
+    synth::Samples s = synth::silence(0.5);
+    synth::PhraseStyle style;
+    style.peak = 9000;
+    style.liveliness = 0.25;
+    synth::append(s, synth::phrase(4.0, 17, style));
+    synth::append(s, synth::silence(1.0));
+    synth::add_noise_floor(s, 40);
+    EXPECT_TRUE(synth::write_wav(file.string(), s));
+  }
+  return file;
 }
 
-using game_test::find;
+fs::path silentWav() {
+  fs::path file = scratch() / "silence.wav";
+  if (!fs::exists(file)) {
+    EXPECT_TRUE(synth::write_wav(file.string(), synth::silence(6.0)));
+  }
+  return file;
+}
 
-// The recorder as the game sees it: whether talking is heard, and what was asked of it.
-struct Recorder {
-  bool talking = true;
-  int starts = 0, stops = 0, ends = 0;
-  bool listening() const { return starts > ends; }
+VLib::VDeviceBridgeEngine& device() {
+  return *VLib::VDeviceBridgeEngine::sharedEngine();
+}
+fs::path resultFile() {
+  return fs::path(device().getCachesDirectoryPath()) / "tension_out.txt";
+}
+fs::path recordingFile() {
+  return fs::path(device().getCachesDirectoryPath()) / "Records" / "recording_save.wav";
+}
+bool listening() {
+  return device().isStart() || device().isRecord();
+}
+bool musicPlaying() {
+  return engine::Audio::instance().isMusicPlaying();
+}
+// Whether a track of the greeting game's own plays (the menu's music may play once it is left).
+bool gameMusicPlaying() {
+  return fs::path(engine::Audio::instance().playingMusic()).filename().string().rfind("egr_", 0) == 0;
+}
+
+// The whole app with the microphone fed from a WAV file and the game's packs served from the build.
+class Greeting {
+ public:
+  Greeting(const std::string& frame, const fs::path& mic)
+      : frame_(frame), child_(frame, 7, {}, [&](desktop::Options& o) {
+          o.micFile = mic.string();
+          o.resourceDir = std::string(LUMEKO_SOURCE_DIR) + "/build/resources";
+          o.contentUrl = "file://" + std::string(LUMEKO_SOURCE_DIR) + "/build/packs/";
+        }) {
+    child_.intoMenu();
+  }
+
+  play::Child& child() { return child_; }
+
+  // From the games shelf: the download dialog fetches the common and the pattern's pack and opens the
+  // title, whose opening is waited out.
+  bool openTitle(int pattern) {
+    auto& h = child_.harness();
+    if (!h.hooks().startContent || !h.hooks().startContent("EGR" + std::to_string(pattern))) return false;
+    if (!child_.waitFor("EGRTitleCreditLayer", 60)) return false;
+    child_.wait(7.5);
+    return true;
+  }
+  bool tapItem(int pattern, int item) {
+    json cell = {0, 46 + 127 * item, 156, 127};
+    return child_.tap("egr_item_" + EGRUtil::getPatternName(pattern) + ".png", cell);
+  }
+  // Up to the recording page, the microphone up and listening.
+  bool toRecording(double limit = 30) {
+    if (!child_.waitFor("EGRMainLayer", 5)) return false;
+    for (double t = 0; t < limit; t += 0.1) {
+      if (device().isRecord()) {
+        child_.wait(0.3);
+        return true;
+      }
+      child_.wait(0.1);
+    }
+    ADD_FAILURE() << "the recording page never listened";
+    return false;
+  }
+  bool waitForCell(const std::string& sheet, const json& cell, double limit) {
+    for (double t = 0; t < limit; t += 0.1) {
+      if (child_.find(sheet, cell)) return true;
+      child_.wait(0.1);
+    }
+    return false;
+  }
+  // The digit cells of the scoring sheet on show, left to right.
+  std::vector<json> digitsShown() const {
+    std::vector<std::pair<int, json>> found;
+    for (auto& s : child_.state()["sprites"]) {
+      std::string file = s["file"];
+      if (file.find("egr_saiten_lumeko2.png") == std::string::npos || !s.contains("cell")) continue;
+      json c = s["cell"];
+      if (c[2] == 35 && c[3] == 40) found.push_back({s["rect"][0].get<int>(), c});
+    }
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<json> out;
+    for (auto& f : found) out.push_back(f.second);
+    return out;
+  }
+  // Whether a digit of the score lies under one of the ending menu's buttons.
+  bool digitUnderAButton() const {
+    std::vector<json> digits, buttons;
+    for (auto& s : child_.state()["sprites"]) {
+      std::string file = s["file"];
+      json cell = s.value("cell", json());
+      if (file.find("egr_saiten_lumeko2.png") != std::string::npos && cell.is_array() && cell[2] == 35 &&
+          cell[3] == 40)
+        digits.push_back(s["rect"]);
+      if (file.find("egr_buttons.png") != std::string::npos ||
+          (file.find("egr_settei.png") != std::string::npos && cell == kOboeruCell))
+        buttons.push_back(s["rect"]);
+    }
+    for (auto& d : digits)
+      for (auto& b : buttons)
+        if (d[0].get<int>() < b[0].get<int>() + b[2].get<int>() &&
+            b[0].get<int>() < d[0].get<int>() + d[2].get<int>() &&
+            d[1].get<int>() < b[1].get<int>() + b[3].get<int>() &&
+            b[1].get<int>() < d[1].get<int>() + d[3].get<int>())
+          return true;
+    return false;
+  }
+  void shot(const std::string& name) {
+    fs::path dir = fs::path(LUMEKO_SHOTS_DIR) / frame_;
+    fs::create_directories(dir);
+    EXPECT_TRUE(child_.harness().shot((dir / (name + ".png")).string()));
+  }
+
+ private:
+  std::string frame_;
+  play::Child child_;
 };
 
-class Play : public ::testing::TestWithParam<Frame> {
+// What the analysis wrote for the recording: the line "<wav>,<tension>" that the game reads.
+std::optional<double> writtenTension() {
+  std::ifstream in(resultFile());
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  auto comma = line.rfind(',');
+  if (comma == std::string::npos) return std::nullopt;
+  return std::stod(line.substr(comma + 1));
+}
+
+class Store : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    transport_ = new bridge::TableTransport();
-    transport_->set(bridge::kDeviceBridge, "getCachesDirectoryPath", "()Ljava/lang/String;",
-                    [](auto) { return bridge::Reply{(root() / "Caches").string()}; });
-    const char* N = bridge::kNoiseManager;
-    transport_->set(N, "isTalking", "()Z", [](auto) { return bridge::Reply{recorder_.talking}; });
-    transport_->set(N, "recordStart", "()V", [](auto) { return ++recorder_.starts, bridge::Reply{}; });
-    transport_->set(N, "recordStop", "()V", [](auto) { return ++recorder_.stops, bridge::Reply{}; });
-    transport_->set(N, "recordEnd", "()V", [](auto) { return ++recorder_.ends, bridge::Reply{}; });
-    bridge::setTransport(transport_);
-    packsReady_ = unpack("EGR");
-    for (int p = 0; p < egr::kPatterns; ++p) packsReady_ = packsReady_ && unpack("EGR" + std::to_string(p));
-  }
-  static void TearDownTestSuite() {
-    bridge::setTransport(nullptr);
-    delete transport_;
-    fs::remove_all(root());
-  }
   void SetUp() override {
-    ASSERT_TRUE(packsReady_) << "the greeting game's packs are built by tools/content/build.sh";
-    frame_ = GetParam();
-    Director::reset();
-    device_ = engine::sdl::Device::offscreen(frame_.width, frame_.height);
-    ASSERT_TRUE(device_);
-    auto& d = Director::instance();
-    d.setGraphicsDevice(device_.get());
-    d.setFrameSize({float(frame_.width), float(frame_.height)});
-    d.setDesignResolutionSize(frame_.designW, frame_.designH, engine::ResolutionPolicy::ShowAll);
-    d.setContentScaleFactor(2);
-    engine::clearMissingAssets();
-    engine::seedRandom(2024);
-    recorder_ = {};
-    analysis_ = [](const std::string&, const std::string& out) {
-      std::ofstream(out) << "rec.wav,57.250000\n";
-      return 0;
-    };
-    bridge::hostHooks().tensionDetect = [](const std::string& wav, const std::string& out) {
-      return analysis_(wav, out);
-    };
     EGRDataStore::instance()->setIsPlayBGMOn(true);
     EGRDataStore::instance()->setIsSaitenOn(true);
   }
-  void TearDown() override {
-    EGRSoundManager::purgeInstance();
-    Director::reset();
-    bridge::hostHooks().tensionDetect = nullptr;
-    EXPECT_EQ(engine::missingAssets(), std::vector<std::string>{});
-  }
-
-  void wait(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) Director::instance().step(kStep);
-  }
-  template <class T>
-  T* until(float limit = 10) {
-    for (float t = 0; t < limit; t += kStep) {
-      auto* scene = Director::instance().getRunningScene();
-      if (scene && !dynamic_cast<engine::TransitionScene*>(scene))
-        if (auto* screen = find<T>(scene)) return screen;
-      Director::instance().step(kStep);
-    }
-    return nullptr;
-  }
-  void tap(Vec2 p) {
-    auto& events = Director::instance().eventDispatcher();
-    events.dispatchTouch(engine::TouchPhase::Began, 1, p);
-    Director::instance().step(kStep);
-    events.dispatchTouch(engine::TouchPhase::Ended, 1, p);
-    Director::instance().step(kStep);
-  }
-  void tap(engine::Node* item) {
-    ASSERT_NE(item, nullptr);
-    tap(item->getPosition());
-  }
-  void shot(const std::string& name) {
-    Director::instance().drawScene();
-    fs::path dir =
-        fs::path(LUMEKO_SHOTS_DIR) / (std::to_string(frame_.width) + "x" + std::to_string(frame_.height));
-    fs::create_directories(dir);
-    EXPECT_TRUE(engine::encodePng(device_->readPixels(), (dir / (name + ".png")).string()));
-  }
-  EGRTitleCreditLayer* openTitle(int pattern, bool skip) {
-    auto& d = Director::instance();
-    auto scene = EGRLoadingLayer::sceneWith(pattern, skip);
-    if (d.getRunningScene())
-      d.replaceScene(scene);
-    else
-      d.runWithScene(scene);
-    d.step(kStep);
-    auto* title = until<EGRTitleCreditLayer>();
-    if (title) wait(skip ? 0.2f : 7.0f);
-    return title;
-  }
-  // A story from its title item to its last page, the recording heard and analysed on the way.
-  EGRMainLayer* playStory(EGRTitleCreditLayer* title, int item, bool shots) {
-    tap(title->itemButton(item));
-    auto* main = until<EGRMainLayer>(3);
-    if (!main) return nullptr;
-    wait(0.6f);
-    std::string name = EGRUtil::getStoryName(main->story());
-    if (shots) shot(name + "_page1");
-    for (float t = 0; t < 20 && main->pageNo() < egr::kRecordingPage; t += kStep) wait(kStep);
-    EXPECT_EQ(main->pageNo(), egr::kRecordingPage);
-    wait(1.3f);
-    EXPECT_TRUE(recorder_.listening());
-    if (shots) shot(name + "_recording");
-    return main;
-  }
-
-  static constexpr float kStep = 1.0f / 20;
-  static inline bridge::TableTransport* transport_ = nullptr;
-  static inline bool packsReady_ = false;
-  static inline Recorder recorder_;
-  static inline std::function<int(const std::string&, const std::string&)> analysis_;
-  Frame frame_{};
-  std::unique_ptr<engine::sdl::Device> device_;
 };
 
-TEST_P(Play, AStoryFromTheEntrySceneToItsScoreReplayAndTheTitle) {
-  auto* title = openTitle(0, false);
-  ASSERT_NE(title, nullptr);
-  EXPECT_FALSE(title->isEntering);
-  shot("title_hello");
-  auto* main = playStory(title, 0, true);
-  ASSERT_NE(main, nullptr);
-  // Talking is heard on every tick: length + 1 ticks, one more to end, the meter and the analysis.
-  wait(1.2f + 0.5f + 3.0f + 0.2f);
-  shot("analysis");
-  wait(1.0f);
-  EXPECT_FALSE(recorder_.listening());
-  EXPECT_EQ(main->score(), 57);
-  for (float t = 0; t < 10 && main->pageNo() < egr::kPages; t += kStep) wait(kStep);
-  EXPECT_EQ(main->pageNo(), egr::kPages);
-  wait(3.0f + 1.0f + 3.0f + egr::saitenOf(57).reactionDelay() + 0.2f);
-  shot("score");
-  wait(3.2f);
-  shot("ending");
-  auto size = Director::instance().getVisibleSize();
-  tap(Vec2{size.width / 2 + 3, size.height / 2 - 77});  // listen again
-  wait(0.3f);
-  shot("replay");
-  tap(Vec2{size.width / 2 - 116, size.height / 2});
-  wait(0.2f);
-  tap(Vec2{29, 41});  // close
-  auto* back = until<EGRTitleCreditLayer>(3);
-  ASSERT_NE(back, nullptr);
-  wait(0.3f);
-  EXPECT_FALSE(back->isEntering) << "the title opens finished";
-  EXPECT_FALSE(engine::Audio::instance().isMusicPlaying()) << "the scoring music ends with its show";
-}
+struct PatternRun {
+  int pattern;
+  const char* frame;
+};
 
-TEST_P(Play, EveryPatternsTitleAndStoriesOpenWithNothingMissing) {
-  for (int p = 0; p < egr::kPatterns; ++p) {
-    SCOPED_TRACE(EGRUtil::getPatternName(p));
-    auto* title = openTitle(p, true);
-    ASSERT_NE(title, nullptr);
-    if (GetParam().width == kPhone.width) shot("title_" + EGRUtil::getPatternName(p));
-    for (int i = 0; i < EGRUtil::storyCount(p); ++i) {
-      auto* main = playStory(title, i, GetParam().width == kPhone.width && i == 0);
-      ASSERT_NE(main, nullptr);
-      // Home while the microphone listens ends the recording and leaves without an analysis.
-      main->_btnHomeCallback(nullptr);
-      EXPECT_FALSE(recorder_.listening());
-      wait(0.7f);
-      title = openTitle(p, true);
-      ASSERT_NE(title, nullptr);
-    }
+class EveryPattern : public ::testing::TestWithParam<PatternRun> {
+ protected:
+  void SetUp() override {
+    EGRDataStore::instance()->setIsPlayBGMOn(true);
+    EGRDataStore::instance()->setIsSaitenOn(true);
   }
+};
+
+// A story of each pattern: the spoken WAV is heard, analysed and scored; the score shown is the one the
+// analysis wrote, in digits cut from the sheet's digit cells; the replay speaks the story's lines.
+TEST_P(EveryPattern, SpokenGreetingToItsScoreAndReplay) {
+  const PatternRun run = GetParam();
+  const bool shots = run.pattern == 0;
+  Greeting g(run.frame, spokenWav());
+  auto& c = g.child();
+  ASSERT_TRUE(c.started());
+  ASSERT_TRUE(g.openTitle(run.pattern));
+  const int story = EGRUtil::PatternStories[run.pattern][0];
+  const std::string name = EGRUtil::getStoryName(story);
+  ASSERT_TRUE(g.tapItem(run.pattern, 0));
+  ASSERT_TRUE(g.toRecording());
+  EXPECT_FALSE(fs::exists(resultFile())) << "no result before this recording is analysed";
+  if (shots) g.shot("recording");
+
+  // The analysis runs after the meter; its result file is what the scoring show reads.
+  for (double t = 0; t < 20 && !fs::exists(resultFile()); t += 0.1) c.wait(0.1);
+  ASSERT_TRUE(fs::exists(recordingFile())) << "the recorder wrote the recording";
+  auto tension = writtenTension();
+  ASSERT_TRUE(tension) << "the analysis wrote its line";
+  EXPECT_FALSE(listening()) << "the microphone is off once the recording is over";
+  const egr::Saiten shown = egr::saitenOf(int(*tension));
+  ASSERT_FALSE(shown.noVoice()) << "a spoken greeting scores: " << *tension;
+
+  ASSERT_TRUE(g.waitForCell(kScoringSheet, kUnitCell, 40)) << "the score is shown";
+  std::vector<json> expected = {cellJson(*egr::scoreDigitCell(shown.score, false)),
+                                cellJson(*egr::scoreDigitCell(shown.score, true))};
+  EXPECT_EQ(g.digitsShown(), expected) << "score " << shown.score;
+  std::set<json> valid;
+  for (int d = 0; d < 10; ++d) valid.insert(cellJson(egr::digitCell(d)));
+  for (auto& cell : g.digitsShown()) EXPECT_TRUE(valid.count(cell)) << cell;
+  EXPECT_EQ(fs::path(engine::Audio::instance().playingMusic()).filename(), "egr_tension_bgm.mp3")
+      << "the scoring music plays with the score";
+  if (shots) g.shot("score");
+
+  ASSERT_TRUE(g.waitForCell(kButtonsSheet, kRetryCell, 5)) << "the ending menu";
+  EXPECT_EQ(g.digitsShown(), expected);
+  EXPECT_FALSE(g.digitUnderAButton()) << "the ending menu leaves the score in sight";
+  if (shots) g.shot("ending");
+  ASSERT_TRUE(c.tap(kSettingsSheet, kOboeruCell));
+  c.wait(0.5);
+  if (shots) g.shot("replay");
+  c.forget();
+  ASSERT_TRUE(c.tap("egr_" + name + "_page_02.png"));
+  c.wait(0.2);
+  EXPECT_NE(c.lastHeard("egr_" + name + "_voice_02.mp3"), "");
+  ASSERT_TRUE(c.tap("egr_" + name + "_page_06.png"));
+  c.wait(0.2);
+  EXPECT_NE(c.lastHeard("egr_" + name + "_voice_06.mp3"), "");
+  ASSERT_TRUE(c.tap(kSettingsSheet, kEndReplayCell));
+  ASSERT_TRUE(c.waitFor("EGRTitleCreditLayer", 3));
+  c.wait(0.8);
+  EXPECT_FALSE(gameMusicPlaying()) << "the scoring music ends with its show";
+  EXPECT_TRUE(c.find("egr_item_" + EGRUtil::getPatternName(run.pattern) + ".png")) << "opens finished";
+  c.expectNothingMissing();
 }
 
-TEST_P(Play, LeavingAnyWayWhileListeningEndsTheRecording) {
-  auto* title = openTitle(3, true);
-  ASSERT_NE(title, nullptr);
-  auto* main = playStory(title, 1, false);
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(recorder_.listening());
-  Director::instance().replaceScene(EGRTitleCreditLayer::sceneWith(3, true));
-  wait(0.3f);
-  EXPECT_FALSE(recorder_.listening()) << "the microphone stays on after the screen has gone";
+std::vector<PatternRun> runs() {
+  std::vector<PatternRun> out;
+  for (int p = 0; p < egr::kPatterns; ++p) out.push_back({p, kPhone});
+  out.push_back({0, kTablet});
+  return out;
 }
 
-// A try whose analysis fails after one that succeeded shows no voice, not the earlier try's score.
-TEST_P(Play, AFailedAnalysisNeverShowsTheEarlierScore) {
-  auto* title = openTitle(13, true);
-  ASSERT_NE(title, nullptr);
-  auto* main = playStory(title, 0, false);
-  ASSERT_NE(main, nullptr);
-  wait(8.0f);
-  EXPECT_EQ(main->score(), 57);
-  analysis_ = [](const std::string&, const std::string& out) {
-    return fs::exists(out) ? 0 : -1;  // writes nothing: reads whatever an earlier try left
-  };
-  wait(25.0f);
-  auto size = Director::instance().getVisibleSize();
-  tap(Vec2{size.width / 2 + 3, size.height / 2 + 74});  // retry
-  wait(1.0f);
-  for (float t = 0; t < 30 && recorder_.starts < 2; t += kStep) wait(kStep);
-  ASSERT_EQ(recorder_.starts, 2) << "retry records a new try";
-  auto* again = until<EGRMainLayer>(1);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->score(), -1);
-  wait(8.0f);
-  EXPECT_LT(again->score(), 0) << "a failed analysis shows no voice";
-  wait(12.0f);
-  shot("no_voice");
-}
-
-INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {
-  return info.param.width == kPhone.width ? "Phone" : "Tablet";
+INSTANTIATE_TEST_SUITE_P(Patterns, EveryPattern, ::testing::ValuesIn(runs()), [](const auto& info) {
+  return EGRUtil::getPatternName(info.param.pattern) +
+         (std::string(info.param.frame) == kPhone ? "_Phone" : "_Tablet");
 });
+
+// Silence: a held Space key makes the page hear "talking", but the recording holds no voice. The
+// analysis finds none, and neither the result nor the recording an earlier try left behind is shown.
+TEST_F(Store, SilenceEndsInNoVoiceNotAnEarlierScore) {
+  Greeting g(kPhone, silentWav());
+  auto& c = g.child();
+  ASSERT_TRUE(c.started());
+  fs::create_directories(recordingFile().parent_path());
+  ASSERT_TRUE(synth::write_wav(recordingFile().string(), synth::phrase(3.0, 5)));
+  std::ofstream(resultFile()) << recordingFile().string() << ",57.000000\n";
+  ASSERT_TRUE(g.openTitle(7));
+  ASSERT_TRUE(g.tapItem(7, 1));
+  ASSERT_TRUE(g.toRecording());
+  c.harness().hooks().voiceKey(true);
+  for (double t = 0; t < 10 && listening(); t += 0.1) c.wait(0.1);
+  c.harness().hooks().voiceKey(false);
+  EXPECT_FALSE(listening());
+  for (double t = 0; t < 20 && !fs::exists(resultFile()); t += 0.1) c.wait(0.1);
+  auto tension = writtenTension();
+  ASSERT_TRUE(tension) << "the analysis of silence still writes its line";
+  EXPECT_EQ(*tension, 0.0);
+  ASSERT_TRUE(g.waitForCell(kScoringSheet, kNoVoiceCommentCell, 40)) << "the no-voice comment";
+  EXPECT_EQ(g.digitsShown(), std::vector<json>{}) << "no digits for no voice";
+  EXPECT_FALSE(c.find(kScoringSheet, kUnitCell));
+  g.shot("no_voice");
+  c.expectNothingMissing();
+}
+
+// The settings panel by touch: each row flips with a tap on either place, and the choice holds when the
+// game is left and entered again. Music and scoring off then show in the story: no theme, no analysis,
+// and the ending menu straight after the last page.
+TEST_F(Store, SettingsPanelTogglesAndTheChoiceHolds) {
+  Greeting g(kPhone, spokenWav());
+  auto& c = g.child();
+  ASSERT_TRUE(g.openTitle(3));
+  ASSERT_TRUE(c.tap(kSettingsSheet, kConfigCell));
+  c.wait(0.2);
+  // Both on: ON Plus and OFF Minus in each row.
+  auto count = [&](const json& cell) {
+    int n = 0;
+    for (auto& s : c.state()["sprites"])
+      if (std::string(s["file"]).find("egr_settei.png") != std::string::npos &&
+          s.value("cell", json()) == cell)
+        ++n;
+    return n;
+  };
+  EXPECT_EQ(count(kOnPlus), 2);
+  EXPECT_EQ(count(kOffMinus), 2);
+  EXPECT_EQ(count(kOnMinus), 0);
+  ASSERT_TRUE(c.tap(kSettingsSheet, kOnPlus));  // the music row lies above the scoring row
+  c.wait(0.1);
+  EXPECT_EQ(count(kOnPlus), 1);
+  EXPECT_EQ(count(kOnMinus), 1);
+  EXPECT_EQ(count(kOffPlus), 1);
+  ASSERT_TRUE(c.tap(kSettingsSheet, kOffMinus));  // OFF of the scoring row: the only OFF Minus left
+  c.wait(0.1);
+  EXPECT_EQ(count(kOnMinus), 2);
+  EXPECT_EQ(count(kOffPlus), 2);
+  EXPECT_EQ(count(kOnPlus), 0);
+  ASSERT_TRUE(c.tap(kSettingsSheet, kCloseCell));
+  c.wait(0.2);
+  EXPECT_EQ(count(kOnMinus), 0) << "the panel is hidden";
+
+  ASSERT_TRUE(c.tap(kTitleSheet, kHomeCell));
+  c.wait(1.5);
+  EXPECT_NE(c.screen(), "EGRTitleCreditLayer");
+  ASSERT_TRUE(g.openTitle(3));
+  ASSERT_TRUE(c.tap(kSettingsSheet, kConfigCell));
+  c.wait(0.2);
+  EXPECT_EQ(count(kOnMinus), 2) << "both settings are still off";
+  EXPECT_EQ(count(kOffPlus), 2);
+  ASSERT_TRUE(c.tap(kSettingsSheet, kCloseCell));
+  c.wait(0.2);
+
+  fs::remove(resultFile());
+  ASSERT_TRUE(g.tapItem(3, 0));
+  ASSERT_TRUE(c.waitFor("EGRMainLayer", 3));
+  c.wait(1.0);
+  EXPECT_FALSE(musicPlaying()) << "music off: no theme";
+  ASSERT_TRUE(g.toRecording());
+  ASSERT_TRUE(g.waitForCell(kButtonsSheet, kRetryCell, 30)) << "the ending menu";
+  EXPECT_FALSE(fs::exists(resultFile())) << "scoring off: nothing analysed";
+  EXPECT_FALSE(c.find(kScoringSheet)) << "scoring off: no scoring show";
+}
+
+// The help button opens the grown-ups' page of the pattern; its close button brings back the title
+// finished at once, without the jingle or the spoken title.
+TEST_F(Store, ParentsPageAndBackToTheTitle) {
+  Greeting g(kTablet, spokenWav());
+  auto& c = g.child();
+  ASSERT_TRUE(g.openTitle(9));
+  ASSERT_TRUE(c.tap(kTitleSheet, kHelpCell));
+  ASSERT_TRUE(c.waitFor("EGROuchiLayer", 2));
+  c.wait(0.5);
+  EXPECT_TRUE(c.find("EGR9/images/egr_ouchi_bg_like1.png"));
+  EXPECT_TRUE(c.find("egr_ouchi_header.png"));
+  g.shot("parents");
+  c.forget();
+  ASSERT_TRUE(c.tap("egr_ouchi_btn_close.png"));
+  ASSERT_TRUE(c.waitFor("EGRTitleCreditLayer", 2));
+  c.wait(0.5);
+  EXPECT_TRUE(c.find("egr_item_like1.png", {0, 46, 156, 127})) << "the items show at once";
+  EXPECT_EQ(c.lastHeard("egr_jingle"), "");
+  EXPECT_EQ(c.lastHeard("egr_titlecall"), "");
+  c.expectNothingMissing();
+}
+
+// However the story player is left, from the recording page or from the scoring show, by its home
+// button or by the back key's dialog, nothing keeps listening or playing; "いいえ" in the dialog goes on.
+struct Exit {
+  const char* name;
+  bool duringScore;  // else while listening
+  bool backKey;      // else the home button
+};
+class Leaving : public ::testing::TestWithParam<Exit> {
+ protected:
+  void SetUp() override {
+    EGRDataStore::instance()->setIsPlayBGMOn(true);
+    EGRDataStore::instance()->setIsSaitenOn(true);
+  }
+};
+
+TEST_P(Leaving, LeavesNothingRunning) {
+  const Exit e = GetParam();
+  Greeting g(kPhone, spokenWav());
+  auto& c = g.child();
+  ASSERT_TRUE(g.openTitle(13));
+  ASSERT_TRUE(g.tapItem(13, 2));
+  if (e.duringScore) {
+    ASSERT_TRUE(g.toRecording());
+    ASSERT_TRUE(g.waitForCell(kScoringSheet, kUnitCell, 40));
+    ASSERT_TRUE(gameMusicPlaying());
+  } else {
+    // A spoken WAV ends the recording on its own; holding quiet the microphone keeps listening.
+    ASSERT_TRUE(g.toRecording());
+    ASSERT_TRUE(listening());
+  }
+  if (e.backKey) {
+    c.harness().back();
+    c.look();
+    ASSERT_TRUE(c.state()["dialog"].is_object()) << "the back key asks first";
+    if (!e.duringScore) g.shot("pause");
+    c.answerDialog(1);  // いいえ
+    c.wait(0.3);
+    EXPECT_EQ(c.screen(), "EGRMainLayer") << "the story goes on";
+    if (!e.duringScore) {
+      EXPECT_TRUE(listening()) << "and so does the recording";
+    }
+    c.harness().back();
+    c.look();
+    ASSERT_TRUE(c.state()["dialog"].is_object());
+    c.answerDialog(0);  // はい
+  } else {
+    ASSERT_TRUE(c.tap(kTitleSheet, kHomeCell));
+  }
+  c.wait(2.0);
+  EXPECT_NE(c.screen(), "EGRMainLayer");
+  EXPECT_FALSE(listening()) << "the microphone is off";
+  EXPECT_FALSE(gameMusicPlaying()) << "the game's music ends with it: "
+                                   << engine::Audio::instance().playingMusic();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Leaving,
+                         ::testing::Values(Exit{"HomeWhileListening", false, false},
+                                           Exit{"BackKeyWhileListening", false, true},
+                                           Exit{"HomeDuringTheScore", true, false},
+                                           Exit{"BackKeyDuringTheScore", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,6 +14,9 @@ SEASONS = {
                    dots=("#f07b4f", "#ffc94d", "#b5573a")),
     "winter": dict(sky=("winter_sky_top", "winter_sky_bottom"), far="#e4eefa", near="#f7faff", ground="#eef4fc",
                    dots=("#d5e3f3", "#ffffff")),
+    # After sunset: a deep sky with a moon and stars, the land in blue shadow.
+    "night": dict(sky=("#1b2656", "#6a5a9c"), far="#3d4c82", near="#31406e", ground="#2c3a62",
+                  dots=("#ffe9a8", "#c9d4ff")),
 }
 
 
@@ -39,7 +42,7 @@ def _cloud(ctx, cx, cy, s, alpha=0.95):
 def _tree(ctx, x, base, s, season):
     ctx.rectangle(x - s * 0.12, base - s * 0.9, s * 0.24, s * 0.9)
     fill(ctx, "wood_dark")
-    crown = {"winter": "#ffffff", "autumn": "#f08a3c", "summer": "#5fb347"}.get(season, "#7cc86a")
+    crown = {"winter": "#ffffff", "autumn": "#f08a3c", "summer": "#5fb347", "night": "#2e5c5a"}.get(season, "#7cc86a")
     for dx, dy, r in ((0, -1.35, 0.62), (-0.4, -1.0, 0.48), (0.4, -1.0, 0.48)):
         ellipse(ctx, x + dx * s, base + dy * s, r * s, r * s)
     fill(ctx, crown)
@@ -59,14 +62,28 @@ def backdrop(ctx, box, season="spring", seed=1, horizon=0.62, trees=True, sun=Tr
     vertical_gradient(ctx, y, y + h * horizon, *look["sky"])
     ctx.rectangle(x, y, w, h)
     ctx.fill()
-    if sun:
+    if season == "night":
+        for _ in range(int(w * h / 2500)):
+            ellipse(ctx, x + rng.uniform(0, w), y + rng.uniform(0, h * horizon * 0.8), *(rng.uniform(0.8, 1.8),) * 2)
+            fill(ctx, "#fff8d8", rng.uniform(0.5, 1.0))
+        if sun:  # a crescent moon: a pale disc with the sky's colour cut from one side
+            cx, cy, r = x + w * 0.8, y + h * 0.13, w * 0.055
+            ellipse(ctx, cx, cy, r * 2.0, r * 2.0)
+            fill(ctx, "#fff6c2", 0.12)
+            ellipse(ctx, cx, cy, r, r)
+            fill(ctx, "#fff3c4")
+            ellipse(ctx, cx + r * 0.45, cy - r * 0.2, r * 0.85, r * 0.85)
+            # the sky's colour at the moon's height, under the halo's glow
+            sky_here = mix(look["sky"][0], look["sky"][1], (cy - y) / (h * horizon))
+            fill(ctx, to_hex(mix(to_hex(sky_here), "#fff6c2", 0.12)))
+    elif sun:
         cx, cy = x + w * 0.8, y + h * 0.12
         for k, alpha in ((2.2, 0.12), (1.6, 0.2)):
             ellipse(ctx, cx, cy, w * 0.07 * k, w * 0.07 * k)
             fill(ctx, "#fff6c2", alpha)
         ellipse(ctx, cx, cy, w * 0.07, w * 0.07)
         fill(ctx, "#fff3b0" if season == "winter" else "#ffe066")
-    for _ in range(3):
+    for _ in range(0 if season == "night" else 3):
         _cloud(ctx, x + rng.uniform(0.1, 0.7) * w, y + rng.uniform(0.08, 0.3) * h, w * rng.uniform(0.045, 0.07))
     base = y + h * horizon
     far = look["far"]
