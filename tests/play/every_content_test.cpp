@@ -100,12 +100,19 @@ bool startFromShelf(Child& child, const Place& place) {
     if (!child.harness().hooks().openScene(8) || !child.waitFor(place.screen)) return false;
     child.wait(1.5);
     float w = float(child.harness().options().frameWidth), h = float(child.harness().options().frameHeight);
-    // A swipe to the left turns to the next month, once the last turn has settled.
+    // A swipe to the left turns to the next month, to the right to the one before, once the last turn
+    // has settled. It starts at the frame's edge, clear of the icons: a touch that begins on an icon
+    // belongs to the icon's menu, and the page under it never hears it.
     for (int swipe = 0; swipe < 24; ++swipe) {
       auto* menu = child.running<ECMTolvMenuLayer>();
       if (!menu) return false;
       if (menu->monthIndex() == place.month && !menu->moving()) break;
-      if (!menu->moving()) child.harness().drag({{w * 0.8f, h * 0.4f}, {w * 0.2f, h * 0.4f}});
+      if (!menu->moving()) {
+        if (menu->monthIndex() < place.month)
+          child.harness().drag({{w * 0.97f, h * 0.4f}, {w * 0.6f, h * 0.4f}});
+        else
+          child.harness().drag({{w * 0.03f, h * 0.4f}, {w * 0.4f, h * 0.4f}});
+      }
       child.wait(0.8);
     }
     auto at = inFrame(child, place.picture);
