@@ -267,16 +267,22 @@ void playBook(Child& child) {
   EXPECT_EQ(book->getCurrentPageNo(), 2) << "a swipe to the left turns the page";
 }
 
-// The first range of the title's menus, the bubbles blown up by the microphone's WAV, one popped.
+// The content's one range, or the first range of the full menu's first group, the bubbles blown up by the
+// microphone's WAV, one popped.
 void playBubbles(Child& child) {
   EHMBTopLayer* top = nullptr;
   ASSERT_TRUE(child.until([&] { return (top = child.running<EHMBTopLayer>()) && !top->isEntering; }, 15));
   Vec2 diff = VDataStore::instance()->getTouchDiff();
-  if (!top->secondMenu()) {
-    child.touchAt(diff + Vec2{70, 99});  // the first group
-    ASSERT_TRUE(child.until([&] { return top->secondMenu() && !top->isButtonBusy; }, 3));
+  ASSERT_NE(top->firstMenu(), nullptr);
+  if (top->firstMenu()->getChildrenCount() == 1) {
+    child.touchAt(diff + Vec2{160, 132});  // a content of one range: its start button
+  } else {
+    if (!top->secondMenu()) {
+      child.touchAt(diff + Vec2{70, 99});  // the first group
+      ASSERT_TRUE(child.until([&] { return top->secondMenu() && !top->isButtonBusy; }, 3));
+    }
+    child.touchAt(diff + Vec2{72, 121});  // the group's first range
   }
-  child.touchAt(diff + Vec2{72, 121});  // the group's first range
   EHMBCountLayer* count = nullptr;
   ASSERT_TRUE(child.until([&] { return (count = child.running<EHMBCountLayer>()) != nullptr; }, 5));
   ASSERT_TRUE(child.until([&] { return count->sceneState == EHMBCountLayer::kWaitingForBlow; }, 8));
