@@ -19,6 +19,7 @@
 #include "games/ehmb/count_screen.hpp"
 #include "games/ehmb/title_screen.hpp"
 #include "games/eist/quiz_screen.hpp"
+#include "games/eist/title_screen.hpp"
 #include "games/epc/catalogue.hpp"
 #include "games/eps/book_frame.hpp"
 #include "games/eps/page_body.hpp"
@@ -310,7 +311,10 @@ void playStory(Child& child) {
 
 // The quiz's first question answered rightly: the match button when word and picture match.
 void playQuiz(Child& child) {
-  child.wait(9);  // the opening, then the menu
+  EISTTitleCreditLayer* title = nullptr;
+  ASSERT_TRUE(
+      child.until([&] { return (title = child.running<EISTTitleCreditLayer>()) && !title->isEntering; }, 25))
+      << "the title's opening never gave way to its menu";
   Vec2 m = visible() / 2;
   child.touchAt(m + Vec2{3.5f, -172.5f});  // start
   EISTMainLayer* quiz = nullptr;
