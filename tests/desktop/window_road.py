@@ -3,9 +3,11 @@
 through the terms of use and the main menu into a game.
 
 Where to click is not written down here: the headless driver walks the same road at the same frame
-beside the window and says where each button stands. The window has arrived when the app's own
-analytics log shows the game started from its shelf and downloaded, and the window's screenshot looks
-like the driver's picture of the game's first screen, not like the shelf it was started from.
+beside the window and says where each button stands. The window runs on its own clock, slower than
+the driver's when the machine is busy, so each press waits until the window looks like the driver's
+picture of the screen it is meant for. The window has arrived when the app's own analytics log shows
+the game downloaded and started for the content touched, and the window's screenshot looks like the
+driver's picture of the game's first screen, not like the shelf it was started from.
 
 usage: window_road.py LUMEKO LUMEKO_DRIVE SHOT_FOLDER
 """
@@ -64,6 +66,11 @@ def distance(a, b):
     return sum(abs(x - y) for x, y in zip(a, b)) / len(a)
 
 
+# The mean difference, in 8-bit steps, under which two shots show the same screen: the title's and
+# the games' pictures move a little on their own, another screen differs by far more.
+ALIKE = 12
+
+
 def main():
     app, drive, shots = sys.argv[1:4]
     os.makedirs(shots, exist_ok=True)
@@ -75,21 +82,41 @@ def main():
     driver = Driver(drive, driver_data)
     try:
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Lumeko$").split()[0]
-        start = time.monotonic()
+
+        def shoot_window(path):
+            subprocess.run(["import", "-window", window, path], check=True)
+
+        def settle(why, seconds=40):
+            """Waits until the window shows what the driver shows."""
+            driver_now, window_now = os.path.join(work, "driver_now.png"), os.path.join(work, "window_now.png")
+            driver.say("shot " + driver_now)
+            want = pixels(driver_now)
+            until = time.monotonic() + seconds
+            while True:
+                shoot_window(window_now)
+                d = distance(pixels(window_now), want)
+                if d < ALIKE:
+                    print("the window shows the driver's %s (%.1f apart)" % (driver.state["screen"], d))
+                    return
+                if time.monotonic() > until:
+                    shutil.copy(window_now, os.path.join(shots, "window_stuck.png"))
+                    shutil.copy(driver_now, os.path.join(shots, "driver_stuck.png"))
+                    sys.exit("before %s the window never looked like the driver's %s (%.1f apart)"
+                             % (why, driver.state["screen"], d))
+                time.sleep(0.5)
 
         def click(at, why, then):
-            """The same press in the driver and, at the same time since start-up, in the window."""
+            """The same press in the driver and, once it shows the same screen, in the window."""
             if at is None:
                 sys.exit("nothing to press for %s on %s" % (why, driver.state["screen"]))
+            settle(why)
             x, y = int(at[0]), int(at[1])
             driver.say("tap %d %d" % (x, y))
             xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
             driver.say("wait %g" % then)
-            time.sleep(then)
             print("pressed %s at %d,%d, now on %s" % (why, x, y, driver.state["screen"]))
 
         driver.say("wait 4")
-        time.sleep(max(0.0, 4 - (time.monotonic() - start)))
         dialog = driver.state["dialog"]
         if not dialog:
             sys.exit("the terms of use were not asked for")
@@ -107,15 +134,19 @@ def main():
         if driver.state["screen"] != GAME_SCREEN:
             sys.exit("the driver is on %s, not %s" % (driver.state["screen"], GAME_SCREEN))
         driver.say("shot " + os.path.join(shots, "driver_game.png"))
+        settle("the game's first screen")
         window_shot = os.path.join(shots, "window_game.png")
-        subprocess.run(["import", "-window", window, window_shot], check=True)
+        shoot_window(window_shot)
 
-        events = []
+        # The app's events name what they count as the content type, and the content as the item.
         with open(os.path.join(window_data, "analytics.jsonl")) as f:
-            events = [json.loads(line).get("event") for line in f if line.strip()]
-        print("window's analytics events:", events)
-        if "contents_start" not in events or "dl_done" not in events:
-            sys.exit("the window never started and downloaded %s from its shelf" % CONTENT)
+            lines = [json.loads(line) for line in f if line.strip()]
+        events = [(e.get("params", {}).get("content_type"), e.get("params", {}).get("item_id"))
+                  for e in lines if e.get("event") == "select_content"]
+        print("window's content events:", events)
+        for kind in ("dl_done", "contents_start"):
+            if (kind, CONTENT) not in events:
+                sys.exit("the window's analytics has no %s for %s" % (kind, CONTENT))
         seen = pixels(window_shot)
         to_game = distance(seen, pixels(os.path.join(shots, "driver_game.png")))
         to_shelf = distance(seen, pixels(os.path.join(shots, "driver_shelf.png")))
