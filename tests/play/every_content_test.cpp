@@ -333,6 +333,11 @@ struct Family {
   void (*play)(Child&);
 };
 
+// A family is named by its code in the test's messages, not by its bytes.
+void PrintTo(const Family& family, std::ostream* out) {
+  *out << family.code;
+}
+
 constexpr Family kFamilies[] = {
     {"EEK", "EEKTitleCreditLayer", playCards},
     {"EPC", "EPCTopLayer", playColours},
