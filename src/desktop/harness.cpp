@@ -361,9 +361,16 @@ nlohmann::json Harness::state() {
   }
   out["screen"] = screen;
   out["size"] = {frameWidth(), frameHeight()};
-  if (auto dialog = hooks_.openDialog ? hooks_.openDialog() : std::nullopt)
-    out["dialog"] = {{"title", dialog->title}, {"message", dialog->message}, {"buttons", dialog->buttons}};
-  else
+  if (auto dialog = hooks_.openDialog ? hooks_.openDialog() : std::nullopt) {
+    // Where each button is drawn, so that a mouse in a real window can be sent to it.
+    nlohmann::json centres = nlohmann::json::array();
+    for (auto& r : layoutDialog(*dialog, frameWidth(), frameHeight()).buttons)
+      centres.push_back({r.midX(), r.midY()});
+    out["dialog"] = {{"title", dialog->title},
+                     {"message", dialog->message},
+                     {"buttons", dialog->buttons},
+                     {"centres", centres}};
+  } else
     out["dialog"] = nullptr;
   out["sprites"] = sprites;
   out["labels"] = labels;

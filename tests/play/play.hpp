@@ -10,6 +10,9 @@
 #include <string>
 
 #include "desktop/harness.hpp"
+#include "engine/director.hpp"
+#include "engine/events.hpp"
+#include "engine/scene.hpp"
 
 namespace play {
 
@@ -98,6 +101,12 @@ class Child {
       harness_->drag({{w / 2, h * 0.65f}, {w / 2, h * 0.45f}});
       wait(0.6);
     }
+    // The end of the list stops short of the middle: there it is taken wherever it is wholly shown.
+    if (auto p = find(name); p && p->y > h * 0.12f && p->y < h * 0.88f) {
+      harness_->tap(*p);
+      look();
+      return true;
+    }
     ADD_FAILURE() << "no picture " << name << " came into view on " << screen();
     return false;
   }
@@ -153,11 +162,63 @@ class Child {
     wait(1.5);
     return screen() == "ECMMenuLayer" || screen() == "ECMTitleLayer";
   }
+  // The screen of class T when it runs with no transition in front of it, else null.
+  template <class T>
+  T* running() const {
+    auto* scene = engine::Director::instance().getRunningScene();
+    if (!scene || dynamic_cast<engine::TransitionScene*>(scene)) return nullptr;
+    return first<T>(scene);
+  }
+  // Steps the clock until `done`, up to `seconds`; false when it never was.
+  bool until(const std::function<bool()>& done, double seconds = 10) {
+    for (double t = 0; t <= seconds; t += 1.0 / 60) {
+      if (done()) return true;
+      harness_->stepOnce(1.0 / 60);
+    }
+    look();
+    return done();
+  }
+  // A finger at a point of the design area, where a node of the screen was found to stand: down,
+  // along the points given, and up.
+  void touchAt(engine::Vec2 at, const std::vector<engine::Vec2>& moves = {}, bool cancel = false) {
+    auto& events = engine::Director::instance().eventDispatcher();
+    events.dispatchTouch(engine::TouchPhase::Began, 0, at);
+    harness_->stepOnce(1.0 / 60);
+    for (auto p : moves) {
+      events.dispatchTouch(engine::TouchPhase::Moved, 0, p);
+      harness_->stepOnce(1.0 / 60);
+    }
+    events.dispatchTouch(cancel ? engine::TouchPhase::Cancelled : engine::TouchPhase::Ended, 0,
+                         moves.empty() ? at : moves.back());
+    harness_->stepOnce(1.0 / 60);
+    look();
+  }
+  // Leaves a game by its back key, saying "はい" where it asks, until `screenName` (or the main menu,
+  // where the back key leads from some games) shows.
+  bool leaveFor(const std::string& screenName, int presses = 6) {
+    for (int press = 0; press < presses; ++press) {
+      wait(1.5);
+      if ((screen() == screenName || screen() == "ECMMenuLayer") && state_["dialog"].is_null()) return true;
+      if (state_["dialog"].is_object())
+        answerDialog(0);
+      else
+        harness_->back();
+    }
+    return screen() == screenName || screen() == "ECMMenuLayer";
+  }
   void expectNothingMissing() const {
     EXPECT_EQ(state_["missing"], json::array()) << "missing pictures or sounds";
   }
 
  private:
+  template <class T>
+  static T* first(engine::Node* node) {
+    if (auto* t = dynamic_cast<T*>(node)) return t;
+    for (const auto& c : node->getChildren())
+      if (auto* t = first<T>(c.get())) return t;
+    return nullptr;
+  }
+
   bool keep_;
   fs::path dir_;
   std::unique_ptr<desktop::Harness> harness_;

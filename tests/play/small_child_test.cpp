@@ -6,6 +6,7 @@
 
 #include "engine/director.hpp"
 #include "engine/events.hpp"
+#include "game_list.hpp"
 #include "play.hpp"
 #include "shell/base_submenu.hpp"
 
@@ -14,6 +15,8 @@ namespace {
 using play::Child;
 
 void playFor(Child& child, std::uint32_t seed, double seconds) {
+  static const std::vector<play::Content> contents = play::shippedContents();
+  ASSERT_FALSE(contents.empty()) << "the game list is built by tools/content/build.sh";
   std::mt19937 rng(seed);
   auto& h = child.harness();
   float w = float(h.options().frameWidth), hgt = float(h.options().frameHeight);
@@ -51,9 +54,9 @@ void playFor(Child& child, std::uint32_t seed, double seconds) {
       h.stepOnce(1.0 / 60);
       h.foreground();
     } else {
-      // Deep in the app: a random content, as a shelf would start it.
-      static const char* kContents[] = {"EEK0", "EEK5", "ETA", "ETA_SMALL2", "EHMB", "EIST0", "EPS3", "EGR1"};
-      h.hooks().startContent(kContents[std::uniform_int_distribution<int>(0, 7)(rng)]);
+      // Deep in the app: any content of the game list, as a shelf would start it.
+      auto pick = std::uniform_int_distribution<std::size_t>(0, contents.size() - 1)(rng);
+      h.hooks().startContent(contents[pick].code);
     }
     double pause = std::uniform_real_distribution<double>(0.05, 1.2)(rng);
     child.wait(pause);
