@@ -80,6 +80,7 @@ def main():
     app_proc = subprocess.Popen([app, "--data", window_data, "--frame", "%dx%d" % FRAME],
                                 stdout=log, stderr=subprocess.STDOUT)
     driver = Driver(drive, driver_data)
+    passed = False
     try:
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Lumeko$").split()[0]
 
@@ -156,11 +157,22 @@ def main():
         if app_proc.poll() is not None:
             sys.exit("the app ended by itself with %s" % app_proc.returncode)
         print("1 passed, 0 failed")
+        passed = True
     finally:
         driver.close()
         app_proc.terminate()
-        app_proc.wait(timeout=30)
+        try:
+            app_proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            print("the window's app did not end within 30 s of being asked; killed")
+            app_proc.kill()
+            app_proc.wait()
         log.close()
+        if not passed:
+            # What the window's app printed is the first thing to read when the road fails.
+            shutil.copy(os.path.join(work, "app.log"), os.path.join(shots, "window_app.log"))
+            with open(os.path.join(work, "app.log")) as f:
+                print("the window's app printed:\n" + "".join(f.readlines()[-40:]))
         shutil.rmtree(work, ignore_errors=True)
 
 
