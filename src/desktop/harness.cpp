@@ -84,6 +84,8 @@ bool parseFrame(const std::string& text, int& width, int& height) {
 Harness::Harness(Options options) : options_(std::move(options)) {}
 
 Harness::~Harness() {
+  // A device keeps what the app set when the app goes; here that is the settings file, written last.
+  if (started_) engine::Settings::instance().flush();
   if (hooks_.shutdown) hooks_.shutdown();
   engine::TaskPool::instance().shutdown();
   engine::Director::reset();
@@ -288,6 +290,8 @@ void Harness::followFrame() {
 void Harness::background() {
   engine::Director::instance().eventDispatcher().cancelAllTouches();
   engine::Director::instance().enterBackground();
+  // An app in the background may be ended without another word: what it set is written now.
+  engine::Settings::instance().flush();
 }
 void Harness::foreground() {
   engine::Director::instance().enterForeground();

@@ -40,6 +40,10 @@ class Levels(unittest.TestCase):
         self.assertGreater(pitch(lumeko), pitch(narrator) * 1.1, "the mascot speaks higher")
         self.assertNotEqual(len(tobi), len(narrator), "the bird is another synthesiser voice")
 
+    def test_the_same_words_are_the_same_samples(self):
+        # The mascot's voice is pitched, which dithers: a pack is the same bytes only if that repeats.
+        self.assertTrue(np.array_equal(voice.speak("Good morning", "lumeko"), voice.speak("Good morning", "lumeko")))
+
     def test_effects_are_quieter_than_speech(self):
         for name in effects.EFFECTS:
             with self.subTest(name):

@@ -1,5 +1,7 @@
 // The first whole road, by touch alone: title, terms of use, tutorial, main menu, games shelf, the
 // download of a word-card pack, a round of word cards listened to and won, the clear, and home.
+#include "app/layers.hpp"
+#include "engine/settings.hpp"
 #include "play.hpp"
 
 namespace {
@@ -99,6 +101,22 @@ TEST(SecondLaunch, GoesFromTheTitleStraightToTheMenuAndEveryShelfOpensAndCloses)
   child.harness().shot((dir / "ECMTolvMenuLayer.png").string());
   EXPECT_TRUE(child.find("ecm_qzmenu_btn_question.png"));
   child.expectNothingMissing();
+  play::fs::remove_all(dir);
+}
+
+// The second and third launches change nothing but the start-up's count, which the app keeps as it goes.
+TEST(ThirdLaunch, CountsEveryLaunchThoughNothingButTheStartUpChangedTheSettings) {
+  auto dir = play::fs::temp_directory_path() / ("lumeko-play-third-" + std::to_string(::getpid()));
+  play::fs::remove_all(dir);
+  {
+    Child first("720x1280", 7, dir);
+    first.intoMenu();
+  }
+  for (int launch = 2; launch <= 3; ++launch) {
+    Child child("720x1280", 7, dir);
+    child.wait(3);
+    EXPECT_EQ(engine::Settings::instance().getInt(VSplashLayer::kLaunchCountKey), launch);
+  }
   play::fs::remove_all(dir);
 }
 

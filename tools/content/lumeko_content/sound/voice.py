@@ -42,7 +42,8 @@ def synthesise(text, voice, pitch=None, tempo=None):
             effects = ["pitch", str(v["pitch"])] + effects
         if v["tempo"] != 1.0:
             effects = ["tempo", "-s", str(v["tempo"])] + effects
-        result = subprocess.run(["sox", raw, "-b", "16", shaped] + effects, capture_output=True, text=True)
+        # -R seeds sox's dither, so that the same words make the same bytes, and a pack the same zip.
+        result = subprocess.run(["sox", "-R", raw, "-b", "16", shaped] + effects, capture_output=True, text=True)
         if result.returncode != 0:
             raise ContentError("voice", f"sox failed: {result.stderr.strip()}")
         samples, rate = pcm.read_wav(shaped)
@@ -81,7 +82,7 @@ def level_recording(path):
     else:
         with tempfile.TemporaryDirectory() as tmp:
             wav = os.path.join(tmp, "decoded.wav")
-            result = subprocess.run(["sox", path, "-b", "16", wav], capture_output=True, text=True)
+            result = subprocess.run(["sox", "-R", path, "-b", "16", wav], capture_output=True, text=True)
             if result.returncode != 0:
                 raise ContentError(path, f"sox could not read the recording: {result.stderr.strip()}")
             samples, rate = pcm.read_wav(wav)
