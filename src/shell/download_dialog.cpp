@@ -224,33 +224,45 @@ void ECMResourceDownloadLayer::_dlSeq2dlFile() {
   const std::string& url = downloadUrls[static_cast<std::size_t>(downloadIndex)];
   downloadState = kTransferring;
   zipPath = _packPath(code, ".zip");
-  // The downloader's reports are acted on at the next step, outside its own call, because acting may
-  // end the dialog and with it the downloader.
-  downloader->onTaskError = [this](const DownloadTask&, int, int, const std::string&) {
-    after(0, [this] {
-      // Only the transfer under way may fail the run; a late report of an old one is ignored.
-      if (downloadState == kTransferring) _dlSeqEndNg(kTransferFailed);
-    });
+  downloader->onTaskError = [this](const DownloadTask& task, int code, int internal,
+                                   const std::string& text) {
+    downloadErrorLambda(task, code, internal, text);
   };
-  downloader->onTaskProgress = [this](const DownloadTask&, std::int64_t, std::int64_t total,
+  downloader->onTaskProgress = [this](const DownloadTask& task, std::int64_t step, std::int64_t total,
                                       std::int64_t expected) {
-    if (downloadState != kTransferring) return;
-    expectedBytes = expected;
-    receivedBytes = total;
+    downloadProgressLambda(task, step, total, expected);
   };
-  downloader->onFileTaskSuccess = [this](const DownloadTask&) {
-    after(0, [this] {
-      if (downloadState != kTransferring) return;
-      unschedule(kProgressKey);
-      after(0, [this] { _dlSeq2dlBarFull(); });
-      if (Files::instance().exists(zipPath))
-        _dlSeq3zipExtract();
-      else
-        _dlSeqEndNg(kArchiveMissing);
-    });
-  };
+  downloader->onFileTaskSuccess = [this](const DownloadTask& task) { downloadSuccessLambda(task); };
   downloader->createDownloadFileTask(url, zipPath, "");
   schedule([this](float) { _perKanshi(); }, kProgressKey, kProgressEvery);
+}
+
+// The downloader's reports of success and failure are acted on at the next step, outside its own call,
+// because acting may end the dialog and with it the downloader.
+void ECMResourceDownloadLayer::downloadErrorLambda(const DownloadTask&, int, int, const std::string&) {
+  after(0, [this] {
+    // Only the transfer under way may fail the run; a late report of an old one is ignored.
+    if (downloadState == kTransferring) _dlSeqEndNg(kTransferFailed);
+  });
+}
+
+void ECMResourceDownloadLayer::downloadProgressLambda(const DownloadTask&, std::int64_t, std::int64_t total,
+                                                      std::int64_t expected) {
+  if (downloadState != kTransferring) return;
+  expectedBytes = expected;
+  receivedBytes = total;
+}
+
+void ECMResourceDownloadLayer::downloadSuccessLambda(const DownloadTask&) {
+  after(0, [this] {
+    if (downloadState != kTransferring) return;
+    unschedule(kProgressKey);
+    after(0, [this] { _dlSeq2dlBarFull(); });
+    if (Files::instance().exists(zipPath))
+      _dlSeq3zipExtract();
+    else
+      _dlSeqEndNg(kArchiveMissing);
+  });
 }
 
 void ECMResourceDownloadLayer::_perKanshi() {

@@ -66,6 +66,12 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
   void _addKidouJisseki(const std::string& code, const std::string& version);
   void _dlSeq1();
   void _dlSeq2dlFile();
+  // The downloader's three reports for the pack under way.
+  void downloadErrorLambda(const engine::DownloadTask& task, int code, int internalCode,
+                           const std::string& text);
+  void downloadProgressLambda(const engine::DownloadTask& task, std::int64_t step, std::int64_t total,
+                              std::int64_t expected);
+  void downloadSuccessLambda(const engine::DownloadTask& task);
   void _perKanshi();
   void _dlSeq2dlBarFull();
   void _dlSeq3zipExtract();

@@ -44,6 +44,8 @@ class EPCLayer : public kit::ThinLayer {
   static constexpr float kHomeFade = 0.5f;
   // Leaves for the shelf, taking the store, the sound manager and every cached picture along.
   void goHome();
+  // Does nothing: no banner of this game leads anywhere.
+  void goFABanner() {}
 };
 
 using EPCPauseDelegate = kit::PauseDelegate;
