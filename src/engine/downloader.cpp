@@ -65,8 +65,7 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
     fail(kNetworkFailed, CURLE_FAILED_INIT, "cannot start a transfer");
     return task;
   }
-  Network::configure(easy);
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  Network::configure(easy, url);
   curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(
       easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {

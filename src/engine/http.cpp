@@ -1,6 +1,7 @@
 #include "engine/http.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "engine/log.hpp"
@@ -29,10 +30,15 @@ std::string Network::caFile() {
   return caPath;
 }
 
-void Network::configure(CURL* easy) {
+void Network::configure(CURL* easy, const std::string& url) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A secure request stays secure: a server may send it on, but never to a plain address.
+  bool secure = url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+                  return std::tolower(static_cast<unsigned char>(a)) == b;
+                });
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -189,8 +195,7 @@ void HttpClient::send(HttpRequest request, Callback onMain) {
     });
     return;
   }
-  Network::configure(easy);
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  Network::configure(easy, request.url);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, x.get());
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);

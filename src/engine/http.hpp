@@ -22,9 +22,10 @@ class Network {
   // A PEM file of certificates to trust instead of the system's; empty for the system's.
   static void setCaFile(std::string path);
   static std::string caFile();
-  // The settings every transfer gets: allowed protocols (http, https, file; redirects only to http and
-  // https), verification of certificates and host names, no signals.
-  static void configure(CURL* easy);
+  // The settings every transfer of `url` gets: the address, allowed protocols (http, https, file;
+  // redirects only to http and https, and from https only to https), verification of certificates and
+  // host names, no signals.
+  static void configure(CURL* easy, const std::string& url);
 };
 
 namespace detail {

@@ -60,12 +60,22 @@ bool accepting(int port) {
   return ok;
 }
 
-// A static file server on loopback, plain or with TLS, serving `root`.
+// A static file server on loopback, plain or with TLS, serving `root`; "/to/ADDRESS" sends the request on
+// to ADDRESS.
 constexpr const char* kServer = R"(
-import functools, http.server, ssl, sys
+import functools, http.server, ssl, sys, urllib.parse
 port, root = int(sys.argv[1]), sys.argv[2]
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=root)
-handler.func.log_message = lambda *a: None
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if not self.path.startswith("/to/"):
+            return super().do_GET()
+        self.send_response(302)
+        self.send_header("Location", urllib.parse.unquote(self.path[4:]))
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+    def log_message(self, *args):
+        pass
+handler = functools.partial(Handler, directory=root)
 server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
 if len(sys.argv) > 3:
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -310,6 +320,31 @@ TEST_F(NetworkTest, CertificatesAreVerifiedAgainstTheGivenAuthority) {
   EXPECT_TRUE(answer.succeeded) << answer.error;
   EXPECT_EQ(answer.status, 200);
   EXPECT_EQ(answer.body, R"({"version":"3.2.0"})");
+
+  // A secure request may be sent on to another secure address, never to a plain one.
+  Server plain(d / "www");
+  ASSERT_TRUE(plain.up());
+  struct Case {
+    std::string to;
+    bool arrives;
+  };
+  for (const auto& [to, arrives] :
+       {Case{server.url("https", "news.json"), true}, Case{plain.url("http", "news.json"), false}}) {
+    answered = false;
+    engine::HttpClient::instance().get(server.url("https", "to/" + to), [&](const engine::HttpResponse& r) {
+      answer = r;
+      answered = true;
+    });
+    ASSERT_TRUE(test::pumpUntil([&] { return answered; }));
+    EXPECT_EQ(answer.succeeded, arrives) << to;
+    EXPECT_EQ(answer.body == R"({"version":"3.2.0"})", arrives) << to;
+    Outcome o;
+    watch(downloader, o);
+    downloader.createDownloadFileTask(server.url("https", "to/" + to), out("sent-on.zip").string());
+    ASSERT_TRUE(test::pumpUntil([&] { return o.done(); }));
+    EXPECT_EQ(o.successes, arrives ? 1 : 0) << to;
+    fs::remove(out("sent-on.zip"));
+  }
 }
 
 TEST_F(NetworkTest, HttpAnswersCarryStatusBodyAndHeaders) {
