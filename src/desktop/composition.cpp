@@ -90,7 +90,8 @@ void compose(Harness& harness) {
     return tension_detect(wav.c_str(), out.c_str());
   };
   if (!o.contentUrl.empty()) ECMResourceDownloadLayer::setServerOverride(o.contentUrl);
-  if (!o.newsUrl.empty()) engine::Settings::instance().setString(parents::kNewsServerKey, o.newsUrl);
+  // Each run names its own news server, or none: an earlier run in the same process leaves nothing.
+  parents::setNewsServerForThisRun(o.newsUrl);
   // A test server of one's own, such as the sample news folder, signs with a certificate of its own.
   // Without one, the system's certificates again: an earlier run in the same process trusts nothing extra.
   engine::Network::setCaFile(o.caFile);

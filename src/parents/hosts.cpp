@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/log.hpp"
@@ -46,8 +47,21 @@ std::string siteBase(const char* key, const char* fallback) {
   return withoutTrailingSlashes(value);
 }
 
+namespace {
+std::string& newsServerForThisRun() {
+  static std::string url;
+  return url;
+}
+}  // namespace
+
+void setNewsServerForThisRun(std::string url) {
+  newsServerForThisRun() = std::move(url);
+}
+
 std::string newsServer() {
-  std::string value = withoutTrailingSlashes(engine::Settings::instance().getString(kNewsServerKey, ""));
+  const std::string& run = newsServerForThisRun();
+  std::string value =
+      withoutTrailingSlashes(run.empty() ? engine::Settings::instance().getString(kNewsServerKey, "") : run);
   if (value.empty()) return {};
   if (!isSecureLink(value)) {
     engine::log("news: the news server must be an https address; news stays off");

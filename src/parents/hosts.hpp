@@ -27,6 +27,9 @@ inline constexpr const char* kDefaultStoreAppId = "jp.lumeko.english";
 // The news server's base address without a trailing slash; empty when none is set (the default) or
 // when the setting is not an https address, so that news is never fetched in the clear.
 std::string newsServer();
+// A news server for this run alone (the desktop's --news-url), in place of the setting and never
+// written into it; empty gives the setting back.
+void setNewsServerForThisRun(std::string url);
 // Base address of one of the outside sites, without a trailing slash.
 std::string siteBase(const char* key, const char* fallback);
 

@@ -200,6 +200,17 @@ TEST_F(ParentsTest, OutsideLinksOpenOnlyWebAddressesAndLogFirst) {
   EXPECT_FALSE(parents::openWebLink("file:///etc/passwd"));
   EXPECT_TRUE(opened.empty());
 
+  // A news server given for one run stands in for the setting without being written into it.
+  Settings::instance().setString(parents::kNewsServerKey, "https://kept.example");
+  parents::setNewsServerForThisRun("https://run.example/");
+  EXPECT_EQ(parents::newsServer(), "https://run.example");
+  EXPECT_EQ(Settings::instance().getString(parents::kNewsServerKey), "https://kept.example");
+  parents::setNewsServerForThisRun("http://plain.example");
+  EXPECT_EQ(parents::newsServer(), "") << "news is never fetched in the clear";
+  parents::setNewsServerForThisRun("");
+  EXPECT_EQ(parents::newsServer(), "https://kept.example");
+  Settings::instance().setString(parents::kNewsServerKey, "");
+
   Settings::instance().setString(parents::kProductSiteKey, "https://site.example/");
   auto page = ECMOuchiLayer::create(scene.get(), {}, nullptr, {}, nullptr);
   scene->addChild(page, 30);
