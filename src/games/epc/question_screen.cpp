@@ -252,10 +252,10 @@ void EPCGameLayer::_timerStep(float) {
 }
 
 void EPCGameLayer::selectHako(a::Ref* sender) {
-  if (!beginPress()) return;
-  sounds().playEffect(sound(kBoxTap));
   auto* box = dynamic_cast<a::MenuItem*>(sender);
   if (!box || box->getTag() < 0 || box->getTag() >= epc::kBoxes) return;
+  if (!beginPress()) return;
+  sounds().playEffect(sound(kBoxTap));
   selectedIndex_ = box->getTag();
   selectedBox_ = boxes_[selectedIndex_];
   selectedBox_->setEnabled(false);
@@ -449,11 +449,16 @@ void EPCGameLayer::seikaiAction5() {
 
 void EPCGameLayer::btnPauseCallback(a::Ref*) {
   if (!beginPress()) return;
+  auto dialog = EPCPauseLayer::create(this);
+  if (!dialog) {  // without its dialog nothing could end the pause: the game goes on
+    isButtonBusy = false;
+    return;
+  }
   sounds().playEffect(sound(kClick));
   pause();
   lumekoSprite_->pause();
   norvikSprite_->pause();
-  if (auto dialog = EPCPauseLayer::create(this)) addChild(dialog, 10000);
+  addChild(dialog, 10000);
 }
 
 void EPCGameLayer::dismissPauseWithCancel() {
