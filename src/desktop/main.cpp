@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 #include "desktop/harness.hpp"
 
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   CLI::App cli{"Lumeko: English picture games for young children"};
   desktop::Options options;
   options.headless = false;
+  // A child's every launch deals other letters, animals and bubbles; the driver and the tests choose a
+  // seed so that a list of touches plays the same each time.
+  options.seed = std::random_device{}();
   options.dataDir = defaultDataDir();
   std::string frame = "720x1280";
   cli.add_option("--data", options.dataDir, "folder for settings, saved files and downloaded packs");
