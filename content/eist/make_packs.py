@@ -57,6 +57,21 @@ def picture(name, size, *items):
     return {"file": IMG + name, "size": size, "draw": "compose", "layers": list(items)}
 
 
+def footlights(lit):
+    """The stage's row of footlights on their rail: glowing when lit, dim lamps on a clear strip when
+    not, so that the mascot standing behind them stays in sight."""
+    items = []
+    if lit:
+        items.append(rect([0, 6, 320, 44], "#fff3a0", 0.45, 20))
+    items.append(rect([0, 42, 320, 12], "#4a3d63", 0.9, 6))
+    for k in range(9):
+        x = 12 + k * 37
+        if lit:
+            items.append(rect([x - 6, 22, 32, 32], "#fffbe0", 0.5, 16))
+        items.append(rect([x, 30, 20, 16], "#fff3a0" if lit else "#8c80a6", 1.0, 8))
+    return items
+
+
 def stage(wall, floor, glow):
     """The stage: a wall, a wooden floor from the middle down, and a soft glow where the light falls."""
     return [rect([0, 0, 360, 568], wall), rect([0, 330, 360, 238], floor),
@@ -212,8 +227,8 @@ def common_pack():
             (0, 115, 110, 115, "idle", False, []), (110, 115, 110, 115, "talk", False, []),
             (220, 115, 110, 115, "sad", False, []), (330, 115, 110, 115, "idle", False, [])]),
         {"file": IMG + "eist_spotlight_sita.png", "size": [320, 120], "cells": [
-            layers([0, 0, 320, 60], rect([0, 10, 320, 40], "#fff3a0", 0.9, 20)),
-            layers([0, 60, 320, 60], rect([0, 10, 320, 40], "#6b5a8a", 0.9, 20))]},
+            layers([0, 0, 320, 60], *footlights(lit=True)),
+            layers([0, 60, 320, 60], *footlights(lit=False))]},
         {"file": IMG + "eist_right_wrong.png", "size": [250, 156], "cells": [
             layers([0, 0, 250, 78], rect([4, 4, 242, 70], "white", 0.9, 20),
                    text("○ せいかい！", 30, [8, 8, 234, 62], colour="red", outline="white", outline_width=3)),
