@@ -110,23 +110,36 @@ Ptr<engine::ActionInterval> _ewta_sa_AnimalSprite::_createShow(
   return show;
 }
 
-void _ewta_sa_AnimalSprite::_startPlainShow(std::initializer_list<std::pair<int, int>> frames, int tag) {
+Ptr<engine::ActionInterval> _ewta_sa_AnimalSprite::_createActionPleasure() {
+  return _createShow({{0, 0}, {0, 3}, {1, 3}, {2, 3}}, kPleasureTag);
+}
+Ptr<engine::ActionInterval> _ewta_sa_AnimalSprite::_createActionUnPleasure() {
+  return _createShow({{0, 0}, {0, 2}, {1, 2}}, kUnPleasureTag);
+}
+Ptr<engine::ActionInterval> _ewta_sa_AnimalSprite::_createActionShakeTail() {
+  return _createShow({{0, 0}, {1, 0}, {2, 0}}, kShakeTailTag);
+}
+Ptr<engine::ActionInterval> _ewta_sa_AnimalSprite::_createActionBark() {
+  return _createShow({{0, 0}, {0, 1}, {1, 1}}, kBarkTag);
+}
+
+void _ewta_sa_AnimalSprite::_startPlainShow(Ptr<engine::ActionInterval> show, int tag) {
   if (isActing) return;
   isActing = true;
   stopActionByTag(tag);
-  runAction(_createShow(frames, tag));
+  runAction(show);
   runAction(
       engine::sequence({engine::delay(kShowHalf), engine::callFunc([this] { _startActionCallback(); })}));
 }
 
 void _ewta_sa_AnimalSprite::startPleasure() {
-  _startPlainShow({{0, 0}, {0, 3}, {1, 3}, {2, 3}}, kPleasureTag);
+  if (!isActing) _startPlainShow(_createActionPleasure(), kPleasureTag);
 }
 void _ewta_sa_AnimalSprite::startUnPleasure() {
-  _startPlainShow({{0, 0}, {0, 2}, {1, 2}}, kUnPleasureTag);
+  if (!isActing) _startPlainShow(_createActionUnPleasure(), kUnPleasureTag);
 }
 void _ewta_sa_AnimalSprite::startShakeTail() {
-  _startPlainShow({{0, 0}, {1, 0}, {2, 0}}, kShakeTailTag);
+  if (!isActing) _startPlainShow(_createActionShakeTail(), kShakeTailTag);
 }
 
 void _ewta_sa_AnimalSprite::startPleasureWithBark() {
@@ -134,7 +147,7 @@ void _ewta_sa_AnimalSprite::startPleasureWithBark() {
   isActing = true;
   if (barkMark) barkMark->setVisible(true);
   stopActionByTag(kPleasureTag);
-  runAction(_createShow({{0, 0}, {0, 3}, {1, 3}, {2, 3}}, kPleasureTag));
+  runAction(_createActionPleasure());
   playBarkSound();
   runAction(engine::sequence(
       {engine::delay(kShowHalf), engine::callFunc([this] { _startActionBarkCallback2(); })}));
@@ -142,7 +155,7 @@ void _ewta_sa_AnimalSprite::startPleasureWithBark() {
 
 void _ewta_sa_AnimalSprite::_bark() {
   if (barkMark) barkMark->setVisible(true);
-  runAction(_createShow({{0, 0}, {0, 1}, {1, 1}}, kBarkTag));
+  runAction(_createActionBark());
   playBarkSound();
 }
 

@@ -55,7 +55,12 @@ class _ewta_sa_AnimalSprite : public engine::Sprite {
 
  private:
   engine::Ptr<engine::ActionInterval> _createShow(std::initializer_list<std::pair<int, int>> frames, int tag);
-  void _startPlainShow(std::initializer_list<std::pair<int, int>> frames, int tag);
+  // The four shows, each its frames of the sheet under its tag.
+  engine::Ptr<engine::ActionInterval> _createActionPleasure();
+  engine::Ptr<engine::ActionInterval> _createActionUnPleasure();
+  engine::Ptr<engine::ActionInterval> _createActionShakeTail();
+  engine::Ptr<engine::ActionInterval> _createActionBark();
+  void _startPlainShow(engine::Ptr<engine::ActionInterval> show, int tag);
   void _startActionCallback() { isActing = false; }
   void _startActionBarkCallback(bool withNarration);
   void _startActionBarkCallback2();
