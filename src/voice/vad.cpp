@@ -106,7 +106,11 @@ std::vector<VadSegment> anm_vad_segmnt(std::span<const std::int16_t> levels, int
   return find_runs(levels, floor_level + 15, floor_level + 8);
 }
 
-std::vector<VadSegment> vad_segment_old(std::span<const std::int16_t> levels, int noise_level) {
+int _nsl(std::span<const std::int16_t> levels, int mode) {
+  return anm_vad_nsl(levels, mode);
+}
+
+std::vector<VadSegment> _segmnt(std::span<const std::int16_t> levels, int noise_level) {
   auto seg = find_runs(levels, noise_level + 10, noise_level + 2);
   if (seg.size() > 32768) seg.resize(32768);
   return seg;

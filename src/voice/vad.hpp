@@ -50,8 +50,10 @@ void calc_signal_level_min_duration(std::span<const VadSegment> segments,
                                     std::span<const std::int16_t> levels, int min_length, int& p90_level,
                                     int& mean_level);
 
-// The older routines that nothing calls: _segmnt (N + 10 / N + 2, no floor on N) and the DC rejection.
-std::vector<VadSegment> vad_segment_old(std::span<const std::int16_t> levels, int noise_level);
+// The older routines that nothing calls: _nsl (the same noise level as anm_vad_nsl), _segmnt (N + 10 /
+// N + 2, no floor on N) and the DC rejection.
+int _nsl(std::span<const std::int16_t> levels, int mode);
+std::vector<VadSegment> _segmnt(std::span<const std::int16_t> levels, int noise_level);
 std::int16_t anm_vad_nint16(double x);
 int anm_vad_dc_reject(std::span<std::int16_t> samples);
 
