@@ -316,7 +316,7 @@ void EISTMainLayer::_doNextQuestion() {
     cache().removeTextureForKey(EISTUtil::commonImage("eist_last_question.png"));
     sounds().playEffect(common(kLastQuestion));
   } else {
-    sounds().playEffect(common(eist::kSoundNext[std::size_t(eist::rand31() % 2)]));
+    sounds().playEffect(common(_SoundNext[std::size_t(eist::rand31() % 2)]));
   }
   nextQuestionSprite_->setVisible(true);
   _after(1.2f, &EISTMainLayer::_doQuestion);
@@ -376,10 +376,10 @@ void EISTMainLayer::_playAnswerVoice() {
   sounds().playEffect(answerVoicePath_);
 }
 void EISTMainLayer::_playRightVoice() {
-  sounds().playEffect(common(eist::kSoundRight[std::size_t(eist::rand31() % 10)]));
+  sounds().playEffect(common(_SoundRight[std::size_t(eist::rand31() % 10)]));
 }
 void EISTMainLayer::_playWrongVoice() {
-  sounds().playEffect(common(eist::kSoundWrong[std::size_t(eist::rand31() % 5)]));
+  sounds().playEffect(common(_SoundWrong[std::size_t(eist::rand31() % 5)]));
 }
 void EISTMainLayer::_preLoadVoice(const std::string& path) {
   sounds().preloadEffect(path);
@@ -396,8 +396,8 @@ void EISTMainLayer::_preLoadSounds() {
   for (const char* file : {kClick, kReveal, kAnswered, kRightShow, kWrongShow, kWrongAfter, kFirstQuestion,
                            "eist_se_next_02.mp3", "eist_se_next_03.mp3", kLastQuestion})
     sounds().preloadEffect(common(file));
-  for (const char* file : eist::kSoundRight) sounds().preloadEffect(common(file));
-  for (const char* file : eist::kSoundWrong) sounds().preloadEffect(common(file));
+  for (const char* file : _SoundRight) sounds().preloadEffect(common(file));
+  for (const char* file : _SoundWrong) sounds().preloadEffect(common(file));
 }
 
 void EISTMainLayer::_unLoadSounds() {
@@ -405,8 +405,8 @@ void EISTMainLayer::_unLoadSounds() {
   sounds().stopAllEffects();
   for (const char* file : {kClick, kReveal, kAnswered, kRightShow, kWrongShow, kWrongAfter})
     sounds().unloadEffect(common(file));
-  for (const char* file : eist::kSoundRight) sounds().unloadEffect(common(file));
-  for (const char* file : eist::kSoundWrong) sounds().unloadEffect(common(file));
+  for (const char* file : _SoundRight) sounds().unloadEffect(common(file));
+  for (const char* file : _SoundWrong) sounds().unloadEffect(common(file));
   for (int i = 1; i <= 6; ++i)
     cache().removeTextureForKey(EISTUtil::commonImage("eist_right" + std::to_string(i) + ".png"));
 }

@@ -12,6 +12,10 @@
 class EISTMainLayer : public EISTBaseLayer, public EISTPauseDelegate {
  public:
   static constexpr float kVoiceRepeat = 5.0f;
+  // The host's voices after a right answer, a wrong one, and before the next question.
+  static constexpr const auto& _SoundRight = eist::kSoundRight;
+  static constexpr const auto& _SoundWrong = eist::kSoundWrong;
+  static constexpr const auto& _SoundNext = eist::kSoundNext;
   static engine::Ptr<engine::Scene> sceneWith(int category);
   static engine::Ptr<EISTMainLayer> create();
 
