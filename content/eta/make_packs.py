@@ -77,6 +77,22 @@ def thing_layers(picture, box):
             {"kind": "rect", "colour": "wood_dark", "radius": 3, "box": [x + w * 0.78, y + h * 0.4, w * 0.12, h * 0.5]}]
 
 
+# Stars of each constellation: along the thing's outlines, and inside on the borders of its colours.
+# A thing whose outline alone does not say what it is gets more, or some inside.
+STARS = {}
+INNER = {}
+
+
+def constellation_layer(word, picture, box):
+    """The word's thing as a figure of stars over a faint ghost of itself."""
+    layer = {"kind": "constellation", "box": box, "stars": STARS.get(word, 12), "inner": INNER.get(word, 0)}
+    if picture:
+        layer["ref"] = picture
+    else:
+        layer["layers"] = thing_layers(None, [0, 0, box[2], box[3]])
+    return layer
+
+
 def sky_stars(seed, count, w, h, top=0):
     """Scattered stars of a night sky, the same for the same seed."""
     state = seed * 2654435761 % 4294967296
@@ -223,7 +239,7 @@ def word_picture(code, word, picture):
         + [{"kind": "rect", "colour": NIGHT, "radius": 18, "box": [94, 2, 241, 252]},
            {"kind": "rect", "colour": DUSK, "radius": 14, "box": [102, 10, 225, 190]}]
         + [dict(s, box=[s["box"][0] + 104, s["box"][1] + 12] + s["box"][2:]) for s in sky_stars(code + 7, 14, 220, 180)]
-        + thing_layers(picture, [150, 30, 130, 130])
+        + [constellation_layer(word, picture, [150, 30, 130, 130])]
         + [{"kind": "text", "text": f"{letter}  {word}", "size": 28, "colour": "sun", "outline": NIGHT,
             "outline_width": 2, "box": [96, 205, 237, 48]}]}
 
