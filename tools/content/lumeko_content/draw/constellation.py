@@ -39,8 +39,9 @@ def draw_mask(box, paint):
     return np.dstack([colour, alpha]), (pw / w, ph / h)
 
 
-def _components(mask):
-    """Labels of the 4-connected regions of True pixels (0 for False), and their count."""
+def _components(mask, diagonal):
+    """Labels of the connected regions of True pixels (0 for False), and their count; `diagonal` joins
+    pixels that touch at a corner too."""
     h, w = mask.shape
     labels = np.zeros((h, w), dtype=np.int32)
     count = 0
@@ -52,7 +53,8 @@ def _components(mask):
         todo = [start]
         while todo:
             cy, cx = todo.pop()
-            for ny, nx in ((cy + 1, cx), (cy - 1, cx), (cy, cx + 1), (cy, cx - 1)):
+            for dy, dx in _STEPS if diagonal else _STEPS[::2]:
+                ny, nx = cy + dy, cx + dx
                 if 0 <= ny < h and 0 <= nx < w and mask[ny, nx] and not labels[ny, nx]:
                     labels[ny, nx] = count
                     todo.append((ny, nx))
@@ -88,8 +90,8 @@ def _trace(region):
 def outlines(alpha, threshold=0.5):
     """Every outline of the shape, longest first: one for each piece's outer edge and each hole."""
     solid = alpha >= threshold
-    pieces, n_pieces = _components(solid)
-    empty, n_empty = _components(~solid)
+    pieces, n_pieces = _components(solid, True)  # a thin slanting leg is one piece with its body
+    empty, n_empty = _components(~solid, False)
     h, w = solid.shape
     touching = set(np.unique(np.concatenate([empty[0], empty[-1], empty[:, 0], empty[:, -1]]))) - {0}
     regions = [pieces == k for k in range(1, n_pieces + 1)]
@@ -129,16 +131,16 @@ def _farthest(candidates, chosen, count):
 def detail_pixels(image, solid, margin):
     """Pixels well inside the shape where its colour changes sharply: eyes, stripes, seams."""
     colour = image[..., :3]
-    change = np.zeros(solid.shape)
-    change[:, 1:] = np.maximum(change[:, 1:], np.abs(colour[:, 1:] - colour[:, :-1]).sum(axis=2))
-    change[1:, :] = np.maximum(change[1:, :], np.abs(colour[1:] - colour[:-1]).sum(axis=2))
+    change = np.zeros(solid.shape)  # across two pixels, as the drawing's edges are smoothed
+    change[:, 1:-1] = np.abs(colour[:, 2:] - colour[:, :-2]).sum(axis=2)
+    change[1:-1, :] = np.maximum(change[1:-1, :], np.abs(colour[2:] - colour[:-2]).sum(axis=2))
     inside = solid.copy()
     for _ in range(margin):  # away from the outline by `margin` pixels
         inside[1:] &= inside[:-1].copy()
         inside[:-1] &= inside[1:].copy()
         inside[:, 1:] &= inside[:, :-1].copy()
         inside[:, :-1] &= inside[:, 1:].copy()
-    ys, xs = np.nonzero(inside & (change > 0.45))
+    ys, xs = np.nonzero(inside & (change > 0.3))
     return list(zip(ys.tolist(), xs.tolist()))
 
 

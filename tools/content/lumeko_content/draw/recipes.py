@@ -142,10 +142,13 @@ def constellation(ctx, box, args, env):
     loops, spurs, found = sky_chart.plan(image, int(args.get("stars", 12)), int(args.get("inner", 0)))
     x, y = box[0], box[1]
     points = [(x + px / sx, y + py / sy) for px, py in found]
-    ctx.push_group()
+    ctx.push_group()  # the ghost: the thing lightened, so that a dark thing shows on the night too
     paint(ctx)
+    ctx.set_operator(cairo.OPERATOR_ATOP)
+    ctx.set_source_rgba(1, 1, 1, 0.3)
+    ctx.paint()
     ctx.pop_group_to_source()
-    ctx.paint_with_alpha(float(args.get("ghost", 0.3)))
+    ctx.paint_with_alpha(float(args.get("ghost", 0.4)))
     line = args.get("line", "#bcd8ff")
     segments = []
     for loop in loops:
