@@ -83,7 +83,7 @@ STARS = {"ant": 24, "jellyfish": 22, "zebra": 20, "question": 18, "umbrella": 18
          "unicorn": 18, "elephant": 16, "hawk": 18, "yacht": 16, "nurse": 16, "queen": 16, "whale": 16, "fox": 14,
          "rabbit": 16, "dolphin": 16, "car": 14, "grape": 16, "flower": 16, "leaf": 16, "glasses": 18, "shoes": 14,
          "ink": 14, "yarn": 16, "icecream": 14}
-INNER = {"dog": 3, "tiger": 3, "fox": 3, "rabbit": 3, "sun": 8, "nurse": 2, "queen": 2, "volleyball": 3,
+INNER = {"dog": 2, "rabbit": 3, "sun": 8, "nurse": 2, "queen": 2, "volleyball": 3,
          "watermelon": 3, "box": 3, "notebook": 2, "car": 2}
 
 

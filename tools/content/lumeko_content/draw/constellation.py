@@ -14,8 +14,8 @@ import numpy as np
 # The mask is drawn at this many pixels a point, whatever the picture's scale, so that a thing gives
 # the same stars at every content scale.
 MASK_SCALE = 2.0
-# Outlines shorter than this share of the longest are specks and get no stars.
-SPECK = 0.06
+# Outlines shorter than this share of the longest are crumbs and get no stars.
+CRUMB = 0.06
 
 _STEPS = [(0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (-1, -1), (-1, 0), (-1, 1)]  # (dy, dx), clockwise
 
@@ -102,7 +102,7 @@ def outlines(alpha, threshold=0.5):
     if not found:
         return []
     longest = len(found[0])
-    return [path for path in found if len(path) >= SPECK * longest]
+    return [path for path in found if len(path) >= CRUMB * longest]
 
 
 def _farthest(candidates, chosen, count):

@@ -392,7 +392,8 @@ def sky(ctx, box, args, env):
 RECIPES = {
     "compose": compose, "backdrop": backdrop, "room": room, "rect": rect, "button": button, "panel": panel,
     "card": card, "board": board, "ribbon": ribbon, "header": header, "badge": badge, "stamp": stamp,
-    "figure": figure, "thing": thing, "constellation": constellation, "text": text, "bubble": bubble, "icon_tile": icon_tile,
+    "figure": figure, "thing": thing, "constellation": constellation, "text": text, "bubble": bubble,
+    "icon_tile": icon_tile,
     "word_card": word_card, "digit_key": digit_key, "digit": digit, "dot": dots, "star": stars,
     "splash_logo": splash_logo, "lettering": lettering,
     "soap_bubble": soap_bubble, "rainbow": rainbow, "sky": sky,
