@@ -77,6 +77,26 @@ def thing_layers(picture, box):
             {"kind": "rect", "colour": "wood_dark", "radius": 3, "box": [x + w * 0.78, y + h * 0.4, w * 0.12, h * 0.5]}]
 
 
+# Stars of each constellation: along the thing's outlines, and inside on the borders of its colours.
+# A thing whose outline alone does not say what it is gets more, or some inside.
+STARS = {"ant": 24, "jellyfish": 22, "zebra": 20, "question": 18, "umbrella": 18, "violin": 18, "kite": 18,
+         "unicorn": 18, "elephant": 16, "hawk": 18, "yacht": 16, "nurse": 16, "queen": 16, "whale": 16, "fox": 14,
+         "rabbit": 16, "dolphin": 16, "car": 14, "grape": 16, "flower": 16, "leaf": 16, "glasses": 18, "shoes": 14,
+         "ink": 14, "yarn": 16, "icecream": 14}
+INNER = {"dog": 2, "rabbit": 3, "sun": 8, "nurse": 2, "queen": 2, "volleyball": 3,
+         "watermelon": 3, "box": 3, "notebook": 2, "car": 2}
+
+
+def constellation_layer(word, picture, box):
+    """The word's thing as a figure of stars over a faint ghost of itself."""
+    layer = {"kind": "constellation", "box": box, "stars": STARS.get(word, 12), "inner": INNER.get(word, 0)}
+    if picture:
+        layer["ref"] = picture
+    else:
+        layer["layers"] = thing_layers(None, [0, 0, box[2], box[3]])
+    return layer
+
+
 def sky_stars(seed, count, w, h, top=0):
     """Scattered stars of a night sky, the same for the same seed."""
     state = seed * 2654435761 % 4294967296
@@ -222,8 +242,9 @@ def word_picture(code, word, picture):
         + thing_layers(picture, [14, 14, 64, 64])
         + [{"kind": "rect", "colour": NIGHT, "radius": 18, "box": [94, 2, 241, 252]},
            {"kind": "rect", "colour": DUSK, "radius": 14, "box": [102, 10, 225, 190]}]
-        + [dict(s, box=[s["box"][0] + 104, s["box"][1] + 12] + s["box"][2:]) for s in sky_stars(code + 7, 14, 220, 180)]
-        + thing_layers(picture, [150, 30, 130, 130])
+        + [dict(s, box=[s["box"][0] + 104, s["box"][1] + 12] + s["box"][2:]) for s in sky_stars(code + 7, 14, 220, 180)
+           if not (50 <= s["box"][0] <= 168 and 14 <= s["box"][1] <= 140)]  # none among the constellation's stars
+        + [constellation_layer(word, picture, [150, 30, 130, 130])]
         + [{"kind": "text", "text": f"{letter}  {word}", "size": 28, "colour": "sun", "outline": NIGHT,
             "outline_width": 2, "box": [96, 205, 237, 48]}]}
 

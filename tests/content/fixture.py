@@ -24,6 +24,8 @@ PACK = {
          "draw": "button", "hue": "sky", "icon": "play"},
         {"file": "EEK0/images/title.png", "size": [200, 40], "draw": "compose",
          "layers": [{"kind": "text", "text": "Hello", "size": 20}]},
+        {"file": "EEK0/images/stars.png", "size": [60, 60], "draw": "compose",
+         "layers": [{"kind": "constellation", "ref": "fluent:red-apple", "stars": 10, "inner": 1}]},
     ],
     "sheets": [{"file": "EEK0/images/sheet.png", "size": [100, 50],
                 "cells": [{"rect": [0, 0, 50, 50], "draw": "digit", "digit": "1"},

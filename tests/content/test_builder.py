@@ -37,6 +37,12 @@ class FaultsNameTheirFile(unittest.TestCase):
         def unknown_thing(pack):
             pack["words"]["list"][0]["picture"] = "fluent:no-such-thing-at-all"
 
+        def unknown_constellation_thing(pack):
+            pack["pictures"][2]["layers"][0]["ref"] = "fluent:no-such-thing-at-all"
+
+        def constellation_without_thing(pack):
+            del pack["pictures"][2]["layers"][0]["ref"]
+
         def artist_picture_of_wrong_size(pack):
             # 60 x 40 points at content scale 2 need 120 x 80 pixels
             os.makedirs(os.path.dirname(self.content.manifest), exist_ok=True)
@@ -51,6 +57,8 @@ class FaultsNameTheirFile(unittest.TestCase):
             (unbreakable_word, "does not fit"),
             (cell_outside, "EEK0/images/sheet.png: cell [60, 0, 50, 50] lies outside the sheet 100x50"),
             (unknown_thing, "EEK0/images/cat.png"),
+            (unknown_constellation_thing, "[EEK0/images/stars.png]: fluent:no-such-thing-at-all: the vector set"),
+            (constellation_without_thing, "[EEK0/images/stars.png]: a constellation needs a thing"),
         ]
         for change, expected in cases:
             with self.subTest(change.__name__):

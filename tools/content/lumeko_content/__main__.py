@@ -1,4 +1,5 @@
 import argparse
+import os
 import sys
 import time
 
@@ -11,7 +12,7 @@ def main():
     parser.add_argument("command", choices=["build", "clean"])
     parser.add_argument("--repo", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--jobs", type=int, default=0)
+    parser.add_argument("--jobs", type=int, default=int(os.environ.get("LUMEKO_JOBS") or 0))
     args = parser.parse_args()
     builder = Builder(args.repo, args.out, jobs=args.jobs or None)
     if args.command == "clean":

@@ -120,6 +120,65 @@ def thing(ctx, box, args, env):
         ctx.restore()
 
 
+def _thing_painter(box, args, env):
+    """Draws the thing a layer names, as "ref" or as "layers" of plain shapes, into its box."""
+    if "layers" in args:
+        return lambda c: compose(c, box, {"layers": args["layers"]}, env)
+    if "ref" not in args:
+        raise ContentError(env["where"], "a constellation needs a thing: \"ref\" or \"layers\"")
+    return lambda c: thing(c, box, {k: v for k, v in args.items() if k in ("ref", "hue_turn", "map", "mirror")}, env)
+
+
+def constellation(ctx, box, args, env):
+    """The thing as a figure of stars over a faint ghost of itself: stars along its outlines joined by
+    thin glowing lines, and `inner` stars on the borders of its colours."""
+    import cairo
+    from . import constellation as sky_chart
+    from .palette import rgb
+    paint = _thing_painter(box, args, env)
+    image, (sx, sy) = sky_chart.draw_mask(box, paint)
+    if image[..., 3].max() < 0.5:
+        raise ContentError(env["where"], "the constellation's thing draws nothing")
+    loops, spurs, found = sky_chart.plan(image, int(args.get("stars", 12)), int(args.get("inner", 0)))
+    x, y = box[0], box[1]
+    points = [(x + px / sx, y + py / sy) for px, py in found]
+    ctx.push_group()  # the ghost: the thing lightened, so that a dark thing shows on the night too
+    paint(ctx)
+    ctx.set_operator(cairo.OPERATOR_ATOP)
+    ctx.set_source_rgba(1, 1, 1, 0.3)
+    ctx.paint()
+    ctx.pop_group_to_source()
+    ctx.paint_with_alpha(float(args.get("ghost", 0.4)))
+    line = args.get("line", "#bcd8ff")
+    segments = []
+    for loop in loops:
+        chain = [points[i] for i in loop]
+        segments.append(chain + chain[:1] if len(chain) > 2 else chain)
+    segments += [[points[a], points[b]] for a, b in spurs]
+    for width, alpha in ((4.5, 0.16), (2.4, 0.3), (1.1, 0.9)):
+        for chain in segments:
+            if len(chain) < 2:
+                continue
+            ctx.new_path()
+            ctx.move_to(*chain[0])
+            for point in chain[1:]:
+                ctx.line_to(*point)
+            stroke(ctx, line if width > 2 else "white", width, alpha)
+    size = float(args.get("star_size", 4.2))
+    for k, (px, py) in enumerate(points):
+        r = size * (1.0, 0.8, 1.15, 0.9)[k % 4]
+        glow = cairo.RadialGradient(px, py, 0, px, py, r * 2.4)
+        glow.add_color_stop_rgba(0, *rgb("gold", 0.55))
+        glow.add_color_stop_rgba(1, *rgb("gold", 0.0))
+        ctx.new_path()
+        ctx.arc(px, py, r * 2.4, 0, 2 * math.pi)
+        ctx.set_source(glow)
+        ctx.fill()
+        star(ctx, px, py, r, r / 2.3)
+        fill(ctx, args.get("colour", "cream"), keep=True)
+        stroke(ctx, args.get("edge", "gold"), 0.8)
+
+
 def text(ctx, box, args, env):
     set_text(ctx, args["text"], box, _text_size(args, 14), colour=args.get("colour", "ink"),
              bold=args.get("bold", True), align=args.get("align", "center"), valign=args.get("valign", "middle"),
@@ -333,7 +392,8 @@ def sky(ctx, box, args, env):
 RECIPES = {
     "compose": compose, "backdrop": backdrop, "room": room, "rect": rect, "button": button, "panel": panel,
     "card": card, "board": board, "ribbon": ribbon, "header": header, "badge": badge, "stamp": stamp,
-    "figure": figure, "thing": thing, "text": text, "bubble": bubble, "icon_tile": icon_tile,
+    "figure": figure, "thing": thing, "constellation": constellation, "text": text, "bubble": bubble,
+    "icon_tile": icon_tile,
     "word_card": word_card, "digit_key": digit_key, "digit": digit, "dot": dots, "star": stars,
     "splash_logo": splash_logo, "lettering": lettering,
     "soap_bubble": soap_bubble, "rainbow": rainbow, "sky": sky,
