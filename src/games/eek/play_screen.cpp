@@ -4,6 +4,7 @@
 #include "engine/director.hpp"
 #include "engine/events.hpp"
 #include "games/eek/title_screen.hpp"
+#include "games/kit/sound_set.hpp"
 
 using engine::Director;
 using engine::Rect;
@@ -52,6 +53,10 @@ constexpr const char* kClockKey = "eek_clock";
 EEKSoundManager& sounds() {
   return *EEKSoundManager::instance();
 }
+bool musicOn() {
+  return EEKDataStore::instance()->isBgmOn;
+}
+constexpr kit::SoundSet<EEKSoundManager> kSounds{kTheme, kEffects, EEKUtil::commonSound, musicOn};
 }  // namespace
 
 engine::Ptr<_eek_ma_Card> _eek_ma_Card::createWithTexture(engine::Ptr<engine::Texture> texture,
@@ -419,22 +424,19 @@ void EEKMainLayer::_btnTitleCallbackLater() {
 // --- sounds
 
 void EEKMainLayer::_preLoadSounds() {
-  if (EEKDataStore::instance()->isBgmOn) sounds().preloadBackgroundMusic(EEKUtil::commonSound(kTheme));
-  for (const char* effect : kEffects) sounds().preloadEffect(EEKUtil::commonSound(effect));
+  kSounds.preload();
 }
 
 void EEKMainLayer::_unLoadSounds() {
-  _stopTheme();
-  sounds().stopAllEffects();
-  for (const char* effect : kEffects) sounds().unloadEffect(EEKUtil::commonSound(effect));
+  kSounds.unload();
 }
 
 void EEKMainLayer::_playTheme() {
-  if (EEKDataStore::instance()->isBgmOn) sounds().playBackgroundMusic(EEKUtil::commonSound(kTheme), true);
+  kSounds.playTheme();
 }
 
 void EEKMainLayer::_stopTheme() {
-  if (EEKDataStore::instance()->isBgmOn) sounds().stopBackgroundMusic();
+  kSounds.stopTheme();
 }
 
 std::string EEKMainLayer::_voice() const {

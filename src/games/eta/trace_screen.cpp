@@ -5,6 +5,7 @@
 #include "engine/director.hpp"
 #include "engine/events.hpp"
 #include "engine/random.hpp"
+#include "games/kit/sound_set.hpp"
 
 using engine::Director;
 using engine::Rect;
@@ -46,6 +47,7 @@ ETASoundManager& sounds() {
 bool musicOn() {
   return ETADataStore::instance()->getIsPlayBGMOn();
 }
+constexpr kit::SoundSet<ETASoundManager> kSounds{kTheme, kEffects, ETAUtil::sound, musicOn};
 }  // namespace
 
 ETAMojiLayer::~ETAMojiLayer() {
@@ -415,22 +417,19 @@ void ETAMojiLayer::_playAvShinestar() {
 // --- sounds
 
 void ETAMojiLayer::_preLoadSounds() {
-  if (musicOn()) sounds().preloadBackgroundMusic(ETAUtil::sound(kTheme));
-  for (const char* e : kEffects) sounds().preloadEffect(ETAUtil::sound(e));
+  kSounds.preload();
 }
 
 void ETAMojiLayer::_unLoadSounds() {
-  _stopTheme();
-  sounds().stopAllEffects();
-  for (const char* e : kEffects) sounds().unloadEffect(ETAUtil::sound(e));
+  kSounds.unload();
 }
 
 void ETAMojiLayer::_playTheme() {
-  if (musicOn()) sounds().playBackgroundMusic(ETAUtil::sound(kTheme), true);
+  kSounds.playTheme();
 }
 
 void ETAMojiLayer::_stopTheme() {
-  if (musicOn()) sounds().stopBackgroundMusic();
+  kSounds.stopTheme();
 }
 
 // --- pause

@@ -6,6 +6,7 @@
 #include "engine/director.hpp"
 #include "engine/random.hpp"
 #include "games/ewta/title_screen.hpp"
+#include "games/kit/sound_set.hpp"
 
 using engine::Director;
 using engine::Ptr;
@@ -39,6 +40,7 @@ EWTASoundManager& sounds() {
 bool musicOn() {
   return EWTADataStore::instance()->getIsPlayBGMOn();
 }
+constexpr kit::SoundSet<EWTASoundManager> kSounds{kTheme, kEffects, EWTAUtil::sound, musicOn};
 void click() {
   sounds().playEffect(EWTAUtil::sound(kButtonSound));
 }
@@ -136,22 +138,19 @@ std::vector<int> EWTASearchAnimalLayer::_getRandomValues(int n, int without) {
 // --- sounds
 
 void EWTASearchAnimalLayer::_preLoadSounds() {
-  if (musicOn()) sounds().preloadBackgroundMusic(EWTAUtil::sound(kTheme));
-  for (const char* e : kEffects) sounds().preloadEffect(EWTAUtil::sound(e));
+  kSounds.preload();
 }
 
 void EWTASearchAnimalLayer::_unLoadSounds() {
-  _stopTheme();
-  sounds().stopAllEffects();
-  for (const char* e : kEffects) sounds().unloadEffect(EWTAUtil::sound(e));
+  kSounds.unload();
 }
 
 void EWTASearchAnimalLayer::_playTheme() {
-  if (musicOn()) sounds().playBackgroundMusic(EWTAUtil::sound(kTheme), true);
+  kSounds.playTheme();
 }
 
 void EWTASearchAnimalLayer::_stopTheme() {
-  if (musicOn()) sounds().stopBackgroundMusic();
+  kSounds.stopTheme();
 }
 
 // --- a question
