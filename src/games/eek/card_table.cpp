@@ -1,0 +1,43 @@
+#include "games/eek/card_table.hpp"
+
+#include "engine/director.hpp"
+
+engine::Ptr<EEKTableCard> EEKTableCard::createWithTexture(engine::Ptr<engine::Texture> texture,
+                                                          engine::Rect rect) {
+  if (!texture) return nullptr;
+  auto card = engine::make<EEKTableCard>();
+  card->setTexture(texture);
+  card->setTextureRect(rect);
+  return card;
+}
+
+bool EEKTableCard::containsTouchLocationItem(const engine::Touch& touch) const {
+  return eek::onCardFace(convertToNodeSpaceAR(touch.getLocation()), getContentSize());
+}
+
+namespace eek {
+
+std::vector<EEKTableCard*> layCards(engine::Node& screen, int category,
+                                    const std::array<int, kTableCards>& numbers,
+                                    const std::array<Lie, kTableCards>& lies) {
+  auto& cache = engine::Director::instance().textureCache();
+  auto size = engine::Director::instance().getVisibleSize();
+  std::vector<EEKTableCard*> cards;
+  for (int i = 0; i < kTableCards; ++i) {
+    auto texture = cache.addImage(
+        EEKUtil::categoryImage(category, EEKUtil::createCardImgFileName(category, numbers[i])));
+    auto card = EEKTableCard::createWithTexture(texture, kCardFace);
+    if (texture) cache.removeTexture(texture.get());
+    if (!card) continue;
+    engine::Vec2 place = tablePlace(i);
+    const Lie& lie = lies[i];
+    card->setPosition(size.width / 2 + place.x + lie.dx, size.height / 2 + place.y + lie.dy);
+    card->setTag(numbers[i]);
+    card->setRotation(static_cast<float>(lie.tilt));
+    screen.addChild(card, 1);
+    cards.push_back(card.get());
+  }
+  return cards;
+}
+
+}  // namespace eek
