@@ -40,4 +40,10 @@ std::vector<EEKTableCard*> layCards(engine::Node& screen, int category,
   return cards;
 }
 
+EEKTableCard* cardAt(const std::vector<EEKTableCard*>& cards, const engine::Touch& touch) {
+  for (auto* card : cards)
+    if (card->isVisible() && card->containsTouchLocationItem(touch)) return card;
+  return nullptr;
+}
+
 }  // namespace eek

@@ -45,5 +45,7 @@ engine::Ptr<engine::Scene> tableScene(int category) {
 std::vector<EEKTableCard*> layCards(engine::Node& screen, int category,
                                     const std::array<int, kTableCards>& numbers,
                                     const std::array<Lie, kTableCards>& lies);
+// The first visible card whose face the touch falls on; null when it falls on none.
+EEKTableCard* cardAt(const std::vector<EEKTableCard*>& cards, const engine::Touch& touch);
 
 }  // namespace eek

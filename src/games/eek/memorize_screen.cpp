@@ -70,13 +70,7 @@ void EEKMemoryLayer::onEnterTransitionDidFinish() {
 }
 
 bool EEKMemoryLayer::onTouchBegan(engine::Touch& touch) {
-  for (auto* card : cards_) {
-    if (!card->isVisible()) continue;
-    if (card->containsTouchLocationItem(touch)) {
-      _doTouchCard(card);
-      break;
-    }
-  }
+  if (auto* card = eek::cardAt(cards_, touch)) _doTouchCard(card);
   return true;
 }
 

@@ -224,13 +224,7 @@ bool EEKMainLayer::onTouchBegan(engine::Touch& touch) {
     return false;
   }
   if (!canTouchCard) return false;
-  for (auto* card : cards_) {
-    if (!card->isVisible()) continue;
-    if (card->containsTouchLocationItem(touch)) {
-      _doTouchCard(card);
-      break;
-    }
-  }
+  if (auto* card = eek::cardAt(cards_, touch)) _doTouchCard(card);
   return true;
 }
 
