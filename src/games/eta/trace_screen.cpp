@@ -130,12 +130,7 @@ void ETAMojiLayer::onEnterTransitionDidFinish() {
   _playTheme();
   if (cornerPanel_) cornerPanel_->runAction(engine::fadeIn(0.5f));
   _doQuestion();
-  auto listener = std::make_shared<engine::TouchAllAtOnceListener>();
-  listener->onTouchesBegan = [this](std::vector<engine::Touch*>& t) { onTouchesBegan(t); };
-  listener->onTouchesMoved = [this](std::vector<engine::Touch*>& t) { onTouchesMoved(t); };
-  listener->onTouchesEnded = [this](std::vector<engine::Touch*>& t) { onTouchesEnded(t); };
-  listener->onTouchesCancelled = [this](std::vector<engine::Touch*>& t) { onTouchesCancelled(t); };
-  Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, this);
+  kit::listenToAllTouches(this);
   if (pauseMenu_) pauseMenu_->setVisible(true);
   isEntering = false;
 }

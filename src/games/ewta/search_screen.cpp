@@ -116,12 +116,7 @@ bool EWTASearchAnimalLayer::init() {
 
 void EWTASearchAnimalLayer::onEnterTransitionDidFinish() {
   EWTABaseLayer::onEnterTransitionDidFinish();
-  auto listener = std::make_shared<engine::TouchAllAtOnceListener>();
-  listener->onTouchesBegan = [this](std::vector<engine::Touch*>& t) { onTouchesBegan(t); };
-  listener->onTouchesMoved = [this](std::vector<engine::Touch*>& t) { onTouchesMoved(t); };
-  listener->onTouchesEnded = [this](std::vector<engine::Touch*>& t) { onTouchesEnded(t); };
-  listener->onTouchesCancelled = [this](std::vector<engine::Touch*>& t) { onTouchesCancelled(t); };
-  Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, this);
+  kit::listenToAllTouches(this);
   _playTheme();
   _doQuestion();
   isEntering = false;

@@ -175,15 +175,6 @@ Ptr<engine::Menu> menuOf(std::initializer_list<Ptr<engine::MenuItem>> items) {
   return menu;
 }
 
-void ThinLayer::listenToAllTouches() {
-  auto listener = std::make_shared<engine::TouchAllAtOnceListener>();
-  listener->onTouchesBegan = [this](std::vector<engine::Touch*>& t) { onTouchesBegan(t); };
-  listener->onTouchesMoved = [this](std::vector<engine::Touch*>& t) { onTouchesMoved(t); };
-  listener->onTouchesEnded = [this](std::vector<engine::Touch*>& t) { onTouchesEnded(t); };
-  listener->onTouchesCancelled = [this](std::vector<engine::Touch*>& t) { onTouchesCancelled(t); };
-  Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, this);
-}
-
 void ThinLayer::goHome(const Home& home) {
   removeAllChildren(true);
   if (home.purgeStore) home.purgeStore();

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/director.hpp"
+#include "engine/events.hpp"
 #include "engine/menu.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprite.hpp"
@@ -113,6 +117,17 @@ Ptr<T> createScreen(Args&&... args) {
 // A menu of the buttons that could be built (missing ones are left out, already recorded).
 Ptr<engine::Menu> menuOf(std::initializer_list<Ptr<engine::MenuItem>> items);
 
+// Routes all of a screen's touches at once to its onTouchesBegan, Moved, Ended and Cancelled.
+template <class Screen>
+void listenToAllTouches(Screen* screen) {
+  auto listener = std::make_shared<engine::TouchAllAtOnceListener>();
+  listener->onTouchesBegan = [screen](std::vector<engine::Touch*>& t) { screen->onTouchesBegan(t); };
+  listener->onTouchesMoved = [screen](std::vector<engine::Touch*>& t) { screen->onTouchesMoved(t); };
+  listener->onTouchesEnded = [screen](std::vector<engine::Touch*>& t) { screen->onTouchesEnded(t); };
+  listener->onTouchesCancelled = [screen](std::vector<engine::Touch*>& t) { screen->onTouchesCancelled(t); };
+  engine::Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, screen);
+}
+
 // The thin base of the games whose first screen reads its options from the game's store: guard flags,
 // the all-at-once touches routed to overridable handlers, and the step that leaves the game.
 class ThinLayer : public GuardedLayer {
@@ -125,7 +140,7 @@ class ThinLayer : public GuardedLayer {
 
   virtual bool init() { return true; }
   // Routes the layer's touches to onTouches*; the bubble game's screens receive them this way.
-  void listenToAllTouches();
+  void listenToAllTouches() { kit::listenToAllTouches(this); }
   virtual void onTouchesBegan(std::vector<engine::Touch*>) {}
   virtual void onTouchesMoved(std::vector<engine::Touch*>) {}
   virtual void onTouchesEnded(std::vector<engine::Touch*>) {}
