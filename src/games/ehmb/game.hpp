@@ -18,11 +18,9 @@ struct EHMBSoundModule;
 using EHMBSoundManager = VSoundManagerOf<EHMBSoundModule, false>;
 
 // Where the game's one pack keeps its files.
-struct EHMBUtil : kit::FlatPaths {
+struct EHMBUtil : kit::FlatPaths<EHMBUtil> {
   static constexpr const char* kImages = "EHMB/images/";
   static constexpr const char* kSounds = "EHMB/sounds/";
-  static std::string image(const std::string& file) { return getResourcesPathByDownload(kImages, file); }
-  static std::string sound(const std::string& file) { return getResourcesPathByDownload(kSounds, file); }
   // The two parts joined, whatever their length.
   static std::string getResourcesPath(const std::string& first, const std::string& second) {
     return first + second;

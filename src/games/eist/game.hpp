@@ -30,12 +30,6 @@ class EISTUtil : public engine::Ref, public kit::PackPaths<EISTUtil> {
   static void openCurtain(engine::Sprite* left, engine::Sprite* right);
   static void closeCurtain(engine::Sprite* left, engine::Sprite* right);
 
-  static std::string commonImage(const std::string& file) {
-    return getCommonResourcesPathByDownload(kImages, file);
-  }
-  static std::string commonSound(const std::string& file) {
-    return getCommonResourcesPathByDownload(kSounds, file);
-  }
   static std::string categoryImage(int category, const std::string& file) {
     return getResourcesPathByDownload("images/", category, file);
   }

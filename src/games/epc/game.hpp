@@ -15,11 +15,9 @@ struct EPCSoundModule;
 using EPCSoundManager = VSoundManagerOf<EPCSoundModule, false>;
 
 // Where the game's one pack keeps its files.
-struct EPCUtil : kit::FlatPaths {
+struct EPCUtil : kit::FlatPaths<EPCUtil> {
   static constexpr const char* kImages = "EPC/images/";
   static constexpr const char* kSounds = "EPC/sounds/";
-  static std::string image(const std::string& file) { return getResourcesPathByDownload(kImages, file); }
-  static std::string sound(const std::string& file) { return getResourcesPathByDownload(kSounds, file); }
 };
 
 // The state of one visit, in memory only: filled by the entry scene, changed by the top screen's level

@@ -14,12 +14,10 @@
 struct EWTASoundModule;
 using EWTASoundManager = VSoundManagerOf<EWTASoundModule>;
 
-class EWTAUtil : public engine::Ref, public kit::FlatPaths {
+class EWTAUtil : public engine::Ref, public kit::FlatPaths<EWTAUtil> {
  public:
   static constexpr const char* kImages = "EWTA/images/";
   static constexpr const char* kSounds = "EWTA/sounds/";
-  static std::string image(const std::string& file) { return getResourcesPathByDownload(kImages, file); }
-  static std::string sound(const std::string& file) { return getResourcesPathByDownload(kSounds, file); }
 };
 
 class EWTABaseLayer : public kit::BaseLayer {};

@@ -227,6 +227,8 @@ TEST_F(Kit, TheThinPauseDialogsButtonsAnswerAboveItsFullSizeCover) {
 
 struct Game {
   static constexpr const char* kWord = "EEK";
+  static constexpr const char* kImages = "EEK/images/";
+  static constexpr const char* kSounds = "EEK/sounds/";
 };
 
 TEST_F(Kit, PathsLieUnderTheDownloadedRootWithOneSlash) {
@@ -242,7 +244,12 @@ TEST_F(Kit, PathsLieUnderTheDownloadedRootWithOneSlash) {
   EXPECT_EQ(P::getResourcesPathByDownload("images/", -2, "b.png"), root + "/EEK-2/images/b.png");
   EXPECT_EQ(P::getCommonResourcesPathByDownload("EEK/images/", "c.png"), root + "/EEK/images/c.png");
   EXPECT_EQ(P::getResourcesPathByLocal("images/", 5, "d.png"), "EEK5/images/d.png");
-  EXPECT_EQ(kit::FlatPaths::getResourcesPathByDownload("ETA/images/", "e.png"), root + "/ETA/images/e.png");
+  EXPECT_EQ(P::commonImage("c.png"), root + "/EEK/images/c.png");
+  EXPECT_EQ(P::commonSound("a.mp3"), root + "/EEK/sounds/a.mp3");
+  using F = kit::FlatPaths<Game>;
+  EXPECT_EQ(F::getResourcesPathByDownload("ETA/images/", "e.png"), root + "/ETA/images/e.png");
+  EXPECT_EQ(F::image("e.png"), root + "/EEK/images/e.png");
+  EXPECT_EQ(F::sound("f.mp3"), root + "/EEK/sounds/f.mp3");
   bridge::setTransport(nullptr);
 }
 
