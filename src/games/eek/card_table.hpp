@@ -32,11 +32,8 @@ template <class Screen>
 engine::Ptr<engine::Scene> tableScene(int category) {
   if (!isCategory(category)) return nullptr;
   auto layer = kit::createScreen<Screen>();
-  if (!layer) return nullptr;
-  layer->_initWith(category);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->_initWith(category);
+  return kit::sceneOf(layer);
 }
 
 // Lays card numbers[i] of the category at table position i, shifted and tilted by lies[i], on the

@@ -19,11 +19,8 @@ constexpr float kFade = 0.2f;
 engine::Ptr<engine::Scene> EEKOuchiLayer::sceneWith(int category) {
   if (!eek::isCategory(category)) return nullptr;
   auto layer = kit::createScreen<EEKOuchiLayer>();
-  if (!layer) return nullptr;
-  layer->initWith(category);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->initWith(category);
+  return kit::sceneOf(layer);
 }
 
 bool EEKOuchiLayer::init() {

@@ -15,11 +15,8 @@ constexpr float kFade = 0.2f;
 
 engine::Ptr<engine::Scene> EGROuchiLayer::sceneWith(int pattern) {
   auto page = kit::createScreen<EGROuchiLayer>();
-  if (!page) return nullptr;
-  page->initWith(pattern);
-  auto scene = engine::Scene::create();
-  scene->addChild(page);
-  return scene;
+  if (page) page->initWith(pattern);
+  return kit::sceneOf(page);
 }
 
 bool EGROuchiLayer::init() {

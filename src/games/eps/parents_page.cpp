@@ -15,11 +15,8 @@ constexpr float kFade = 0.2f;
 
 engine::Ptr<engine::Scene> EPSOuchiLayer::sceneWith(int story) {
   auto page = kit::createScreen<EPSOuchiLayer>();
-  if (!page) return nullptr;
-  page->initWith(story);
-  auto scene = engine::Scene::create();
-  scene->addChild(page);
-  return scene;
+  if (page) page->initWith(story);
+  return kit::sceneOf(page);
 }
 
 bool EPSOuchiLayer::init() {

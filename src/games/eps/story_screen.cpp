@@ -34,11 +34,8 @@ constexpr kit::SoundSet<EPSSoundManager> kSounds{eps::kTheme, kEffects, EPSUtil:
 engine::Ptr<engine::Scene> EPSMainLayer::sceneWith(int story, bool skipOpening) {
   if (!eps::isStory(story)) return nullptr;
   auto layer = kit::createScreen<EPSMainLayer>();
-  if (!layer) return nullptr;
-  layer->_initWith(story, skipOpening);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->_initWith(story, skipOpening);
+  return kit::sceneOf(layer);
 }
 
 bool EPSMainLayer::init() {

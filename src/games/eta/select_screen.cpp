@@ -61,9 +61,7 @@ ETASelectLayer::~ETASelectLayer() {
 Ptr<engine::Scene> ETASelectLayer::sceneWith(int level, int isSmall) {
   auto layer = kit::createScreen<ETASelectLayer>();
   if (!layer || !layer->_initWith(level, isSmall)) return nullptr;
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer);
 }
 
 bool ETASelectLayer::init() {

@@ -84,11 +84,8 @@ ETATitleCreditLayer::~ETATitleCreditLayer() {
 
 Ptr<engine::Scene> ETATitleCreditLayer::sceneWith(int level, bool skipOpening) {
   auto layer = kit::createScreen<ETATitleCreditLayer>();
-  if (!layer) return nullptr;
-  layer->_initWith(level, skipOpening);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->_initWith(level, skipOpening);
+  return kit::sceneOf(layer);
 }
 
 Ptr<engine::Scene> ETATitleCreditLayer::sceneWithSkipTitle(int level, int isSmall) {

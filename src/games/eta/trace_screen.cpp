@@ -62,9 +62,7 @@ engine::Ptr<engine::Scene> ETAMojiLayer::sceneWith(int mode, int level, int isSm
   if (!eta::isLetter(code)) return nullptr;
   auto layer = kit::createScreen<ETAMojiLayer>();
   if (!layer || !layer->_initWith(mode, level, isSmall, code)) return nullptr;
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer);
 }
 
 bool ETAMojiLayer::_initWith(int mode, int level, int isSmall, int code) {

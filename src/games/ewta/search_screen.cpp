@@ -52,11 +52,7 @@ engine::Touch* firstFinger(const std::vector<engine::Touch*>& touches) {
 }  // namespace
 
 Ptr<engine::Scene> EWTASearchAnimalLayer::scene() {
-  auto layer = kit::createScreen<EWTASearchAnimalLayer>();
-  if (!layer) return nullptr;
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(kit::createScreen<EWTASearchAnimalLayer>());
 }
 
 bool EWTASearchAnimalLayer::init() {

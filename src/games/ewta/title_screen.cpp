@@ -69,11 +69,8 @@ bool _ewta_tc_TailSprite::containsTouchLocation(const engine::Touch& touch) cons
 
 Ptr<engine::Scene> EWTATitleCreditLayer::sceneWith(bool skipOpening) {
   auto layer = kit::createScreen<EWTATitleCreditLayer>();
-  if (!layer) return nullptr;
-  layer->_initWith(skipOpening);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->_initWith(skipOpening);
+  return kit::sceneOf(layer);
 }
 
 Ptr<engine::Scene> EWTATitleCreditLayer::sceneWithSkipTitle() {

@@ -166,6 +166,13 @@ void BaseLayer::addSpriteFramesWithFileAsync(const std::string& plist, std::func
   });
 }
 
+Ptr<engine::Scene> sceneOf(Ptr<engine::Node> screen) {
+  if (!screen) return nullptr;
+  auto scene = engine::Scene::create();
+  scene->addChild(std::move(screen));
+  return scene;
+}
+
 Ptr<engine::Menu> menuOf(std::initializer_list<Ptr<engine::MenuItem>> items) {
   std::vector<Ptr<engine::MenuItem>> built;
   for (const auto& i : items)

@@ -114,6 +114,9 @@ Ptr<T> createScreen(Args&&... args) {
   return layer;
 }
 
+// The screen in a scene of its own; null when the screen is null (it could not be built).
+Ptr<engine::Scene> sceneOf(Ptr<engine::Node> screen);
+
 // A menu of the buttons that could be built (missing ones are left out, already recorded).
 Ptr<engine::Menu> menuOf(std::initializer_list<Ptr<engine::MenuItem>> items);
 

@@ -77,6 +77,14 @@ TEST_F(Kit, TheGuardTakesNoPressWhileEnteringOrBusy) {
   EXPECT_TRUE(layer.beginPress());
 }
 
+TEST_F(Kit, AScreenStandsInASceneOfItsOwnAndNoScreenInNone) {
+  auto screen = engine::make<kit::BaseLayer>();
+  auto own = kit::sceneOf(screen);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(screen->getParent(), own.get());
+  EXPECT_EQ(kit::sceneOf(nullptr), nullptr);
+}
+
 TEST_F(Kit, ButtonsTakeTheirPicturesFromTheRightPlaces) {
   auto sheet = Director::instance().textureCache().addImage(picture("sheet.png", 100, 50));
   ASSERT_TRUE(sheet);
