@@ -4,11 +4,7 @@
 
 engine::Ptr<EEKTableCard> EEKTableCard::createWithTexture(engine::Ptr<engine::Texture> texture,
                                                           engine::Rect rect) {
-  if (!texture) return nullptr;
-  auto card = engine::make<EEKTableCard>();
-  card->setTexture(texture);
-  card->setTextureRect(rect);
-  return card;
+  return kit::spriteOf<EEKTableCard>(std::move(texture), rect);
 }
 
 bool EEKTableCard::containsTouchLocationItem(const engine::Touch& touch) const {

@@ -38,11 +38,7 @@ void go(Ptr<engine::Scene> next, float fade) {
 }  // namespace
 
 Ptr<_eta_sl_Lumeko> _eta_sl_Lumeko::createLumeko(Ptr<engine::Texture> texture, Rect rect) {
-  if (!texture) return nullptr;
-  auto s = engine::make<_eta_sl_Lumeko>();
-  s->setTexture(texture);
-  s->setTextureRect(rect);
-  return s;
+  return kit::spriteOf<_eta_sl_Lumeko>(std::move(texture), rect);
 }
 
 void _eta_sl_Lumeko::startYurayura() {

@@ -44,11 +44,7 @@ void click() {
 // --- tails
 
 Ptr<_ewta_tc_TailSprite> _ewta_tc_TailSprite::createWithTexture(Ptr<engine::Texture> texture, Rect rect) {
-  if (!texture) return nullptr;
-  auto s = engine::make<_ewta_tc_TailSprite>();
-  s->setTexture(texture);
-  s->setTextureRect(rect);
-  return s;
+  return kit::spriteOf<_ewta_tc_TailSprite>(std::move(texture), rect);
 }
 
 void _ewta_tc_TailSprite::startShakeTail() {

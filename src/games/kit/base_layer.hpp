@@ -106,6 +106,17 @@ class BaseLayer : public GuardedLayer {
   static std::string textureFileOfSheet(const std::string& plist);
 };
 
+// A sprite of a screen's own kind T showing the rect of the texture; null without a texture (already
+// recorded as missing).
+template <class T>
+Ptr<T> spriteOf(Ptr<Texture> texture, Rect rect) {
+  if (!texture) return nullptr;
+  auto sprite = engine::make<T>();
+  sprite->setTexture(std::move(texture));
+  sprite->setTextureRect(rect);
+  return sprite;
+}
+
 // Builds a screen layer of type T and runs its init; null when init fails.
 template <class T, class... Args>
 Ptr<T> createScreen(Args&&... args) {
