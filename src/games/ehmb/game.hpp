@@ -13,6 +13,7 @@
 #include "games/kit/game_util.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EHMBSoundModule;
 using EHMBSoundManager = VSoundManagerOf<EHMBSoundModule, false>;
@@ -50,19 +51,13 @@ struct EHMBLabelUtils {
 
 // The game's options, in memory only: filled by the entry scene on every entry, changed by the title
 // and the settings panel, and forgotten when the game is left through its home button.
-class EHMBDataStore : public engine::Ref {
+class EHMBDataStore : public kit::Singleton<EHMBDataStore> {
  public:
   bool isFullMenu = true;
   int mode = 1;
   bool isNumberVoice = true;
   bool isVibrate = false;
   bool isTitleShown = false;
-
-  static EHMBDataStore* instance();
-  static void purgeInstance();
-
- private:
-  static inline EHMBDataStore* _instance = nullptr;
 };
 
 // The thin base of the game's screens: guard flags, all-at-once touches, the delayed effect and the

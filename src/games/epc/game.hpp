@@ -10,6 +10,7 @@
 #include "games/kit/game_util.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EPCSoundModule;
 using EPCSoundManager = VSoundManagerOf<EPCSoundModule, false>;
@@ -22,18 +23,12 @@ struct EPCUtil : kit::FlatPaths<EPCUtil> {
 
 // The state of one visit, in memory only: filled by the entry scene, changed by the top screen's level
 // buttons and the settings panel, and forgotten when the game is left through a home button.
-class EPCDataStore : public engine::Ref {
+class EPCDataStore : public kit::Singleton<EPCDataStore> {
  public:
   bool isFreeMode = true;
   int level = 1;
   bool isOpeningPlayed = false;
   bool isPlayBGMOn = true;
-
-  static EPCDataStore* instance();
-  static void purgeInstance();
-
- private:
-  static inline EPCDataStore* _instance = nullptr;
 };
 
 // The thin base of the game's screens: guard flags and the step that leaves the game.

@@ -10,6 +10,7 @@
 #include "games/kit/game_util.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EWTASoundModule;
 using EWTASoundManager = VSoundManagerOf<EWTASoundModule>;
@@ -34,16 +35,13 @@ class EWTAPauseLayer : public kit::PauseLayer {
 };
 
 // Whether the search scene plays its theme: kept for the life of the process, never saved.
-class EWTADataStore : public engine::Ref {
+class EWTADataStore : public kit::Singleton<EWTADataStore> {
  public:
-  static EWTADataStore* instance();
-  static void purgeInstance();
   virtual bool getIsPlayBGMOn() const { return isPlayBGMOn_; }
   virtual void setIsPlayBGMOn(bool on) { isPlayBGMOn_ = on; }
 
  private:
   bool isPlayBGMOn_ = true;
-  static inline EWTADataStore* _instance = nullptr;
 };
 
 // The entry scene: opens the title, with or without its opening.

@@ -18,6 +18,7 @@
 #include "games/kit/game_util.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 #include "games/kit/sound_set.hpp"
 
 namespace fs = std::filesystem;
@@ -83,6 +84,20 @@ TEST_F(Kit, AScreenStandsInASceneOfItsOwnAndNoScreenInNone) {
   ASSERT_TRUE(own);
   EXPECT_EQ(screen->getParent(), own.get());
   EXPECT_EQ(kit::sceneOf(nullptr), nullptr);
+}
+
+struct Options : kit::Singleton<Options> {
+  bool musicOn = true;
+};
+
+TEST_F(Kit, AGameWideObjectLastsUntilPurgedAndComesBackFresh) {
+  Options::instance()->musicOn = false;
+  EXPECT_EQ(Options::instance(), Options::instance());
+  EXPECT_FALSE(Options::instance()->musicOn);
+  Options::purgeInstance();
+  EXPECT_TRUE(Options::instance()->musicOn);
+  Options::purgeInstance();
+  Options::purgeInstance();  // purging none is harmless
 }
 
 TEST_F(Kit, ButtonsTakeTheirPicturesFromTheRightPlaces) {
