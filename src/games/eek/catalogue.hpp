@@ -40,13 +40,7 @@ class EEKUtil : public engine::Ref, public kit::PackPaths<EEKUtil> {
   // A random arrangement of the sixteen cards in which no card keeps its own place.
   static std::array<int, eek::kCards> createRandomIndexs();
 
-  // Paths of the two packs: the game's common files and one category's files.
-  static std::string commonImage(const std::string& file) {
-    return getCommonResourcesPathByDownload(kImages, file);
-  }
-  static std::string commonSound(const std::string& file) {
-    return getCommonResourcesPathByDownload(kSounds, file);
-  }
+  // Paths of one category's pack (the common pack's are the kit's commonImage and commonSound).
   static std::string categoryImage(int category, const std::string& file) {
     return getResourcesPathByDownload("images/", category, file);
   }

@@ -2,19 +2,6 @@
 
 #include "games/eek/title_screen.hpp"
 
-EEKDataStore* EEKDataStore::instance() {
-  if (!_instance) {
-    _instance = new EEKDataStore();
-    _instance->retain();
-  }
-  return _instance;
-}
-
-void EEKDataStore::purgeInstance() {
-  if (_instance) _instance->release();
-  _instance = nullptr;
-}
-
 EEKLoadingLayer::EEKLoadingLayer()
     : kit::LoadingLayer(
           [](int category, bool skip) { return EEKTitleCreditLayer::sceneWith(category, skip); }) {}

@@ -8,6 +8,7 @@
 #include "games/kit/base_layer.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EEKSoundModule;
 using EEKSoundManager = VSoundManagerOf<EEKSoundModule>;
@@ -26,14 +27,9 @@ class EEKPauseLayer : public kit::PauseLayer {
 };
 
 // The game's options, kept for the life of the process and never saved: a new run starts with music.
-class EEKDataStore : public engine::Ref {
+class EEKDataStore : public kit::Singleton<EEKDataStore> {
  public:
   bool isBgmOn = true;
-  static EEKDataStore* instance();
-  static void purgeInstance();
-
- private:
-  static inline EEKDataStore* _instance = nullptr;
 };
 
 // The entry scene: opens the title of a category. Null for a category the game does not have.

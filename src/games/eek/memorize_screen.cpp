@@ -15,7 +15,6 @@ constexpr const char* kDialog = "eek_ma_dialog_back.png";
 constexpr const char* kButtonSound = "eek_buttonclick.mp3";
 constexpr Rect kBanner{325, 284, 360, 70}, kBoard{360, 108, 287, 77}, kBoardEnd{340, 108, 20, 78},
     kFace{321, 53, 55, 55}, kBackNormal{0, 230, 49, 50}, kBackPressed{50, 230, 49, 50};
-constexpr Rect kCardFace{0, 0, 59, 75}, kCardWord{0, 75, 255, 37};
 constexpr float kLeaveWait = 0.2f, kFade = 0.2f;
 
 EEKSoundManager& sounds() {
@@ -23,27 +22,8 @@ EEKSoundManager& sounds() {
 }
 }  // namespace
 
-engine::Ptr<_eek_me_Card> _eek_me_Card::createWithTexture(engine::Ptr<engine::Texture> texture,
-                                                          engine::Rect rect) {
-  if (!texture) return nullptr;
-  auto card = engine::make<_eek_me_Card>();
-  card->setTexture(texture);
-  card->setTextureRect(rect);
-  return card;
-}
-
-bool _eek_me_Card::containsTouchLocationItem(const engine::Touch& touch) const {
-  return eek::onCardFace(convertToNodeSpaceAR(touch.getLocation()), getContentSize());
-}
-
 engine::Ptr<engine::Scene> EEKMemoryLayer::sceneWith(int category) {
-  if (!eek::isCategory(category)) return nullptr;
-  auto layer = kit::createScreen<EEKMemoryLayer>();
-  if (!layer) return nullptr;
-  layer->_initWith(category);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return eek::tableScene<EEKMemoryLayer>(category);
 }
 
 bool EEKMemoryLayer::init() {
@@ -77,22 +57,7 @@ void EEKMemoryLayer::_initWith(int category) {
   category_ = category;
   _preLoadSounds();
   order_ = EEKUtil::createRandomIndexs();
-  auto& cache = Director::instance().textureCache();
-  auto size = Director::instance().getVisibleSize();
-  for (int i = 0; i < eek::kTableCards; ++i) {
-    eek::Lie lie = eek::randomLie();
-    auto texture = cache.addImage(
-        EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, order_[i])));
-    auto card = _eek_me_Card::createWithTexture(texture, kCardFace);
-    if (texture) cache.removeTexture(texture.get());
-    if (!card) continue;
-    Vec2 place = eek::tablePlace(i);
-    card->setPosition(size.width / 2 + place.x + lie.dx, size.height / 2 + place.y + lie.dy);
-    card->setTag(order_[i]);
-    card->setRotation(static_cast<float>(lie.tilt));
-    addChild(card, 1);
-    cards_.push_back(card.get());
-  }
+  cards_ = eek::layCards(*this, category_, order_, eek::randomLies());
 }
 
 void EEKMemoryLayer::onEnterTransitionDidFinish() {
@@ -105,13 +70,7 @@ void EEKMemoryLayer::onEnterTransitionDidFinish() {
 }
 
 bool EEKMemoryLayer::onTouchBegan(engine::Touch& touch) {
-  for (auto* card : cards_) {
-    if (!card->isVisible()) continue;
-    if (card->containsTouchLocationItem(touch)) {
-      _doTouchCard(card);
-      break;
-    }
-  }
+  if (auto* card = eek::cardAt(cards_, touch)) _doTouchCard(card);
   return true;
 }
 
@@ -127,7 +86,7 @@ void EEKMemoryLayer::_doTouchCard(_eek_me_Card* card) {
   auto size = Director::instance().getVisibleSize();
   auto texture =
       cache.addImage(EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, word)));
-  if (auto strip = createSprite(texture, kCardWord, {size.width / 2 + 6, size.height / 2 + 142})) {
+  if (auto strip = createSprite(texture, eek::kCardWord, {size.width / 2 + 6, size.height / 2 + 142})) {
     strip_ = strip.get();
     addChild(strip, 2);
   }

@@ -4,15 +4,11 @@
 
 #include <vector>
 
+#include "games/eek/card_table.hpp"
 #include "games/eek/game.hpp"
 #include "games/eek/rules.hpp"
 
-class _eek_me_Card : public engine::Sprite {
- public:
-  ~_eek_me_Card() override { stopAllActions(); }
-  static engine::Ptr<_eek_me_Card> createWithTexture(engine::Ptr<engine::Texture> texture, engine::Rect rect);
-  bool containsTouchLocationItem(const engine::Touch& touch) const;
-};
+using _eek_me_Card = EEKTableCard;
 
 class EEKMemoryLayer : public EEKBaseLayer {
  public:

@@ -4,6 +4,7 @@
 #include "engine/director.hpp"
 #include "engine/events.hpp"
 #include "games/eek/title_screen.hpp"
+#include "games/kit/sound_set.hpp"
 
 using engine::Director;
 using engine::Rect;
@@ -38,8 +39,6 @@ constexpr Rect clockDigit(int d) {
   return {485.0f + 18 * d, 33, 18, 18};
 }
 constexpr Rect kPauseNormal{0, 230, 49, 50}, kPausePressed{50, 230, 49, 50};
-// A card picture: the thing above its written word.
-constexpr Rect kCardFace{0, 0, 59, 75}, kCardWord{0, 75, 255, 37};
 
 // The question's timeline, seconds after the one before.
 constexpr float kToListen = 1.0f, kToChime = 1.0f, kToWord = 1.2f, kToListenOff = 2.0f;
@@ -52,29 +51,14 @@ constexpr const char* kClockKey = "eek_clock";
 EEKSoundManager& sounds() {
   return *EEKSoundManager::instance();
 }
+bool musicOn() {
+  return EEKDataStore::instance()->isBgmOn;
+}
+constexpr kit::SoundSet<EEKSoundManager> kSounds{kTheme, kEffects, EEKUtil::commonSound, musicOn};
 }  // namespace
 
-engine::Ptr<_eek_ma_Card> _eek_ma_Card::createWithTexture(engine::Ptr<engine::Texture> texture,
-                                                          engine::Rect rect) {
-  if (!texture) return nullptr;
-  auto card = engine::make<_eek_ma_Card>();
-  card->setTexture(texture);
-  card->setTextureRect(rect);
-  return card;
-}
-
-bool _eek_ma_Card::containsTouchLocationItem(const engine::Touch& touch) const {
-  return eek::onCardFace(convertToNodeSpaceAR(touch.getLocation()), getTextureRect().size);
-}
-
 engine::Ptr<engine::Scene> EEKMainLayer::sceneWith(int category) {
-  if (!eek::isCategory(category)) return nullptr;
-  auto layer = kit::createScreen<EEKMainLayer>();
-  if (!layer) return nullptr;
-  layer->_initWith(category);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return eek::tableScene<EEKMainLayer>(category);
 }
 
 engine::Sprite* EEKMainLayer::addSprite(engine::Ptr<engine::Sprite> s, int z, bool shown) {
@@ -130,23 +114,8 @@ void EEKMainLayer::_initWith(int category) {
   _preLoadSounds();
   deal_ = eek::deal();
   round_ = eek::Round(deal_.questions);
-  auto& cache = Director::instance().textureCache();
-  auto size = Director::instance().getVisibleSize();
-  for (int i = 0; i < eek::kTableCards; ++i) {
-    int cardNumber = deal_.layout[i];
-    const eek::Lie& lie = deal_.lies[i];
-    auto texture = cache.addImage(
-        EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category, cardNumber)));
-    auto card = _eek_ma_Card::createWithTexture(texture, kCardFace);
-    if (texture) cache.removeTexture(texture.get());
-    if (!card) continue;  // recorded as missing; the round still asks for it, so the play-through fails
-    Vec2 place = eek::tablePlace(i);
-    card->setPosition(size.width / 2 + place.x + lie.dx, size.height / 2 + place.y + lie.dy);
-    card->setTag(cardNumber);
-    card->setRotation(static_cast<float>(lie.tilt));
-    addChild(card, 1);
-    cards_.push_back(card.get());
-  }
+  // A card whose picture is missing is left out, but the round still asks for it: the play-through fails.
+  cards_ = eek::layCards(*this, category_, deal_.layout, deal_.lies);
 }
 
 void EEKMainLayer::onEnterTransitionDidFinish() {
@@ -171,9 +140,9 @@ void EEKMainLayer::_doQuestion() {
   auto texture = cache.addImage(
       EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, round_.asked())));
   if (strip_) strip_->removeFromParent(true);
-  strip_ = addSprite(createSprite(texture, kCardWord, {W / 2 + 6, H / 2 + 142}), 2, false);
+  strip_ = addSprite(createSprite(texture, eek::kCardWord, {W / 2 + 6, H / 2 + 142}), 2, false);
   if (hint_) hint_->removeFromParent(true);
-  auto hint = createSprite(texture, kCardFace, {W / 2 + 120, H / 2 + 142});
+  auto hint = createSprite(texture, eek::kCardFace, {W / 2 + 120, H / 2 + 142});
   if (hint) {
     hint->setScale(0.5f);
     hint->setOpacity(0);
@@ -255,13 +224,7 @@ bool EEKMainLayer::onTouchBegan(engine::Touch& touch) {
     return false;
   }
   if (!canTouchCard) return false;
-  for (auto* card : cards_) {
-    if (!card->isVisible()) continue;
-    if (card->containsTouchLocationItem(touch)) {
-      _doTouchCard(card);
-      break;
-    }
-  }
+  if (auto* card = eek::cardAt(cards_, touch)) _doTouchCard(card);
   return true;
 }
 
@@ -419,22 +382,19 @@ void EEKMainLayer::_btnTitleCallbackLater() {
 // --- sounds
 
 void EEKMainLayer::_preLoadSounds() {
-  if (EEKDataStore::instance()->isBgmOn) sounds().preloadBackgroundMusic(EEKUtil::commonSound(kTheme));
-  for (const char* effect : kEffects) sounds().preloadEffect(EEKUtil::commonSound(effect));
+  kSounds.preload();
 }
 
 void EEKMainLayer::_unLoadSounds() {
-  _stopTheme();
-  sounds().stopAllEffects();
-  for (const char* effect : kEffects) sounds().unloadEffect(EEKUtil::commonSound(effect));
+  kSounds.unload();
 }
 
 void EEKMainLayer::_playTheme() {
-  if (EEKDataStore::instance()->isBgmOn) sounds().playBackgroundMusic(EEKUtil::commonSound(kTheme), true);
+  kSounds.playTheme();
 }
 
 void EEKMainLayer::_stopTheme() {
-  if (EEKDataStore::instance()->isBgmOn) sounds().stopBackgroundMusic();
+  kSounds.stopTheme();
 }
 
 std::string EEKMainLayer::_voice() const {

@@ -6,16 +6,11 @@
 
 #include <vector>
 
+#include "games/eek/card_table.hpp"
 #include "games/eek/game.hpp"
 #include "games/eek/rules.hpp"
 
-// A card of the table; its tag is its card number and its rotation its tilt.
-class _eek_ma_Card : public engine::Sprite {
- public:
-  ~_eek_ma_Card() override { stopAllActions(); }
-  static engine::Ptr<_eek_ma_Card> createWithTexture(engine::Ptr<engine::Texture> texture, engine::Rect rect);
-  bool containsTouchLocationItem(const engine::Touch& touch) const;
-};
+using _eek_ma_Card = EEKTableCard;
 
 class EEKMainLayer : public EEKBaseLayer, public EEKPauseDelegate {
  public:

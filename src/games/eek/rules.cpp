@@ -24,6 +24,12 @@ Lie randomLie() {
   return lie;
 }
 
+std::array<Lie, kTableCards> randomLies() {
+  std::array<Lie, kTableCards> lies;
+  for (auto& lie : lies) lie = randomLie();
+  return lies;
+}
+
 engine::Vec2 tablePlace(int position) {
   constexpr float kLeft = -120, kTop = 51, kColumnStep = 80, kRowStep = 83;
   int column = position % kTableColumns, row = position / kTableColumns;
@@ -34,7 +40,7 @@ Deal deal() {
   Deal d;
   d.questions = singleCycle();
   d.layout = singleCycle();
-  for (auto& lie : d.lies) lie = randomLie();
+  d.lies = randomLies();
   return d;
 }
 

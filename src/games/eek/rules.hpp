@@ -21,6 +21,8 @@ struct Lie {
 };
 inline constexpr int kMaxJitter = 3;
 Lie randomLie();
+// The lies of a whole table, drawn in table order.
+std::array<Lie, kTableCards> randomLies();
 
 // The centre of table position i (0 to 15, top row first, left to right) relative to the table's
 // reference point (W/2, H/2), before the card's own shift.

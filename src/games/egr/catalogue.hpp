@@ -74,13 +74,6 @@ class EGRUtil : public engine::Ref, public kit::PackPaths<EGRUtil> {
   static std::string effectFile(int story, int page);
   static std::string themeFile(int story);
 
-  static std::string commonImage(const std::string& file) {
-    return getCommonResourcesPathByDownload(kImages, file);
-  }
-  static std::string commonSound(const std::string& file) {
-    return getCommonResourcesPathByDownload(kSounds, file);
-  }
-
  private:
   static constexpr int cell(int story, int page) { return story * egr::kColumns + page; }
 };

@@ -2,19 +2,6 @@
 
 #include "games/egr/title_screen.hpp"
 
-EGRDataStore* EGRDataStore::instance() {
-  if (!_instance) {
-    _instance = new EGRDataStore();
-    _instance->retain();
-  }
-  return _instance;
-}
-
-void EGRDataStore::purgeInstance() {
-  if (_instance) _instance->release();
-  _instance = nullptr;
-}
-
 EGRLoadingLayer::EGRLoadingLayer()
     : kit::LoadingLayer(
           [](int pattern, bool skip) { return EGRTitleCreditLayer::sceneWith(pattern, skip); }) {}

@@ -7,6 +7,7 @@
 #include "games/egr/catalogue.hpp"
 #include "games/kit/base_layer.hpp"
 #include "games/kit/loading_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EGRSoundModule;
 using EGRSoundManager = VSoundManagerOf<EGRSoundModule>;
@@ -15,11 +16,8 @@ class EGRBaseLayer : public kit::BaseLayer {};
 
 // Music and scoring, kept in memory for the rest of the process once asked for: they carry from one
 // visit of the game to the next and are lost when the app ends.
-class EGRDataStore : public engine::Ref {
+class EGRDataStore : public kit::Singleton<EGRDataStore> {
  public:
-  static EGRDataStore* instance();
-  static void purgeInstance();
-
   virtual bool getIsPlayBGMOn() const { return isPlayBGMOn_; }
   virtual void setIsPlayBGMOn(bool on) { isPlayBGMOn_ = on; }
   virtual bool getIsSaitenOn() const { return isSaitenOn_; }
@@ -27,7 +25,6 @@ class EGRDataStore : public engine::Ref {
 
  private:
   bool isPlayBGMOn_ = true, isSaitenOn_ = true;
-  static inline EGRDataStore* _instance = nullptr;
 };
 
 // The entry scene: opens the title of a greeting pattern. Null for a pattern outside the library.

@@ -2,39 +2,23 @@
 
 #include "engine/director.hpp"
 #include "games/egr/title_screen.hpp"
+#include "games/kit/picture_page.hpp"
 
 using engine::Director;
-using engine::Vec2;
 
 namespace {
-constexpr const char* kHeader = "egr_ouchi_header.png";
-constexpr const char* kClose = "egr_ouchi_btn_close.png";
-constexpr const char* kClosePressed = "egr_ouchi_btn_close_on.png";
 constexpr float kFade = 0.2f;
 }  // namespace
 
 engine::Ptr<engine::Scene> EGROuchiLayer::sceneWith(int pattern) {
   auto page = kit::createScreen<EGROuchiLayer>();
-  if (!page) return nullptr;
-  page->initWith(pattern);
-  auto scene = engine::Scene::create();
-  scene->addChild(page);
-  return scene;
+  if (page) page->initWith(pattern);
+  return kit::sceneOf(page);
 }
 
 bool EGROuchiLayer::init() {
   if (!EGRBaseLayer::init()) return false;
-  auto size = Director::instance().getVisibleSize();
-  float W = size.width, H = size.height;
-  addChild(engine::LayerColor::create({245, 240, 225, 255}, W, H), 0);
-  auto header = EGRUtil::commonImage(kHeader);
-  auto closeNormal = EGRUtil::commonImage(kClose), closePressed = EGRUtil::commonImage(kClosePressed);
-  if (auto s = createSprite(header, {W / 2, H - 23})) addChild(s, 2);
-  auto close = createMenuItem(closeNormal, closePressed, Vec2{20, H - 20},
-                              [this](engine::MenuItem* i) { this->close(i); });
-  addChild(kit::menuOf({close}), 3);
-  auto& cache = Director::instance().textureCache();
-  for (const auto& file : {header, closeNormal, closePressed}) cache.removeTextureForKey(file);
+  kit::addPageFrame(*this, &EGRUtil::commonImage, "egr", [this](engine::MenuItem* i) { close(i); });
   return true;
 }
 

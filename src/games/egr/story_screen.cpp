@@ -46,9 +46,7 @@ engine::Ptr<engine::Scene> EGRMainLayer::sceneWith(int pattern, int story) {
   layer->pattern_ = pattern;
   layer->story_ = story;
   layer->_preLoadSounds();
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer);
 }
 
 EGRMainLayer::~EGRMainLayer() = default;

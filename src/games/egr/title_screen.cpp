@@ -38,11 +38,8 @@ std::array<Vec2, egr::kItemsPerPattern> itemPlaces(int count, float W, float H) 
 engine::Ptr<engine::Scene> EGRTitleCreditLayer::sceneWith(int pattern, bool skip) {
   if (!egr::isPattern(pattern)) return nullptr;
   auto layer = kit::createScreen<EGRTitleCreditLayer>();
-  if (!layer) return nullptr;
-  layer->_initWith(pattern, skip);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->_initWith(pattern, skip);
+  return kit::sceneOf(layer);
 }
 
 engine::Ptr<engine::Scene> EGRTitleCreditLayer::sceneWithSkipTitle(int pattern, int story) {

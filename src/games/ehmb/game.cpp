@@ -2,19 +2,6 @@
 
 #include "games/ehmb/title_screen.hpp"
 
-EHMBDataStore* EHMBDataStore::instance() {
-  if (!_instance) {
-    _instance = new EHMBDataStore();
-    _instance->retain();
-  }
-  return _instance;
-}
-
-void EHMBDataStore::purgeInstance() {
-  if (_instance) _instance->release();
-  _instance = nullptr;
-}
-
 void EHMBLayer::goHome() {
   kit::ThinLayer::goHome({EHMBDataStore::purgeInstance, EHMBSoundManager::purgeInstance, 0});
 }

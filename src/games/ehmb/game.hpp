@@ -13,16 +13,15 @@
 #include "games/kit/game_util.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EHMBSoundModule;
 using EHMBSoundManager = VSoundManagerOf<EHMBSoundModule, false>;
 
 // Where the game's one pack keeps its files.
-struct EHMBUtil : kit::FlatPaths {
+struct EHMBUtil : kit::FlatPaths<EHMBUtil> {
   static constexpr const char* kImages = "EHMB/images/";
   static constexpr const char* kSounds = "EHMB/sounds/";
-  static std::string image(const std::string& file) { return getResourcesPathByDownload(kImages, file); }
-  static std::string sound(const std::string& file) { return getResourcesPathByDownload(kSounds, file); }
   // The two parts joined, whatever their length.
   static std::string getResourcesPath(const std::string& first, const std::string& second) {
     return first + second;
@@ -52,19 +51,13 @@ struct EHMBLabelUtils {
 
 // The game's options, in memory only: filled by the entry scene on every entry, changed by the title
 // and the settings panel, and forgotten when the game is left through its home button.
-class EHMBDataStore : public engine::Ref {
+class EHMBDataStore : public kit::Singleton<EHMBDataStore> {
  public:
   bool isFullMenu = true;
   int mode = 1;
   bool isNumberVoice = true;
   bool isVibrate = false;
   bool isTitleShown = false;
-
-  static EHMBDataStore* instance();
-  static void purgeInstance();
-
- private:
-  static inline EHMBDataStore* _instance = nullptr;
 };
 
 // The thin base of the game's screens: guard flags, all-at-once touches, the delayed effect and the

@@ -30,19 +30,6 @@ void EISTUtil::closeCurtain(engine::Sprite* left, engine::Sprite* right) {
   slide(right, kCloseWait, -travel());
 }
 
-EISTDataStore* EISTDataStore::instance() {
-  if (!_instance) {
-    _instance = new EISTDataStore();
-    _instance->retain();
-  }
-  return _instance;
-}
-
-void EISTDataStore::purgeInstance() {
-  if (_instance) _instance->release();
-  _instance = nullptr;
-}
-
 EISTLoadingLayer::EISTLoadingLayer()
     : kit::LoadingLayer(
           [](int category, bool skip) { return EISTTitleCreditLayer::sceneWith(category, skip); }) {}

@@ -12,6 +12,7 @@
 #include "games/kit/game_util.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EISTSoundModule;
 using EISTSoundManager = VSoundManagerOf<EISTSoundModule>;
@@ -30,12 +31,6 @@ class EISTUtil : public engine::Ref, public kit::PackPaths<EISTUtil> {
   static void openCurtain(engine::Sprite* left, engine::Sprite* right);
   static void closeCurtain(engine::Sprite* left, engine::Sprite* right);
 
-  static std::string commonImage(const std::string& file) {
-    return getCommonResourcesPathByDownload(kImages, file);
-  }
-  static std::string commonSound(const std::string& file) {
-    return getCommonResourcesPathByDownload(kSounds, file);
-  }
   static std::string categoryImage(int category, const std::string& file) {
     return getResourcesPathByDownload("images/", category, file);
   }
@@ -46,16 +41,13 @@ class EISTUtil : public engine::Ref, public kit::PackPaths<EISTUtil> {
 
 // The show's one option, kept for the app's run and never saved: whether the quiz and the result
 // show play their music.
-class EISTDataStore : public engine::Ref {
+class EISTDataStore : public kit::Singleton<EISTDataStore> {
  public:
-  static EISTDataStore* instance();
-  static void purgeInstance();
   virtual bool getIsPlayBGMOn() const { return isPlayBGMOn_; }
   virtual void setIsPlayBGMOn(bool on) { isPlayBGMOn_ = on; }
 
  private:
   bool isPlayBGMOn_ = true;
-  static inline EISTDataStore* _instance = nullptr;
 };
 
 class EISTBaseLayer : public kit::BaseLayer {};

@@ -3,15 +3,13 @@
 #include "engine/director.hpp"
 #include "engine/texture.hpp"
 #include "games/eist/title_screen.hpp"
+#include "games/kit/picture_page.hpp"
 
 using engine::Director;
 using engine::Vec2;
 
 namespace {
 constexpr const char* kPicture = "eist_ouchi_bg.png";
-constexpr const char* kHeader = "eist_ouchi_header.png";
-constexpr const char* kClose = "eist_ouchi_btn_close.png";
-constexpr const char* kCloseOn = "eist_ouchi_btn_close_on.png";
 }  // namespace
 
 engine::Ptr<engine::Scene> EISTOuchiLayer::sceneWith(int category) {
@@ -26,18 +24,11 @@ engine::Ptr<engine::Scene> EISTOuchiLayer::sceneWith(int category) {
 bool EISTOuchiLayer::init() {
   if (!EISTBaseLayer::init()) return false;
   _preLoadSounds();
+  kit::addPageFrame(*this, &EISTUtil::commonImage, "eist", [this](engine::MenuItem* i) { close(i); });
   auto size = Director::instance().getVisibleSize();
-  float W = size.width, H = size.height;
-  addChild(engine::LayerColor::create({245, 240, 225, 255}, W, H), 0);
-  if (auto picture = createSprite(EISTUtil::commonImage(kPicture), Vec2{W / 2, H - 240}))
-    addChild(picture, 1);
-  if (auto header = createSprite(EISTUtil::commonImage(kHeader), Vec2{W / 2, H - 23})) addChild(header, 2);
-  auto item = createMenuItem(EISTUtil::commonImage(kClose), EISTUtil::commonImage(kCloseOn), Vec2{20, H - 20},
-                             [this](engine::MenuItem* i) { close(i); });
-  addChild(kit::menuOf({item}), 3);
-  auto& cache = Director::instance().textureCache();
-  for (const char* file : {kPicture, kHeader, kClose, kCloseOn})
-    cache.removeTextureForKey(EISTUtil::commonImage(file));
+  auto file = EISTUtil::commonImage(kPicture);
+  if (auto picture = createSprite(file, Vec2{size.width / 2, size.height - 240})) addChild(picture, 1);
+  Director::instance().textureCache().removeTextureForKey(file);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/texture.hpp"
 #include "games/eist/result_screen.hpp"
 #include "games/eist/title_screen.hpp"
+#include "games/kit/sound_set.hpp"
 
 using engine::Director;
 using engine::Ptr;
@@ -22,6 +23,7 @@ constexpr const char* kWrongShow = "eist_se_07.mp3";
 constexpr const char* kWrongAfter = "eist_se_08.mp3";
 constexpr const char* kFirstQuestion = "eist_se_next_01.mp3";
 constexpr const char* kLastQuestion = "eist_se_next_04.mp3";
+constexpr std::array kEffects{kClick, kReveal, kAnswered, kRightShow, kWrongShow, kWrongAfter};
 constexpr const char* kVoiceKey = "_playVoice";
 constexpr int kDialogZ = 10000;
 constexpr Rect kLumekoCells[] = {{0, 0, 95, 110}, {95, 0, 95, 110}, {190, 0, 95, 110}, {285, 0, 95, 110}};
@@ -34,6 +36,10 @@ EISTSoundManager& sounds() {
 std::string common(const char* file) {
   return EISTUtil::commonSound(file);
 }
+bool musicOn() {
+  return EISTDataStore::instance()->getIsPlayBGMOn();
+}
+constexpr kit::SoundSet<EISTSoundManager> kSounds{kMusic, kEffects, EISTUtil::commonSound, musicOn};
 Vec2 centre() {
   auto s = Director::instance().getVisibleSize();
   return {s.width / 2, s.height / 2};
@@ -392,19 +398,15 @@ void EISTMainLayer::_unLoadVoice() {
 // --- sounds and music
 
 void EISTMainLayer::_preLoadSounds() {
-  if (EISTDataStore::instance()->getIsPlayBGMOn()) sounds().preloadBackgroundMusic(common(kMusic));
-  for (const char* file : {kClick, kReveal, kAnswered, kRightShow, kWrongShow, kWrongAfter, kFirstQuestion,
-                           "eist_se_next_02.mp3", "eist_se_next_03.mp3", kLastQuestion})
+  kSounds.preload();
+  for (const char* file : {kFirstQuestion, "eist_se_next_02.mp3", "eist_se_next_03.mp3", kLastQuestion})
     sounds().preloadEffect(common(file));
   for (const char* file : _SoundRight) sounds().preloadEffect(common(file));
   for (const char* file : _SoundWrong) sounds().preloadEffect(common(file));
 }
 
 void EISTMainLayer::_unLoadSounds() {
-  _stopTheme();
-  sounds().stopAllEffects();
-  for (const char* file : {kClick, kReveal, kAnswered, kRightShow, kWrongShow, kWrongAfter})
-    sounds().unloadEffect(common(file));
+  kSounds.unload();
   for (const char* file : _SoundRight) sounds().unloadEffect(common(file));
   for (const char* file : _SoundWrong) sounds().unloadEffect(common(file));
   for (int i = 1; i <= 6; ++i)
@@ -412,11 +414,11 @@ void EISTMainLayer::_unLoadSounds() {
 }
 
 void EISTMainLayer::_playTheme() {
-  if (EISTDataStore::instance()->getIsPlayBGMOn()) sounds().playBackgroundMusic(common(kMusic), true);
+  kSounds.playTheme();
 }
 
 void EISTMainLayer::_stopTheme() {
-  if (EISTDataStore::instance()->getIsPlayBGMOn()) sounds().stopBackgroundMusic();
+  kSounds.stopTheme();
 }
 
 // --- pause

@@ -58,19 +58,6 @@ engine::Ptr<engine::Sprite> placed(engine::Ptr<engine::Sprite> sprite, float x) 
 }
 }  // namespace
 
-EPCItemManager* EPCItemManager::instance() {
-  if (!_instance) {
-    _instance = new EPCItemManager();
-    _instance->retain();
-  }
-  return _instance;
-}
-
-void EPCItemManager::purgeInstance() {
-  if (_instance) _instance->release();
-  _instance = nullptr;
-}
-
 engine::Ptr<engine::Sprite> EPCItemManager::getColorMoziSp(int colour) {
   return placed(cut(epc::kWordSheet, epc::colourWordCell(colour)), kColourWordX);
 }

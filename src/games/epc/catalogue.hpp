@@ -9,6 +9,7 @@
 #include "engine/geometry.hpp"
 #include "engine/ref.hpp"
 #include "engine/sprite.hpp"
+#include "games/kit/singleton.hpp"
 
 namespace epc {
 
@@ -46,11 +47,8 @@ std::string narrationFile(int item, int colour);
 
 // Hands out the catalogue's sprites and sounds by number. The sheets stay in the texture cache; every
 // sprite is new and belongs to whoever adds it.
-class EPCItemManager : public engine::Ref {
+class EPCItemManager : public kit::Singleton<EPCItemManager> {
  public:
-  static EPCItemManager* instance();
-  static void purgeInstance();
-
   // The written hint, placed where the sign shows it; null for a number without a word.
   engine::Ptr<engine::Sprite> getColorMoziSp(int colour);
   engine::Ptr<engine::Sprite> getItemMoziSp(int item);
@@ -58,7 +56,4 @@ class EPCItemManager : public engine::Ref {
   engine::Ptr<engine::Sprite> getItemSp(int item, int colour);
   engine::Ptr<engine::Sprite> getItemSeikaiMoziSp(int item, int colour);
   std::string getItemSoundPath(int item, int colour);
-
- private:
-  static inline EPCItemManager* _instance = nullptr;
 };

@@ -2,19 +2,6 @@
 
 #include "games/epc/top_screen.hpp"
 
-EPCDataStore* EPCDataStore::instance() {
-  if (!_instance) {
-    _instance = new EPCDataStore();
-    _instance->retain();
-  }
-  return _instance;
-}
-
-void EPCDataStore::purgeInstance() {
-  if (_instance) _instance->release();
-  _instance = nullptr;
-}
-
 void EPCLayer::goHome() {
   kit::ThinLayer::goHome({EPCDataStore::purgeInstance, EPCSoundManager::purgeInstance, kHomeFade});
 }

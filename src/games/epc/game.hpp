@@ -10,32 +10,25 @@
 #include "games/kit/game_util.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EPCSoundModule;
 using EPCSoundManager = VSoundManagerOf<EPCSoundModule, false>;
 
 // Where the game's one pack keeps its files.
-struct EPCUtil : kit::FlatPaths {
+struct EPCUtil : kit::FlatPaths<EPCUtil> {
   static constexpr const char* kImages = "EPC/images/";
   static constexpr const char* kSounds = "EPC/sounds/";
-  static std::string image(const std::string& file) { return getResourcesPathByDownload(kImages, file); }
-  static std::string sound(const std::string& file) { return getResourcesPathByDownload(kSounds, file); }
 };
 
 // The state of one visit, in memory only: filled by the entry scene, changed by the top screen's level
 // buttons and the settings panel, and forgotten when the game is left through a home button.
-class EPCDataStore : public engine::Ref {
+class EPCDataStore : public kit::Singleton<EPCDataStore> {
  public:
   bool isFreeMode = true;
   int level = 1;
   bool isOpeningPlayed = false;
   bool isPlayBGMOn = true;
-
-  static EPCDataStore* instance();
-  static void purgeInstance();
-
- private:
-  static inline EPCDataStore* _instance = nullptr;
 };
 
 // The thin base of the game's screens: guard flags and the step that leaves the game.

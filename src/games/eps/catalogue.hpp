@@ -59,12 +59,6 @@ class EPSUtil : public engine::Ref, public kit::PackPaths<EPSUtil> {
   static std::string voiceFile(int code, int page, int part);
   static std::string parentsPictureFile(int code);
 
-  static std::string commonImage(const std::string& file) {
-    return getCommonResourcesPathByDownload(kImages, file);
-  }
-  static std::string commonSound(const std::string& file) {
-    return getCommonResourcesPathByDownload(kSounds, file);
-  }
   static std::string storyImage(int code, const std::string& file) {
     return getResourcesPathByDownload("images/", code, file);
   }

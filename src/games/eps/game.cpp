@@ -2,19 +2,6 @@
 
 #include "games/eps/story_screen.hpp"
 
-EPSDataStore* EPSDataStore::instance() {
-  if (!_instance) {
-    _instance = new EPSDataStore();
-    _instance->retain();
-  }
-  return _instance;
-}
-
-void EPSDataStore::purgeInstance() {
-  if (_instance) _instance->release();
-  _instance = nullptr;
-}
-
 EPSLoadingLayer::EPSLoadingLayer()
     : kit::LoadingLayer([](int story, bool skip) { return EPSMainLayer::sceneWith(story, skip); }) {}
 

@@ -8,6 +8,7 @@
 #include "games/kit/base_layer.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EPSSoundModule;
 using EPSSoundManager = VSoundManagerOf<EPSSoundModule>;
@@ -27,11 +28,8 @@ class EPSPauseLayer : public kit::PauseLayer {
 
 // The reader's three switches, kept in memory for the rest of the process once asked for: they carry
 // from one story to the next and are lost when the app ends.
-class EPSDataStore : public engine::Ref {
+class EPSDataStore : public kit::Singleton<EPSDataStore> {
  public:
-  static EPSDataStore* instance();
-  static void purgeInstance();
-
   virtual bool getIsPlayNAOn() const { return isPlayNAOn_; }
   virtual void setIsPlayNAOn(bool on) { isPlayNAOn_ = on; }
   virtual bool getIsPlayBGMOn() const { return isPlayBGMOn_; }
@@ -41,7 +39,6 @@ class EPSDataStore : public engine::Ref {
 
  private:
   bool isPlayNAOn_ = true, isPlayBGMOn_ = true, isSubtitleOn_ = true;
-  static inline EPSDataStore* _instance = nullptr;
 };
 
 // The entry scene: opens the story scene of a story code. Null for a code outside the library.

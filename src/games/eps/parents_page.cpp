@@ -2,41 +2,24 @@
 
 #include "engine/director.hpp"
 #include "games/eps/story_screen.hpp"
+#include "games/kit/picture_page.hpp"
 
 using engine::Director;
-using engine::Vec2;
 
 namespace {
-constexpr const char* kHeader = "eps_ouchi_header.png";
-constexpr const char* kClose = "eps_ouchi_btn_close.png";
-constexpr const char* kClosePressed = "eps_ouchi_btn_close_on.png";
 constexpr float kFade = 0.2f;
 }  // namespace
 
 engine::Ptr<engine::Scene> EPSOuchiLayer::sceneWith(int story) {
   auto page = kit::createScreen<EPSOuchiLayer>();
-  if (!page) return nullptr;
-  page->initWith(story);
-  auto scene = engine::Scene::create();
-  scene->addChild(page);
-  return scene;
+  if (page) page->initWith(story);
+  return kit::sceneOf(page);
 }
 
 bool EPSOuchiLayer::init() {
   if (!EPSBaseLayer::init()) return false;
   _preLoadSounds();
-  auto size = Director::instance().getVisibleSize();
-  float W = size.width, H = size.height;
-  addChild(engine::LayerColor::create({245, 240, 225, 255}, W, H), 0);
-  auto header = EPSUtil::commonImage(kHeader);
-  auto closeNormal = EPSUtil::commonImage(kClose), closePressed = EPSUtil::commonImage(kClosePressed);
-  if (auto s = createSprite(header, {W / 2, H - 23})) addChild(s, 2);
-  auto close = createMenuItem(closeNormal, closePressed, Vec2{20, H - 20},
-                              [this](engine::MenuItem* i) { this->close(i); });
-  close_ = close.get();
-  addChild(kit::menuOf({close}), 3);
-  auto& cache = Director::instance().textureCache();
-  for (const auto& file : {header, closeNormal, closePressed}) cache.removeTextureForKey(file);
+  close_ = kit::addPageFrame(*this, &EPSUtil::commonImage, "eps", [this](engine::MenuItem* i) { close(i); });
   return true;
 }
 

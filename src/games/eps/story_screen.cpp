@@ -5,6 +5,7 @@
 #include "games/eps/book_frame.hpp"
 #include "games/eps/page_body.hpp"
 #include "games/eps/parents_page.hpp"
+#include "games/kit/sound_set.hpp"
 
 using engine::Director;
 
@@ -27,16 +28,14 @@ constexpr const char* kEffects[] = {
 bool musicOn() {
   return EPSDataStore::instance()->getIsPlayBGMOn();
 }
+constexpr kit::SoundSet<EPSSoundManager> kSounds{eps::kTheme, kEffects, EPSUtil::commonSound, musicOn};
 }  // namespace
 
 engine::Ptr<engine::Scene> EPSMainLayer::sceneWith(int story, bool skipOpening) {
   if (!eps::isStory(story)) return nullptr;
   auto layer = kit::createScreen<EPSMainLayer>();
-  if (!layer) return nullptr;
-  layer->_initWith(story, skipOpening);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->_initWith(story, skipOpening);
+  return kit::sceneOf(layer);
 }
 
 bool EPSMainLayer::init() {
@@ -101,16 +100,14 @@ void EPSMainLayer::moveToHelp() {
 }
 
 void EPSMainLayer::_preLoadSounds() {
-  if (musicOn()) eps::sounds().preloadBackgroundMusic(EPSUtil::commonSound(eps::kTheme));
-  for (const char* file : kEffects) eps::sounds().preloadEffect(EPSUtil::commonSound(file));
+  kSounds.preload();
 }
 void EPSMainLayer::_unLoadSounds() {
-  eps::sounds().stopAllEffects();
-  for (const char* file : kEffects) eps::sounds().unloadEffect(EPSUtil::commonSound(file));
+  kSounds.unloadEffects();
 }
 void EPSMainLayer::_playTheme() {
-  if (musicOn()) eps::sounds().playBackgroundMusic(EPSUtil::commonSound(eps::kTheme), true);
+  kSounds.playTheme();
 }
 void EPSMainLayer::_stopTheme() {
-  if (musicOn()) eps::sounds().stopBackgroundMusic();
+  kSounds.stopTheme();
 }

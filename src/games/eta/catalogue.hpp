@@ -93,12 +93,10 @@ class ETASetting : public engine::Ref {
 };
 
 // The game's helper: its one pack's paths, and the random letter of a level.
-class ETAUtil : public engine::Ref, public kit::FlatPaths {
+class ETAUtil : public engine::Ref, public kit::FlatPaths<ETAUtil> {
  public:
   static constexpr const char* kImages = "ETA/images/";
   static constexpr const char* kSounds = "ETA/sounds/";
-  static std::string image(const std::string& file) { return getResourcesPathByDownload(kImages, file); }
-  static std::string sound(const std::string& file) { return getResourcesPathByDownload(kSounds, file); }
   // A letter of the level's group, drawn from the engine's seeded generator.
   static int createRandomMojiCode(int level);
 };

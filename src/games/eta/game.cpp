@@ -2,19 +2,6 @@
 
 #include "games/eta/title_screen.hpp"
 
-ETADataStore* ETADataStore::instance() {
-  if (!_instance) {
-    _instance = new ETADataStore();
-    _instance->retain();
-  }
-  return _instance;
-}
-
-void ETADataStore::purgeInstance() {
-  if (_instance) _instance->release();
-  _instance = nullptr;
-}
-
 ETALoadingLayer::ETALoadingLayer()
     : kit::LoadingLayer([](int level, bool skip) { return ETATitleCreditLayer::sceneWith(level, skip); }) {}
 

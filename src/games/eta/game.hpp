@@ -8,6 +8,7 @@
 #include "games/kit/base_layer.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct ETASoundModule;
 using ETASoundManager = VSoundManagerOf<ETASoundModule>;
@@ -26,10 +27,8 @@ class ETAPauseLayer : public kit::PauseLayer {
 };
 
 // The two choices of the settings dialog, kept for the life of the process and never saved.
-class ETADataStore : public engine::Ref {
+class ETADataStore : public kit::Singleton<ETADataStore> {
  public:
-  static ETADataStore* instance();
-  static void purgeInstance();
   virtual bool getIsDispOtehon() const { return isDispOtehon_; }
   virtual void setIsDispOtehon(bool on) { isDispOtehon_ = on; }
   virtual bool getIsPlayBGMOn() const { return isPlayBGMOn_; }
@@ -38,7 +37,6 @@ class ETADataStore : public engine::Ref {
  private:
   bool isDispOtehon_ = true;  // the tracing screen first shows how the letter is written
   bool isPlayBGMOn_ = true;   // the tracing screen plays its theme
-  static inline ETADataStore* _instance = nullptr;
 };
 
 // The entry scene: opens the title of a level (0 all letters, 1 to 6 one group).

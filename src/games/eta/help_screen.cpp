@@ -13,11 +13,8 @@ constexpr float kFade = 0.2f;
 
 engine::Ptr<engine::Scene> ETAOuchiLayer::sceneWith(int level) {
   auto layer = kit::createScreen<ETAOuchiLayer>();
-  if (!layer) return nullptr;
-  layer->initWith(level);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->initWith(level);
+  return kit::sceneOf(layer);
 }
 
 bool ETAOuchiLayer::init() {

@@ -38,11 +38,7 @@ void go(Ptr<engine::Scene> next, float fade) {
 }  // namespace
 
 Ptr<_eta_sl_Lumeko> _eta_sl_Lumeko::createLumeko(Ptr<engine::Texture> texture, Rect rect) {
-  if (!texture) return nullptr;
-  auto s = engine::make<_eta_sl_Lumeko>();
-  s->setTexture(texture);
-  s->setTextureRect(rect);
-  return s;
+  return kit::spriteOf<_eta_sl_Lumeko>(std::move(texture), rect);
 }
 
 void _eta_sl_Lumeko::startYurayura() {
@@ -61,9 +57,7 @@ ETASelectLayer::~ETASelectLayer() {
 Ptr<engine::Scene> ETASelectLayer::sceneWith(int level, int isSmall) {
   auto layer = kit::createScreen<ETASelectLayer>();
   if (!layer || !layer->_initWith(level, isSmall)) return nullptr;
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer);
 }
 
 bool ETASelectLayer::init() {

@@ -5,6 +5,7 @@
 #include "engine/events.hpp"
 #include "engine/random.hpp"
 #include "games/eta/rules.hpp"
+#include "games/kit/base_layer.hpp"
 
 using engine::Ptr;
 using engine::Rect;
@@ -36,21 +37,12 @@ Ptr<engine::Animation> animationOf(engine::Texture* texture, std::initializer_li
   return engine::Animation::create(std::move(frames), 0);
 }
 
-template <class T>
-Ptr<T> spriteOf(Ptr<engine::Texture> texture, Rect rect) {
-  if (!texture) return nullptr;
-  auto s = engine::make<T>();
-  s->setTexture(texture);
-  s->setTextureRect(rect);
-  return s;
-}
-
 }  // namespace
 
 // --- the star of a letter
 
 Ptr<_eta_mj_Star> _eta_mj_Star::createStar(engine::Texture* sheet, Rect rect) {
-  return spriteOf<_eta_mj_Star>(Ptr<engine::Texture>(sheet), rect);
+  return kit::spriteOf<_eta_mj_Star>(Ptr<engine::Texture>(sheet), rect);
 }
 
 Rect _eta_mj_Star::restingRect() const {
@@ -157,7 +149,7 @@ void _eta_mj_Star::stillTwinkle() {
 // --- the reward picture
 
 Ptr<_eta_mj_Constellation> _eta_mj_Constellation::createWithTexture(Ptr<engine::Texture> t, Rect r) {
-  return spriteOf<_eta_mj_Constellation>(std::move(t), r);
+  return kit::spriteOf<_eta_mj_Constellation>(std::move(t), r);
 }
 
 bool _eta_mj_Constellation::containsTouchLocationSeiza(const engine::Touch& touch) const {
@@ -171,7 +163,7 @@ bool _eta_mj_Constellation::containsTouchLocationText(const engine::Touch& touch
 // --- the mascot
 
 Ptr<_eta_mj_Lumeko> _eta_mj_Lumeko::createLumeko(Ptr<engine::Texture> t, Rect r) {
-  return spriteOf<_eta_mj_Lumeko>(std::move(t), r);
+  return kit::spriteOf<_eta_mj_Lumeko>(std::move(t), r);
 }
 
 void _eta_mj_Lumeko::startYurayura() {
@@ -193,7 +185,7 @@ void _eta_mj_Lumeko::startPleasure() {
 // --- the background star
 
 Ptr<_eta_mj_BackgroundStar> _eta_mj_BackgroundStar::createBGStar(engine::Texture* sheet, Rect rect) {
-  return spriteOf<_eta_mj_BackgroundStar>(Ptr<engine::Texture>(sheet), rect);
+  return kit::spriteOf<_eta_mj_BackgroundStar>(Ptr<engine::Texture>(sheet), rect);
 }
 
 void _eta_mj_BackgroundStar::glowForever() {

@@ -39,14 +39,6 @@ void go(Ptr<engine::Scene> next, float fade) {
   Director::instance().replaceScene(fade > 0 ? Ptr<engine::Scene>(engine::TransitionScene::fade(fade, next))
                                              : next);
 }
-template <class T>
-Ptr<T> spriteOf(Ptr<engine::Texture> texture, Rect rect) {
-  if (!texture) return nullptr;
-  auto s = engine::make<T>();
-  s->setTexture(texture);
-  s->setTextureRect(rect);
-  return s;
-}
 // Plays three frames once over a second and stays on the last.
 void playThree(engine::Sprite* sprite, const std::array<Rect, 3>& rects) {
   sprite->stopAllActions();
@@ -58,7 +50,7 @@ void playThree(engine::Sprite* sprite, const std::array<Rect, 3>& rects) {
 }  // namespace
 
 Ptr<_eta_tc_Logo> _eta_tc_Logo::createLogo(Ptr<engine::Texture> texture, Rect rect) {
-  return spriteOf<_eta_tc_Logo>(std::move(texture), rect);
+  return kit::spriteOf<_eta_tc_Logo>(std::move(texture), rect);
 }
 void _eta_tc_Logo::flash() {
   playThree(this, kLogoFrames);
@@ -68,7 +60,7 @@ void _eta_tc_Logo::flashWithoutAnimation() {
   setTextureRect(kLogoFrames[2]);
 }
 Ptr<_eta_tc_Lumeko> _eta_tc_Lumeko::createLumeko(Ptr<engine::Texture> texture, Rect rect) {
-  return spriteOf<_eta_tc_Lumeko>(std::move(texture), rect);
+  return kit::spriteOf<_eta_tc_Lumeko>(std::move(texture), rect);
 }
 void _eta_tc_Lumeko::upHead() {
   playThree(this, kHeadFrames);
@@ -84,11 +76,8 @@ ETATitleCreditLayer::~ETATitleCreditLayer() {
 
 Ptr<engine::Scene> ETATitleCreditLayer::sceneWith(int level, bool skipOpening) {
   auto layer = kit::createScreen<ETATitleCreditLayer>();
-  if (!layer) return nullptr;
-  layer->_initWith(level, skipOpening);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->_initWith(level, skipOpening);
+  return kit::sceneOf(layer);
 }
 
 Ptr<engine::Scene> ETATitleCreditLayer::sceneWithSkipTitle(int level, int isSmall) {

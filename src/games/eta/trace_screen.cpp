@@ -5,6 +5,7 @@
 #include "engine/director.hpp"
 #include "engine/events.hpp"
 #include "engine/random.hpp"
+#include "games/kit/sound_set.hpp"
 
 using engine::Director;
 using engine::Rect;
@@ -46,6 +47,7 @@ ETASoundManager& sounds() {
 bool musicOn() {
   return ETADataStore::instance()->getIsPlayBGMOn();
 }
+constexpr kit::SoundSet<ETASoundManager> kSounds{kTheme, kEffects, ETAUtil::sound, musicOn};
 }  // namespace
 
 ETAMojiLayer::~ETAMojiLayer() {
@@ -60,9 +62,7 @@ engine::Ptr<engine::Scene> ETAMojiLayer::sceneWith(int mode, int level, int isSm
   if (!eta::isLetter(code)) return nullptr;
   auto layer = kit::createScreen<ETAMojiLayer>();
   if (!layer || !layer->_initWith(mode, level, isSmall, code)) return nullptr;
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer);
 }
 
 bool ETAMojiLayer::_initWith(int mode, int level, int isSmall, int code) {
@@ -128,12 +128,7 @@ void ETAMojiLayer::onEnterTransitionDidFinish() {
   _playTheme();
   if (cornerPanel_) cornerPanel_->runAction(engine::fadeIn(0.5f));
   _doQuestion();
-  auto listener = std::make_shared<engine::TouchAllAtOnceListener>();
-  listener->onTouchesBegan = [this](std::vector<engine::Touch*>& t) { onTouchesBegan(t); };
-  listener->onTouchesMoved = [this](std::vector<engine::Touch*>& t) { onTouchesMoved(t); };
-  listener->onTouchesEnded = [this](std::vector<engine::Touch*>& t) { onTouchesEnded(t); };
-  listener->onTouchesCancelled = [this](std::vector<engine::Touch*>& t) { onTouchesCancelled(t); };
-  Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, this);
+  kit::listenToAllTouches(this);
   if (pauseMenu_) pauseMenu_->setVisible(true);
   isEntering = false;
 }
@@ -415,22 +410,19 @@ void ETAMojiLayer::_playAvShinestar() {
 // --- sounds
 
 void ETAMojiLayer::_preLoadSounds() {
-  if (musicOn()) sounds().preloadBackgroundMusic(ETAUtil::sound(kTheme));
-  for (const char* e : kEffects) sounds().preloadEffect(ETAUtil::sound(e));
+  kSounds.preload();
 }
 
 void ETAMojiLayer::_unLoadSounds() {
-  _stopTheme();
-  sounds().stopAllEffects();
-  for (const char* e : kEffects) sounds().unloadEffect(ETAUtil::sound(e));
+  kSounds.unload();
 }
 
 void ETAMojiLayer::_playTheme() {
-  if (musicOn()) sounds().playBackgroundMusic(ETAUtil::sound(kTheme), true);
+  kSounds.playTheme();
 }
 
 void ETAMojiLayer::_stopTheme() {
-  if (musicOn()) sounds().stopBackgroundMusic();
+  kSounds.stopTheme();
 }
 
 // --- pause

@@ -2,19 +2,6 @@
 
 #include "games/ewta/title_screen.hpp"
 
-EWTADataStore* EWTADataStore::instance() {
-  if (!_instance) {
-    _instance = new EWTADataStore();
-    _instance->retain();
-  }
-  return _instance;
-}
-
-void EWTADataStore::purgeInstance() {
-  if (_instance) _instance->release();
-  _instance = nullptr;
-}
-
 EWTALoadingLayer::EWTALoadingLayer()
     : kit::LoadingLayer([](int, bool skip) { return EWTATitleCreditLayer::sceneWith(skip); }) {}
 

@@ -10,16 +10,15 @@
 #include "games/kit/game_util.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
 
 struct EWTASoundModule;
 using EWTASoundManager = VSoundManagerOf<EWTASoundModule>;
 
-class EWTAUtil : public engine::Ref, public kit::FlatPaths {
+class EWTAUtil : public engine::Ref, public kit::FlatPaths<EWTAUtil> {
  public:
   static constexpr const char* kImages = "EWTA/images/";
   static constexpr const char* kSounds = "EWTA/sounds/";
-  static std::string image(const std::string& file) { return getResourcesPathByDownload(kImages, file); }
-  static std::string sound(const std::string& file) { return getResourcesPathByDownload(kSounds, file); }
 };
 
 class EWTABaseLayer : public kit::BaseLayer {};
@@ -36,16 +35,13 @@ class EWTAPauseLayer : public kit::PauseLayer {
 };
 
 // Whether the search scene plays its theme: kept for the life of the process, never saved.
-class EWTADataStore : public engine::Ref {
+class EWTADataStore : public kit::Singleton<EWTADataStore> {
  public:
-  static EWTADataStore* instance();
-  static void purgeInstance();
   virtual bool getIsPlayBGMOn() const { return isPlayBGMOn_; }
   virtual void setIsPlayBGMOn(bool on) { isPlayBGMOn_ = on; }
 
  private:
   bool isPlayBGMOn_ = true;
-  static inline EWTADataStore* _instance = nullptr;
 };
 
 // The entry scene: opens the title, with or without its opening.

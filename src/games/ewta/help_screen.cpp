@@ -12,11 +12,7 @@ constexpr float kFade = 0.2f;
 }  // namespace
 
 engine::Ptr<engine::Scene> EWTAOuchiLayer::sceneWith() {
-  auto layer = kit::createScreen<EWTAOuchiLayer>();
-  if (!layer) return nullptr;
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(kit::createScreen<EWTAOuchiLayer>());
 }
 
 bool EWTAOuchiLayer::init() {

@@ -6,6 +6,7 @@
 #include "engine/director.hpp"
 #include "engine/random.hpp"
 #include "games/ewta/title_screen.hpp"
+#include "games/kit/sound_set.hpp"
 
 using engine::Director;
 using engine::Ptr;
@@ -39,6 +40,7 @@ EWTASoundManager& sounds() {
 bool musicOn() {
   return EWTADataStore::instance()->getIsPlayBGMOn();
 }
+constexpr kit::SoundSet<EWTASoundManager> kSounds{kTheme, kEffects, EWTAUtil::sound, musicOn};
 void click() {
   sounds().playEffect(EWTAUtil::sound(kButtonSound));
 }
@@ -50,11 +52,7 @@ engine::Touch* firstFinger(const std::vector<engine::Touch*>& touches) {
 }  // namespace
 
 Ptr<engine::Scene> EWTASearchAnimalLayer::scene() {
-  auto layer = kit::createScreen<EWTASearchAnimalLayer>();
-  if (!layer) return nullptr;
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(kit::createScreen<EWTASearchAnimalLayer>());
 }
 
 bool EWTASearchAnimalLayer::init() {
@@ -114,12 +112,7 @@ bool EWTASearchAnimalLayer::init() {
 
 void EWTASearchAnimalLayer::onEnterTransitionDidFinish() {
   EWTABaseLayer::onEnterTransitionDidFinish();
-  auto listener = std::make_shared<engine::TouchAllAtOnceListener>();
-  listener->onTouchesBegan = [this](std::vector<engine::Touch*>& t) { onTouchesBegan(t); };
-  listener->onTouchesMoved = [this](std::vector<engine::Touch*>& t) { onTouchesMoved(t); };
-  listener->onTouchesEnded = [this](std::vector<engine::Touch*>& t) { onTouchesEnded(t); };
-  listener->onTouchesCancelled = [this](std::vector<engine::Touch*>& t) { onTouchesCancelled(t); };
-  Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, this);
+  kit::listenToAllTouches(this);
   _playTheme();
   _doQuestion();
   isEntering = false;
@@ -136,22 +129,19 @@ std::vector<int> EWTASearchAnimalLayer::_getRandomValues(int n, int without) {
 // --- sounds
 
 void EWTASearchAnimalLayer::_preLoadSounds() {
-  if (musicOn()) sounds().preloadBackgroundMusic(EWTAUtil::sound(kTheme));
-  for (const char* e : kEffects) sounds().preloadEffect(EWTAUtil::sound(e));
+  kSounds.preload();
 }
 
 void EWTASearchAnimalLayer::_unLoadSounds() {
-  _stopTheme();
-  sounds().stopAllEffects();
-  for (const char* e : kEffects) sounds().unloadEffect(EWTAUtil::sound(e));
+  kSounds.unload();
 }
 
 void EWTASearchAnimalLayer::_playTheme() {
-  if (musicOn()) sounds().playBackgroundMusic(EWTAUtil::sound(kTheme), true);
+  kSounds.playTheme();
 }
 
 void EWTASearchAnimalLayer::_stopTheme() {
-  if (musicOn()) sounds().stopBackgroundMusic();
+  kSounds.stopTheme();
 }
 
 // --- a question

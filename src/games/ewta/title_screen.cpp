@@ -44,11 +44,7 @@ void click() {
 // --- tails
 
 Ptr<_ewta_tc_TailSprite> _ewta_tc_TailSprite::createWithTexture(Ptr<engine::Texture> texture, Rect rect) {
-  if (!texture) return nullptr;
-  auto s = engine::make<_ewta_tc_TailSprite>();
-  s->setTexture(texture);
-  s->setTextureRect(rect);
-  return s;
+  return kit::spriteOf<_ewta_tc_TailSprite>(std::move(texture), rect);
 }
 
 void _ewta_tc_TailSprite::startShakeTail() {
@@ -69,11 +65,8 @@ bool _ewta_tc_TailSprite::containsTouchLocation(const engine::Touch& touch) cons
 
 Ptr<engine::Scene> EWTATitleCreditLayer::sceneWith(bool skipOpening) {
   auto layer = kit::createScreen<EWTATitleCreditLayer>();
-  if (!layer) return nullptr;
-  layer->_initWith(skipOpening);
-  auto scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
+  if (layer) layer->_initWith(skipOpening);
+  return kit::sceneOf(layer);
 }
 
 Ptr<engine::Scene> EWTATitleCreditLayer::sceneWithSkipTitle() {

@@ -166,6 +166,13 @@ void BaseLayer::addSpriteFramesWithFileAsync(const std::string& plist, std::func
   });
 }
 
+Ptr<engine::Scene> sceneOf(Ptr<engine::Node> screen) {
+  if (!screen) return nullptr;
+  auto scene = engine::Scene::create();
+  scene->addChild(std::move(screen));
+  return scene;
+}
+
 Ptr<engine::Menu> menuOf(std::initializer_list<Ptr<engine::MenuItem>> items) {
   std::vector<Ptr<engine::MenuItem>> built;
   for (const auto& i : items)
@@ -173,15 +180,6 @@ Ptr<engine::Menu> menuOf(std::initializer_list<Ptr<engine::MenuItem>> items) {
   auto menu = engine::Menu::create(std::move(built));
   menu->setPosition(0, 0);
   return menu;
-}
-
-void ThinLayer::listenToAllTouches() {
-  auto listener = std::make_shared<engine::TouchAllAtOnceListener>();
-  listener->onTouchesBegan = [this](std::vector<engine::Touch*>& t) { onTouchesBegan(t); };
-  listener->onTouchesMoved = [this](std::vector<engine::Touch*>& t) { onTouchesMoved(t); };
-  listener->onTouchesEnded = [this](std::vector<engine::Touch*>& t) { onTouchesEnded(t); };
-  listener->onTouchesCancelled = [this](std::vector<engine::Touch*>& t) { onTouchesCancelled(t); };
-  Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, this);
 }
 
 void ThinLayer::goHome(const Home& home) {

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/director.hpp"
+#include "engine/events.hpp"
 #include "engine/menu.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprite.hpp"
@@ -102,6 +106,17 @@ class BaseLayer : public GuardedLayer {
   static std::string textureFileOfSheet(const std::string& plist);
 };
 
+// A sprite of a screen's own kind T showing the rect of the texture; null without a texture (already
+// recorded as missing).
+template <class T>
+Ptr<T> spriteOf(Ptr<Texture> texture, Rect rect) {
+  if (!texture) return nullptr;
+  auto sprite = engine::make<T>();
+  sprite->setTexture(std::move(texture));
+  sprite->setTextureRect(rect);
+  return sprite;
+}
+
 // Builds a screen layer of type T and runs its init; null when init fails.
 template <class T, class... Args>
 Ptr<T> createScreen(Args&&... args) {
@@ -110,8 +125,22 @@ Ptr<T> createScreen(Args&&... args) {
   return layer;
 }
 
+// The screen in a scene of its own; null when the screen is null (it could not be built).
+Ptr<engine::Scene> sceneOf(Ptr<engine::Node> screen);
+
 // A menu of the buttons that could be built (missing ones are left out, already recorded).
 Ptr<engine::Menu> menuOf(std::initializer_list<Ptr<engine::MenuItem>> items);
+
+// Routes all of a screen's touches at once to its onTouchesBegan, Moved, Ended and Cancelled.
+template <class Screen>
+void listenToAllTouches(Screen* screen) {
+  auto listener = std::make_shared<engine::TouchAllAtOnceListener>();
+  listener->onTouchesBegan = [screen](std::vector<engine::Touch*>& t) { screen->onTouchesBegan(t); };
+  listener->onTouchesMoved = [screen](std::vector<engine::Touch*>& t) { screen->onTouchesMoved(t); };
+  listener->onTouchesEnded = [screen](std::vector<engine::Touch*>& t) { screen->onTouchesEnded(t); };
+  listener->onTouchesCancelled = [screen](std::vector<engine::Touch*>& t) { screen->onTouchesCancelled(t); };
+  engine::Director::instance().eventDispatcher().addWithSceneGraphPriority(listener, screen);
+}
 
 // The thin base of the games whose first screen reads its options from the game's store: guard flags,
 // the all-at-once touches routed to overridable handlers, and the step that leaves the game.
@@ -125,7 +154,7 @@ class ThinLayer : public GuardedLayer {
 
   virtual bool init() { return true; }
   // Routes the layer's touches to onTouches*; the bubble game's screens receive them this way.
-  void listenToAllTouches();
+  void listenToAllTouches() { kit::listenToAllTouches(this); }
   virtual void onTouchesBegan(std::vector<engine::Touch*>) {}
   virtual void onTouchesMoved(std::vector<engine::Touch*>) {}
   virtual void onTouchesEnded(std::vector<engine::Touch*>) {}

@@ -36,9 +36,15 @@ struct StringHelpers {
 };
 
 // A game whose common pack and per-number packs are both reached through it; Game::kWord names the
-// per-number folders ("EEK" + 3).
+// per-number folders ("EEK" + 3), Game::kImages and Game::kSounds the common pack's ("EEK/images/").
 template <class Game>
 struct PackPaths : StringHelpers {
+  static std::string commonImage(const std::string& file) {
+    return getCommonResourcesPathByDownload(Game::kImages, file);
+  }
+  static std::string commonSound(const std::string& file) {
+    return getCommonResourcesPathByDownload(Game::kSounds, file);
+  }
   static std::string getCommonResourcesPathByLocal(std::string folder, std::string file) {
     return folder + file;
   }
@@ -53,11 +59,19 @@ struct PackPaths : StringHelpers {
   }
 };
 
-// A game with one pack: its files are reached by folder and name alone.
+// A game with one pack: its files are reached by folder and name alone, its pictures and sounds in
+// Game::kImages and Game::kSounds ("ETA/images/").
+template <class Game>
 struct FlatPaths : StringHelpers {
   static std::string getResourcesPathByLocal(std::string folder, std::string file) { return folder + file; }
   static std::string getResourcesPathByDownload(std::string folder, std::string file) {
     return downloadedRoot() + "/" + folder + file;
+  }
+  static std::string image(const std::string& file) {
+    return getResourcesPathByDownload(Game::kImages, file);
+  }
+  static std::string sound(const std::string& file) {
+    return getResourcesPathByDownload(Game::kSounds, file);
   }
 };
 

@@ -31,4 +31,20 @@ bool addPicturePage(engine::Layer& page, const std::function<std::string(const s
   return true;
 }
 
+engine::MenuItem* addPageFrame(engine::Layer& page,
+                               const std::function<std::string(const std::string&)>& image,
+                               const std::string& prefix, std::function<void(engine::MenuItem*)> onClose) {
+  auto& director = engine::Director::instance();
+  auto size = director.getVisibleSize();
+  float W = size.width, H = size.height;
+  const std::string files[] = {image(prefix + "_ouchi_header.png"), image(prefix + "_ouchi_btn_close.png"),
+                               image(prefix + "_ouchi_btn_close_on.png")};
+  page.addChild(engine::LayerColor::create(kCream, W, H), 0);
+  if (auto header = BaseLayer::createSprite(files[0], {W / 2, H - 23})) page.addChild(header, 2);
+  auto close = BaseLayer::createMenuItem(files[1], files[2], engine::Vec2{20, H - 20}, std::move(onClose));
+  page.addChild(menuOf({close}), 3);
+  for (const auto& file : files) director.textureCache().removeTextureForKey(file);
+  return close.get();
+}
+
 }  // namespace kit

@@ -1,5 +1,5 @@
-// The single-picture page of the letter and animal games, for help or for parents: a cream ground, the
-// game's picture page below the top, its header, and a close button in the top-left corner.
+// The single-picture page of the games, for help or for parents: a cream ground, the game's picture
+// page below the top, its header, and a close button in the top-left corner.
 #pragma once
 
 #include <functional>
@@ -17,5 +17,13 @@ namespace kit {
 bool addPicturePage(engine::Layer& page, const std::function<std::string(const std::string&)>& image,
                     const std::string& prefix, float pageDrop,
                     std::function<void(engine::MenuItem*)> onClose);
+
+// Adds the page's frame alone to `page`: the cream ground, the header "<prefix>_ouchi_header.png" and the
+// close button "_ouchi_btn_close.png" and "_ouchi_btn_close_on.png", found through `image`; the page
+// places its picture itself. A missing picture is left out (already recorded) and the rest still shown.
+// Returns the close button, null when it is missing.
+engine::MenuItem* addPageFrame(engine::Layer& page,
+                               const std::function<std::string(const std::string&)>& image,
+                               const std::string& prefix, std::function<void(engine::MenuItem*)> onClose);
 
 }  // namespace kit

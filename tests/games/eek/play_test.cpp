@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "../kit/pack_fixture.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -114,6 +115,16 @@ class Play : public ::testing::TestWithParam<Frame> {
     fs::create_directories(dir);
     EXPECT_TRUE(engine::encodePng(device_->readPixels(), (dir / (name + ".png")).string()));
   }
+  // Card i lies at table position i with number numbers[i], shifted and tilted within the jitter.
+  void expectTable(const std::vector<EEKTableCard*>& cards,
+                   const std::array<int, eek::kTableCards>& numbers) {
+    ASSERT_EQ(cards.size(), numbers.size());
+    for (int i = 0; i < eek::kTableCards; ++i) {
+      Vec2 off = cards[i]->getPosition() - (size() / 2 + eek::tablePlace(i));
+      EXPECT_EQ(cards[i]->getTag(), numbers[i]);
+      for (float v : {off.x, off.y, cards[i]->getRotation()}) EXPECT_LE(std::abs(v), eek::kMaxJitter);
+    }
+  }
   _eek_ma_Card* cardOf(EEKMainLayer* play, int card) {
     for (auto* c : play->cards())
       if (c->getTag() == card) return c;
@@ -151,6 +162,9 @@ TEST_P(Play, ARoundWonFromTheEntrySceneToTheClearAndBackHome) {
   tap({s.x / 2 + 4, 125});  // start
   auto* play = until<EEKMainLayer>();
   ASSERT_NE(play, nullptr);
+  expectTable(play->cards(), play->dealt().layout);
+  for (int i = 0; i < eek::kTableCards; ++i)
+    EXPECT_EQ(play->cards()[i]->getRotation(), play->dealt().lies[i].tilt);
   std::set<int> asked;
   for (int q = 0; q < 16; ++q) {
     if (q == 0) {
@@ -256,6 +270,7 @@ TEST_P(Play, MemorizeShowsAndSpeaksTheTappedWordAndHelpReturnsToTheTitle) {
   tap({s.x / 2 + 4, 61});  // memorize
   auto* memory = until<EEKMemoryLayer>();
   ASSERT_NE(memory, nullptr);
+  expectTable(memory->cards(), memory->order());
   for (int i : {0, 9}) {
     auto* card = memory->cards()[i];
     tap(card->getPosition());

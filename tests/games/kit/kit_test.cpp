@@ -1,8 +1,11 @@
 // The kit's pieces on a stepped clock, with small pictures written for the test.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/table_transport.hpp"
@@ -15,6 +18,8 @@
 #include "games/kit/game_util.hpp"
 #include "games/kit/loading_layer.hpp"
 #include "games/kit/pause_layer.hpp"
+#include "games/kit/singleton.hpp"
+#include "games/kit/sound_set.hpp"
 
 namespace fs = std::filesystem;
 using engine::Director;
@@ -71,6 +76,28 @@ TEST_F(Kit, TheGuardTakesNoPressWhileEnteringOrBusy) {
   EXPECT_FALSE(layer.beginPress());
   layer.isButtonBusy = false;  // the press ended and the screen stayed
   EXPECT_TRUE(layer.beginPress());
+}
+
+TEST_F(Kit, AScreenStandsInASceneOfItsOwnAndNoScreenInNone) {
+  auto screen = engine::make<kit::BaseLayer>();
+  auto own = kit::sceneOf(screen);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(screen->getParent(), own.get());
+  EXPECT_EQ(kit::sceneOf(nullptr), nullptr);
+}
+
+struct Options : kit::Singleton<Options> {
+  bool musicOn = true;
+};
+
+TEST_F(Kit, AGameWideObjectLastsUntilPurgedAndComesBackFresh) {
+  Options::instance()->musicOn = false;
+  EXPECT_EQ(Options::instance(), Options::instance());
+  EXPECT_FALSE(Options::instance()->musicOn);
+  Options::purgeInstance();
+  EXPECT_TRUE(Options::instance()->musicOn);
+  Options::purgeInstance();
+  Options::purgeInstance();  // purging none is harmless
 }
 
 TEST_F(Kit, ButtonsTakeTheirPicturesFromTheRightPlaces) {
@@ -223,6 +250,8 @@ TEST_F(Kit, TheThinPauseDialogsButtonsAnswerAboveItsFullSizeCover) {
 
 struct Game {
   static constexpr const char* kWord = "EEK";
+  static constexpr const char* kImages = "EEK/images/";
+  static constexpr const char* kSounds = "EEK/sounds/";
 };
 
 TEST_F(Kit, PathsLieUnderTheDownloadedRootWithOneSlash) {
@@ -238,8 +267,63 @@ TEST_F(Kit, PathsLieUnderTheDownloadedRootWithOneSlash) {
   EXPECT_EQ(P::getResourcesPathByDownload("images/", -2, "b.png"), root + "/EEK-2/images/b.png");
   EXPECT_EQ(P::getCommonResourcesPathByDownload("EEK/images/", "c.png"), root + "/EEK/images/c.png");
   EXPECT_EQ(P::getResourcesPathByLocal("images/", 5, "d.png"), "EEK5/images/d.png");
-  EXPECT_EQ(kit::FlatPaths::getResourcesPathByDownload("ETA/images/", "e.png"), root + "/ETA/images/e.png");
+  EXPECT_EQ(P::commonImage("c.png"), root + "/EEK/images/c.png");
+  EXPECT_EQ(P::commonSound("a.mp3"), root + "/EEK/sounds/a.mp3");
+  using F = kit::FlatPaths<Game>;
+  EXPECT_EQ(F::getResourcesPathByDownload("ETA/images/", "e.png"), root + "/ETA/images/e.png");
+  EXPECT_EQ(F::image("e.png"), root + "/EEK/images/e.png");
+  EXPECT_EQ(F::sound("f.mp3"), root + "/EEK/sounds/f.mp3");
   bridge::setTransport(nullptr);
+}
+
+// A sound manager that writes down what it is asked.
+struct SoundLog {
+  static SoundLog* instance() {
+    static SoundLog log;
+    return &log;
+  }
+  void preloadBackgroundMusic(std::string path) { calls.push_back("load theme " + path); }
+  void playBackgroundMusic(std::string path, bool loop) {
+    calls.push_back("play theme " + path + (loop ? " looped" : ""));
+  }
+  void stopBackgroundMusic() { calls.push_back("stop theme"); }
+  void preloadEffect(std::string path) { calls.push_back("load " + path); }
+  void unloadEffect(std::string path) { calls.push_back("free " + path); }
+  void stopAllEffects() { calls.push_back("stop effects"); }
+  std::vector<std::string> calls;
+};
+
+bool musicSwitch = true;
+
+TEST_F(Kit, ASoundSetLeavesTheThemeAloneWhileTheMusicIsOff) {
+  static constexpr std::array effects{"a.mp3", "b.mp3"};
+  constexpr kit::SoundSet<SoundLog> set{
+      "theme.mp3", effects, [](const std::string& file) { return "s/" + file; }, [] { return musicSwitch; }};
+  using Calls = std::vector<std::string>;
+  const Calls effectsFreed{"stop effects", "free s/a.mp3", "free s/b.mp3"};
+  auto& log = SoundLog::instance()->calls;
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "music on" : "music off");
+    musicSwitch = on;
+    log.clear();
+    set.preload();
+    set.playTheme();
+    set.stopTheme();
+    Calls played{"load s/a.mp3", "load s/b.mp3"};
+    if (on)
+      played = {"load theme s/theme.mp3", "load s/a.mp3", "load s/b.mp3", "play theme s/theme.mp3 looped",
+                "stop theme"};
+    EXPECT_EQ(log, played);
+    log.clear();
+    set.unload();  // the theme stops before the effects
+    Calls unloaded = effectsFreed;
+    if (on) unloaded.insert(unloaded.begin(), "stop theme");
+    EXPECT_EQ(log, unloaded);
+    log.clear();
+    set.unloadEffects();
+    EXPECT_EQ(log, effectsFreed);
+  }
+  musicSwitch = true;
 }
 
 }  // namespace
