@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the quiz show's pack manifests from words.json and the show's sheet layouts.
 
-EIST holds the show's stage, curtains, mascot, audience, buttons and every shared sound; EIST0 holds
-category 0: fifty item sheets (the picture, the word under test, the item's own word), the word
-voices (sounds/Question/) and the answer voices (sounds/Answer/, "_ans" before the extension).
+EIST holds the show's stage, curtains, mascot, audience, buttons and every shared sound; EIST0, EIST1
+and EIST2 hold categories 0, 1 and 2 (50, 32 and 35 items): one sheet an item (the picture, the word
+under test, the item's own word), the word voices (sounds/Question/), the answer voices
+(sounds/Answer/, "_ans" before the extension) and the category's title ribbon and title voice.
 Run it after changing anything here: python3 content/eist/make_packs.py
 """
 import json
@@ -306,8 +307,8 @@ def category_pack(number, category):
                              {"kind": "card", "hue": "sun", "box": [0, 0, 180, 180]},
                              thing(ref, [30, 26, 120, 120]),
                              text(word, 24, [180, 0, 267, 33], colour="ink"),
-                             text(word, 40, [180, 33, 267, 60], colour="berry_dark", outline="white",
-                                  outline_width=3)]})
+                             text(word, 40 if len(word) <= 12 else 32, [180, 33, 267, 60], colour="berry_dark",
+                                  outline="white", outline_width=3)]})
         sounds.append({"file": f"{code}/sounds/Question/{name}.mp3", "say": word, "voice": "narrator"})
         sounds.append({"file": f"{code}/sounds/Answer/{name}_ans.mp3", "say": answer, "voice": "narrator"})
     pictures.append({"file": f"{code}/images/eist_category{number}_subtitle.png", "size": [190, 120],

@@ -61,8 +61,33 @@ ANIMALS = [
 ]
 # Things of the vector set that already face right; the others face left and are turned.
 FACING_RIGHT = set()
-# Recoloured things: the canary is yellow, the walrus brown.
-HUES = {"kanaria": 0.62, "seiuchi": 0.08}
+# Animals drawn from another animal's thing, recoloured colour by colour (a turn of the colour wheel
+# leaves greys grey): the canary is the red bird in yellow with an orange beak and feet; the walrus is the
+# seal in browns with a whiskered muzzle and two long tusks over it, drawn in the seal's own units so
+# that they turn and grow with it, and it is drawn bigger than the seal.
+WALRUS = (
+    # the tusks, from under the muzzle down over the chest
+    '<path d="M5.9 18.2h1.9l-0.6 8.3q-0.35 0.7-0.7 0z" fill="#fffaf0" stroke="#b89f80" stroke-width="0.3" '
+    'stroke-linejoin="round"/>'
+    '<path d="M9.3 18.2h1.9l-0.6 8.3q-0.35 0.7-0.7 0z" fill="#fffaf0" stroke="#b89f80" stroke-width="0.3" '
+    'stroke-linejoin="round"/>'
+    # the muzzle's two pads and the nose
+    '<ellipse cx="6.6" cy="16.7" rx="2.9" ry="2.3" fill="#e3c39d"/>'
+    '<ellipse cx="10.4" cy="16.7" rx="2.9" ry="2.3" fill="#e3c39d"/>'
+    '<ellipse cx="8.5" cy="14.9" rx="1.4" ry="0.95" fill="#1c1c1c"/>'
+    # whisker roots and whiskers
+    '<g fill="#5a3a22"><circle cx="5.6" cy="16.4" r="0.35"/><circle cx="6.9" cy="17.3" r="0.35"/>'
+    '<circle cx="5.5" cy="18" r="0.35"/><circle cx="11.4" cy="16.4" r="0.35"/><circle cx="10.1" cy="17.3" r="0.35"/>'
+    '<circle cx="11.5" cy="18" r="0.35"/></g>'
+    '<g stroke="#4a2f1d" stroke-width="0.3" stroke-linecap="round" fill="none">'
+    '<path d="M4.2 16.2l-3 -0.8M4.1 17.2l-3.1 0.1M4.3 18.1l-2.9 1"/>'
+    '<path d="M12.8 16.2l3 -0.8M12.9 17.2l3.1 0.1M12.7 18.1l2.9 1"/></g>')
+LOOKS = {
+    "kanaria": {"map": {"#ca0b4a": "#ffd23f", "#f9c23c": "#f08a24"}},
+    "seiuchi": {"map": {"#9b9b9b": "#9a6644", "#636363": "#6b4529", "#d3d3d3": "#d9b48c"}, "add": WALRUS},
+}
+# How big an animal is drawn in its frame, as a share of the frame's shorter side.
+SIZE = {"seiuchi": 0.96}
 
 
 def img(name):
@@ -107,28 +132,24 @@ def animal_cells(name, picture, w, h, place):
     mirrored at the right), facing in, and down in a top sheet, as far as the word card below the found
     animal allows."""
     cells = []
-    hue = HUES.get(name)
-    side = min(w, h) * 0.8
+    look = LOOKS.get(name, {})
+    side = min(w, h) * SIZE.get(name, 0.8)
     lean_x = (w - side) / 2 - 6 if place == "side" else 0
     lean_y = (h - side) / 4 if place == "top" else 0  # halfway: its head stays clear of the word card
     for (c, r), (dx, dy, sw, sh, extra) in FRAMES.items():
         bw, bh = side * sw, side * sh
-        bx = w / 2 - bw / 2 + dx * w + lean_x
+        bx = min(w / 2 - bw / 2 + dx * w + lean_x, w - bw - 1)  # never past the frame's edge
         by = h / 2 - bh / 2 + dy * h + lean_y
         thing = {"kind": "thing", "ref": picture, "box": [round(bx, 1), round(by, 1), round(bw, 1), round(bh, 1)]}
         if place == "side" and picture not in FACING_RIGHT:
             thing["mirror"] = True
-        if hue:
-            thing["hue_turn"] = hue
+        thing.update(look)
         layers = [thing]
-        if name == "seiuchi":  # the walrus's tusks
-            layers += [{"kind": "rect", "colour": "white", "radius": 2,
-                        "box": [round(bx + bw * f, 1), round(by + bh * 0.62, 1), round(bw * 0.06, 1), round(bh * 0.22, 1)]}
-                       for f in (0.38, 0.56)]
         if extra == "sweat":
             layers.append({"kind": "dot", "colour": "#6ec6f0", "box": [round(bx + bw * 0.82, 1), round(by + 4, 1), 12, 16]})
         if extra == "joy":
-            layers += [{"kind": "star", "colour": "gold", "box": [round(x, 1), round(y, 1), 16, 16]}
+            layers += [{"kind": "star", "colour": "gold",
+                        "box": [round(min(max(x, 1), w - 17), 1), round(max(y, 1), 1), 16, 16]}
                        for x, y in ((bx - 4, by + 6), (bx + bw - 12, by + 2), (bx + bw / 2 - 8, by - 10))]
         cells.append({"rect": [c * w, r * h, w, h], "draw": "compose", "layers": layers})
     return cells
@@ -266,7 +287,7 @@ def words():
     return {"picture": "EWTA/images/ewta_sa_word_{name}.png", "sound": "EWTA/sounds/ewta_sa_narration_{name}.mp3",
             "size": [340, 90], "voice": "narrator",
             "list": [{"word": word, "name": name,
-                      "picture": {"kind": "thing", "ref": picture, "hue_turn": HUES[name]} if name in HUES else picture}
+                      "picture": dict({"kind": "thing", "ref": picture}, **LOOKS[name]) if name in LOOKS else picture}
                      for name, word, picture, _, _, _ in ANIMALS]}
 
 

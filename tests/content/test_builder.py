@@ -146,10 +146,12 @@ class PacksAndStamps(unittest.TestCase):
 
 class Turning(unittest.TestCase):
     def test_a_mirrored_thing_is_the_thing_turned_about_its_own_box(self):
-        # Off-centre boxes, so that a turn about the cell's or the sheet's middle would land elsewhere.
+        # Off-centre boxes, so that a turn about the cell's or the sheet's middle would land elsewhere. What
+        # is added to the thing is in its own units and turns with it: a red square in its top left corner.
         content = Content()
         try:
-            thing = {"kind": "thing", "ref": "fluent:dog", "box": [4, 6, 30, 30]}
+            thing = {"kind": "thing", "ref": "fluent:dog", "box": [4, 6, 30, 30],
+                     "add": '<rect x="0" y="0" width="8" height="8" fill="#ff0000"/>'}
             content.pack["sheets"] = [{"file": "EEK0/images/dogs.png", "size": [100, 50], "cells": [
                 {"rect": [0, 0, 50, 50], "draw": "compose", "layers": [thing]},
                 {"rect": [50, 0, 50, 50], "draw": "compose", "layers": [dict(thing, mirror=True)]}]}]
@@ -165,6 +167,7 @@ class Turning(unittest.TestCase):
             return data[y * stride + 4 * x:y * stride + 4 * x + 4]
 
         box_left, box_right = 4 * 2, (4 + 30) * 2  # at the pack's content scale of 2
+        self.assertEqual(b"\x00\x00\xff\xff", pixel(box_left + 4, 6 * 2 + 4))  # blue, green, red, alpha
         drawn = 0
         for y in range(sheet.get_height()):
             for x in range(side):

@@ -55,6 +55,15 @@ class GameListAndMetadata(unittest.TestCase):
                     self.assertRegex(record["client_version"], r"^\d{1,3}\.\d{1,3}(\.\d{1,3})?$")
                     self.assertEqual(code + ".zip", record["file_url"])
 
+    def test_the_quiz_categories_that_no_content_opens_have_packs_all_the_same(self):
+        codes = [m["app_code"] for m in self.metadata]
+        self.assertEqual(len(codes), len(set(codes)))
+        for code in ("EIST1", "EIST2"):
+            with self.subTest(code):
+                self.assertIn(code, codes)
+                self.assertNotIn(code, CONTENT_CODES)
+                self.assertEqual(2, self.catalogue.pack_scale(code))
+
     def test_every_icon_and_monthly_slot_names_a_known_content(self):
         names = self.catalogue.icon_names()
         self.assertEqual(len(names), len(set(names)))

@@ -44,6 +44,7 @@ class EISTTitleCreditLayer : public EISTBaseLayer, public EISTSettingDialogDeleg
   bool isSkipOpening = false;
   engine::Menu* titleMenu() const { return titleMenu_; }
   engine::Sprite* titleSprite() const { return titleSprite_; }
+  engine::Sprite* subtitle() const { return subtitle_; }
 
  private:
   void _next(float seconds, void (EISTTitleCreditLayer::*step)());

@@ -1,7 +1,7 @@
 // Whole shows played by touch alone on a stepped clock, over the built packs: the title's opening,
 // a perfect quiz and quizzes with mistakes to their result show and its audience, the pause dialog,
-// the music setting, the parents' page and home. Each screen is drawn as a child sees it and kept as
-// a screenshot, at a phone's and a tablet's frame.
+// the music setting, the parents' page and home, and a whole show of each of the other two categories. Each
+// screen is drawn as a child sees it and kept as a screenshot, at a phone's and a tablet's frame.
 #include <gtest/gtest.h>
 #include "../kit/pack_fixture.hpp"
 
@@ -57,7 +57,7 @@ class Show : public ::testing::TestWithParam<Frame> {
     transport_->set(bridge::kDeviceBridge, "getCachesDirectoryPath", "()Ljava/lang/String;",
                     [](auto) { return bridge::Reply{(root() / "Caches").string()}; });
     bridge::setTransport(transport_);
-    packsReady_ = unpack("EIST") && unpack("EIST0");
+    packsReady_ = unpack("EIST") && unpack("EIST0") && unpack("EIST1") && unpack("EIST2");
   }
   static void TearDownTestSuite() {
     bridge::setTransport(nullptr);
@@ -132,8 +132,8 @@ class Show : public ::testing::TestWithParam<Frame> {
   Vec2 matchButton() const { return M() + Vec2{-78.5f, -210}; }
   Vec2 noMatchButton() const { return M() + Vec2{78.5f, -210}; }
 
-  EISTTitleCreditLayer* openTitle(bool skip) {
-    Director::instance().runWithScene(EISTLoadingLayer::sceneWith(0, skip));
+  EISTTitleCreditLayer* openTitle(bool skip, int category = 0) {
+    Director::instance().runWithScene(EISTLoadingLayer::sceneWith(category, skip));
     return screen<EISTTitleCreditLayer>();
   }
   // Plays the ten questions, answering wrongly those whose number is in `wrong`.
@@ -147,9 +147,10 @@ class Show : public ::testing::TestWithParam<Frame> {
       }
       ASSERT_TRUE(until([&] { return quiz->isAnswerEnabled; }, 12));
       EXPECT_EQ(quiz->questionIndex, q);
-      EXPECT_EQ(quiz->answerVoicePath(),
-                EISTUtil::categorySound(
-                    0, "Answer/" + quiz->questionItems()[q].voiceFile.substr(0, 18) + "_ans.mp3"));
+      EXPECT_EQ(
+          quiz->answerVoicePath(),
+          EISTUtil::categorySound(quiz->categoryCode,
+                                  "Answer/" + quiz->questionItems()[q].voiceFile.substr(0, 18) + "_ans.mp3"));
       if (shots && q == 0) {
         wait(5.2f);  // the written word appears 5 s after answering opens
         EXPECT_TRUE(quiz->questionWordSprite()->isVisible());
@@ -231,6 +232,34 @@ TEST_P(Show, MistakesCostTenPointsEachAndTheAudienceFollowsTheBand) {
     EXPECT_EQ(result->confetti() != nullptr, c.score >= 70);
     shot(c.name);
     ASSERT_TRUE(until([&] { return !result->isEntering; }, 8));
+    Director::reset();
+    SetUp();
+  }
+}
+
+TEST_P(Show, CategoriesOneAndTwoPlayFromTheirOwnPacksFromTheTitleToTheResult) {
+  for (int category : {1, 2}) {
+    SCOPED_TRACE("category " + std::to_string(category));
+    auto* title = openTitle(false, category);
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(until([&] { return !title->isEntering; }, 20));
+    ASSERT_NE(title->subtitle(), nullptr);
+    EXPECT_TRUE(title->subtitle()->isVisible());
+    shot("title_category" + std::to_string(category));
+    tap(startButton());
+    auto* quiz = screen<EISTMainLayer>(3);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(quiz->categoryCode, category);
+    std::string prefix = "eist_category" + std::to_string(category) + "_";
+    for (const auto& item : quiz->questionItems()) EXPECT_EQ(item.voiceFile.rfind(prefix, 0), 0u);
+    playQuiz(quiz, {3, 6});
+    EXPECT_EQ(quiz->score(), 80);
+    auto* result = screen<EISTClearLayer>(12);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->categoryCode, category);
+    EXPECT_EQ(result->score, 80);
+    ASSERT_TRUE(until([&] { return !result->isEntering; }, 10));
+    EXPECT_EQ(engine::missingAssets(), std::vector<std::string>{});
     Director::reset();
     SetUp();
   }

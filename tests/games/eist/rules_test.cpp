@@ -149,15 +149,26 @@ TEST(Content, TheWordListHasTheTablesItemsInTheirGroups) {
   std::ifstream in(std::string(LUMEKO_SOURCE_DIR) + "/content/eist/words.json");
   ASSERT_TRUE(in);
   auto words = nlohmann::json::parse(in);
-  const auto& items = words["categories"][0]["items"];
-  ASSERT_EQ(int(items.size()), eist::kQuestionNum[0]);
-  std::set<std::string> names;
-  for (const auto& item : items) {
-    int number = item[0];
-    EXPECT_EQ(int(item[1]), eist::kContentsData[0][number - 1].group) << "item " << number;
-    names.insert(item[2].get<std::string>());
+  ASSERT_EQ(int(words["categories"].size()), eist::kCategories);
+  std::set<std::string> themes;
+  for (int c = 0; c < eist::kCategories; ++c) {
+    SCOPED_TRACE("category " + std::to_string(c));
+    const auto& category = words["categories"][c];
+    themes.insert(category["title"].get<std::string>());
+    const auto& items = category["items"];
+    ASSERT_EQ(int(items.size()), eist::kQuestionNum[c]);
+    std::set<std::string> names, pictures;
+    for (int i = 0; i < int(items.size()); ++i) {
+      const auto& item = items[i];
+      EXPECT_EQ(int(item[0]), i + 1);  // in table order, every number once
+      EXPECT_EQ(int(item[1]), eist::kContentsData[c][i].group) << "item " << i + 1;
+      names.insert(item[2].get<std::string>());
+      pictures.insert(item[4].get<std::string>());
+    }
+    EXPECT_EQ(names.size(), items.size());     // no two items share a word
+    EXPECT_EQ(pictures.size(), items.size());  // nor a picture
   }
-  EXPECT_EQ(names.size(), items.size());  // no two items share a word
+  EXPECT_EQ(int(themes.size()), eist::kCategories);
 }
 
 }  // namespace

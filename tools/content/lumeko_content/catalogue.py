@@ -32,6 +32,10 @@ class Catalogue:
                 if content["code"] in seen:
                     raise ContentError(self.path, f"content code {content['code']} appears twice")
                 seen.add(content["code"])
+        packs = self.pack_codes()
+        for code in packs:
+            if packs.count(code) > 1:
+                raise ContentError(self.path, f"pack code {code} appears twice")
         for month, slots in self.doc["monthly"].items():
             for code in slots:
                 if code and code not in seen:
@@ -47,17 +51,19 @@ class Catalogue:
         return [content["code"] for _, content in self.contents()]
 
     def pack_codes(self):
-        """Every pack that metadata names: each family's, then each content's own where it has one."""
+        """Every pack that metadata names: each family's, then each content's own where it has one and the
+        family's further packs that no content opens."""
         codes = [family["family"] for family in self.families]
         for family in self.families:
             if family["own_packs"]:
                 codes += [content["code"] for content in family["contents"]]
+            codes += family.get("packs", [])
         return codes
 
     def pack_scale(self, code):
         """The content scale of the mode that a pack's games run in: 2 for modes 1 to 4, 1 above."""
         for family in self.families:
-            if code == family["family"] or code in [c["code"] for c in family["contents"]]:
+            if code in [family["family"], *family.get("packs", []), *[c["code"] for c in family["contents"]]]:
                 return 2 if family["policy"] <= 4 else 1
         raise ContentError(self.path, f"no family holds pack {code}")
 

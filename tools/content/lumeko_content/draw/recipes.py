@@ -105,7 +105,8 @@ def figure(ctx, box, args, env):
 
 
 def thing(ctx, box, args, env):
-    """A thing of the vector sets; "mirror" turns it to face the other way."""
+    """A thing of the vector sets; "mirror" turns it to face the other way, "add" is SVG drawn over it in the
+    thing's own units (its viewBox), so that it grows, shrinks and turns with the thing."""
     ctx.save()
     if args.get("mirror"):
         x, _, w, _ = box
@@ -113,7 +114,7 @@ def thing(ctx, box, args, env):
         ctx.scale(-1, 1)
     try:
         draw_thing(ctx, env["cache_dir"], args["ref"], box, hue_turn=float(args.get("hue_turn", 0.0)),
-                   mapping=args.get("map"))
+                   mapping=args.get("map"), add=args.get("add"))
     except ContentError as error:
         raise ContentError(env["where"], str(error)) from None
     finally:

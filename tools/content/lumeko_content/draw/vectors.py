@@ -112,8 +112,10 @@ def draw_svg(ctx, svg, box):
     handle.render_document(ctx, viewport)
 
 
-def draw_thing(ctx, cache_dir, ref, box, hue_turn=0.0, mapping=None):
+def draw_thing(ctx, cache_dir, ref, box, hue_turn=0.0, mapping=None, add=None):
     svg, _, _ = svg_of(cache_dir, ref)
     if hue_turn or mapping:
         svg = recolour(svg, hue_turn, mapping)
+    if add:
+        svg = svg[:svg.rindex("</svg>")] + add + "</svg>"
     draw_svg(ctx, svg, box)
