@@ -4,10 +4,14 @@
 
 #include <SDL.h>
 #include <cxxabi.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -59,6 +63,19 @@ bool shownOnScreen(const engine::Node* n) {
   return true;
 }
 
+// Whether a file can be made in `dir`; the reason when not. Nothing is logged: the caller says it once.
+bool canWriteIn(const std::string& dir, std::string& why) {
+  std::string probe = dir + "/.lumeko-write-test";
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
 bool insideButton(const engine::Node* n) {
   for (; n; n = n->getParent())
     if (dynamic_cast<const engine::MenuItem*>(n)) return true;
@@ -102,12 +119,19 @@ bool Harness::start(std::string& error) {
   }
   std::error_code ec;
   fs::create_directories(options_.dataDir, ec);
-  std::string probe = options_.dataDir + "/.lumeko-write-test";
-  if (!files.writeText(probe, "ok")) {
-    error = "the data folder " + options_.dataDir + " cannot be written";
+  if (std::string why; !canWriteIn(options_.dataDir, why)) {
+    error = "the data folder " + options_.dataDir + " cannot be written: " + why;
     return false;
   }
-  files.remove(probe);
+  // A microphone file that cannot be heard is a mistake in the command line, found before any window.
+  if (!options_.micFile.empty()) {
+    std::string why;
+    readWavMono8k(options_.micFile, &why);
+    if (!why.empty()) {
+      error = "--mic " + options_.micFile + ": " + why;
+      return false;
+    }
+  }
   files.setWritablePath(options_.dataDir + "/");
   files.setResourceRoot(options_.resourceDir.empty() ? programDir() + "/resources" : options_.resourceDir);
 

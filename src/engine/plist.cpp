@@ -15,9 +15,6 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-// Deeper nesting than this is refused rather than risk the stack.
-constexpr int kMaxDepth = 128;
-
 bool is(const XMLElement* e, const char* name) {
   return std::strcmp(e->Name(), name) == 0;
 }

@@ -10,6 +10,9 @@
 
 namespace engine::plist {
 
+// Containers nested deeper than this below the root are refused as bad input rather than risk the stack.
+inline constexpr int kMaxDepth = 128;
+
 // `path` is found through the engine's file lookup. The container is emptied first.
 bool readMap(std::string_view path, ValueMap& out);
 bool readVector(std::string_view path, ValueVector& out);

@@ -17,7 +17,9 @@ class Scheduler {
   static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
 
   // Calls `fn` every `interval` seconds (0: every step), `repeat` more times after the first call, the
-  // first call `delay` seconds after now. A timer with the same target and key is replaced.
+  // first call `delay` seconds after now. A timer still scheduled under the same target and key is not
+  // replaced: it keeps its callback, repeat count, delay, progress and pause and takes only the new
+  // interval. To start one afresh, unschedule it first; timers that must all run need keys of their own.
   void schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay, bool paused,
                 const std::string& key);
   void schedule(Callback fn, const void* target, float interval, bool paused, const std::string& key) {

@@ -1,9 +1,9 @@
 #include "engine/value.hpp"
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
-#include <limits>
+
+#include "engine/saturate.hpp"
 
 namespace engine {
 namespace {
@@ -16,22 +16,6 @@ long long leadingInteger(const std::string& s) {
 
 double leadingReal(const std::string& s) {
   return std::strtod(s.c_str(), nullptr);
-}
-
-// A double to an integer type, truncated toward zero; out of range saturates and NaN gives 0.
-template <class I>
-I saturate(double d) {
-  if (std::isnan(d)) return 0;
-  if (d <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
-  if (d >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
-  return static_cast<I>(d);
-}
-
-template <class I>
-I saturate(long long v) {
-  if (v < static_cast<long long>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
-  if (v > static_cast<long long>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
-  return static_cast<I>(v);
 }
 
 // The shortest text that reads back as the same number.

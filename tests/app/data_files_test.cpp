@@ -1,12 +1,15 @@
 // Property-list values and files, the XML loader and the versions file: good files read back, garbage
 // gives errors and never a crash, and the versions decisions follow the recorded and published versions.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/loader/plist_loader.hpp"
 #include "app/loader/res_versions.hpp"
 #include "app_fixture.hpp"
 #include "engine/files.hpp"
+#include "engine/plist.hpp"
 #include "engine/random.hpp"
 #include "engine/sax.hpp"
 #include "engine/tasks.hpp"
@@ -50,6 +53,36 @@ TEST(PlistValues, AssigningAValueItsOwnChildIsSafe) {
   VPValue list(VPValueVector{VPValue(VPValueVector{VPValue("x")})});
   list = std::move(list.asVPValueVector()[0]);
   EXPECT_EQ(list.asVPValueVector().at(0).asString(), "x");
+}
+
+TEST(PlistValues, NumbersBeyondAnIntegerSaturateAsTheEnginesValuesDo) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    VPValue value;
+    engine::Value same;  // the engine's value of the same number
+    int asInt;
+  } cases[] = {
+      {VPValue(1e10), engine::Value(1e10), kMax},
+      {VPValue(-1e10), engine::Value(-1e10), kMin},
+      {VPValue(inf), engine::Value(inf), kMax},
+      {VPValue(std::nan("")), engine::Value(std::nan("")), 0},
+      {VPValue(-2147483648.9), engine::Value(-2147483648.9), kMin},
+      {VPValue(3e9f), engine::Value(3e9f), kMax},
+      {VPValue(-3e9f), engine::Value(-3e9f), kMin},
+      {VPValue("99999999999"), engine::Value("99999999999"), kMax},
+      {VPValue("-99999999999"), engine::Value("-99999999999"), kMin},
+      {VPValue("123456789012345678901234567890"), engine::Value("123456789012345678901234567890"), kMax},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.same.asString());
+    EXPECT_EQ(c.value.asInt(), c.asInt);
+    EXPECT_EQ(c.value.asInt(), c.same.asInt());
+    float f = c.value.asFloat(), g = c.same.asFloat();
+    EXPECT_TRUE(f == g || (std::isnan(f) && std::isnan(g))) << f << " " << g;
+  }
+  EXPECT_EQ(VPValue(1e300).asFloat(), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(VPValue("-1e999").asDouble(), -inf);
 }
 
 TEST_F(AppTest, PropertyListsRoundTripWithAWellFormedDocumentType) {
@@ -157,6 +190,46 @@ TEST_F(AppTest, GarbagePropertyListsAndXmlGiveErrorsNotCrashes) {
   loader->xmlloadAsync((root / "g0.plist").string());
   engine::TaskPool::instance().waitIdle();
   EXPECT_EQ(owner->heard, "complete error error error ");
+}
+
+TEST_F(AppTest, PropertyListsNestedPastTheDepthLimitAreDamagedNotACrash) {
+  // A downloaded pack may hold any document: one nested hundreds of thousands deep would take the stack
+  // with it when its values are copied or freed.
+  auto nested = [](int depth) {
+    std::string text = "<plist><dict><key>k</key><integer>1</integer><key>a</key>";
+    for (int i = 0; i < depth; ++i) text += "<array>";
+    text += "<string>x</string>";
+    for (int i = 0; i < depth; ++i) text += "</array>";
+    return text + "</dict></plist>";
+  };
+  const int limit = engine::plist::kMaxDepth;
+  for (int depth : {limit, limit + 1, 300000}) {
+    SCOPED_TRACE(depth);
+    const bool allowed = depth <= limit;
+    std::string text = nested(depth);
+    std::string path = (root / "nested.plist").string();
+    std::ofstream(path, std::ios::binary) << text;
+    bool ok = !allowed;
+    auto map = VPValuePlistLoader::getValueMapFromFile(path, &ok);
+    EXPECT_EQ(ok, allowed);
+    EXPECT_EQ(map.at("k").asInt(), 1);  // read before the nesting began
+    if (allowed) {
+      const VPValue* inner = &map.at("a");
+      for (int i = 1; i < depth; ++i) inner = &inner->asVPValueVector().at(0);
+      EXPECT_EQ(inner->asVPValueVector().at(0).asString(), "x");
+    }
+  }
+}
+
+TEST_F(AppTest, PropertyListNumbersBeyondAnIntegerSaturate) {
+  std::string path = (root / "numbers.plist").string();
+  std::ofstream(path, std::ios::binary)
+      << "<plist><dict><key>big</key><integer>99999999999</integer><key>small</key>"
+         "<integer>-99999999999</integer><key>far</key><real>1e999</real></dict></plist>";
+  auto map = VPValuePlistLoader::getValueMapFromFile(path);
+  EXPECT_EQ(map.at("big").asInt(), std::numeric_limits<int>::max());
+  EXPECT_EQ(map.at("small").asInt(), std::numeric_limits<int>::min());
+  EXPECT_EQ(map.at("far").asDouble(), std::numeric_limits<double>::infinity());
 }
 
 namespace {

@@ -1,6 +1,8 @@
-// The library's menu that lets touches through, and the mask node baked through a stencil's alpha.
+// The library's menu that lets touches through, the mask node baked through a stencil's alpha, and the
+// colour of a sprite read later.
 #include <gtest/gtest.h>
 
+#include "app/util/common_util.hpp"
 #include "app/util/mask_nodes.hpp"
 #include "engine/director.hpp"
 #include "engine/events.hpp"
@@ -84,6 +86,28 @@ TEST_F(Nodes, AMaskNodeShowsTheMaskWhereTheStencilIsAboveTheThreshold) {
   EXPECT_EQ(node->getStencil(), nullptr);
   node->setMask(mask);  // no stencil any more: nothing is baked
   EXPECT_EQ(node->getChildrenCount(), 2u);
+}
+
+TEST_F(Nodes, EachLaterColourRequestGetsItsOwnAnswer) {
+  // Red on the left half, blue on the right.
+  Image halves{20, 10, std::vector<std::uint8_t>(20 * 10 * 4, 255)};
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) {
+      std::uint8_t* p = &halves.rgba[(y * 20 + x) * 4];
+      p[0] = x < 10 ? 255 : 0;
+      p[1] = 0;
+      p[2] = x < 10 ? 0 : 255;
+    }
+  auto sprite = Sprite::createWithTexture(Director::instance().textureCache().addImage(halves, "halves"));
+  std::vector<std::pair<char, Color4B>> heard;
+  VCommonUtil::checkSpritePixcelColor(sprite.get(), {5, 5}, {0, 0, 0, 0},
+                                      [&](Color4B c) { heard.emplace_back('L', c); });
+  VCommonUtil::checkSpritePixcelColor(sprite.get(), {15, 5}, {0, 0, 0, 0},
+                                      [&](Color4B c) { heard.emplace_back('R', c); });
+  EXPECT_TRUE(heard.empty());  // the answers come later, not during the call
+  for (int frame = 0; frame < 3; ++frame) Director::instance().step(1 / 60.0f);
+  const std::vector<std::pair<char, Color4B>> wanted = {{'L', {255, 0, 0, 255}}, {'R', {0, 0, 255, 255}}};
+  EXPECT_EQ(heard, wanted);
 }
 
 }  // namespace

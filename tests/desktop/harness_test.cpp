@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "desktop/harness.hpp"
@@ -76,13 +77,24 @@ TEST(Options, FramesParseOnlyWhenTheyArePositiveSizes) {
   }
 }
 
-TEST(Headless, AnUnwritableDataFolderIsOneClearError) {
-  desktop::Options o;
-  o.dataDir = "/proc/lumeko-cannot-be-here";
-  desktop::Harness h(o);
-  std::string error;
-  EXPECT_FALSE(h.start(error));
-  EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+TEST(Headless, AnUnwritableDataFolderOrAMicFileThatIsNoSoundIsOneClearError) {
+  TempDir dir;
+  std::ofstream(dir.path / "text.wav") << "words, not sound";
+  struct Case {
+    std::string dataDir, micFile, says;
+  };
+  for (const auto& c : {Case{"/proc/lumeko-cannot-be-here", "", "cannot be written"},
+                        Case{dir.path.string(), (dir.path / "missing.wav").string(), "--mic "},
+                        Case{dir.path.string(), (dir.path / "text.wav").string(), "not a WAV file"}}) {
+    desktop::Options o;
+    o.dataDir = c.dataDir;
+    o.micFile = c.micFile;
+    desktop::Harness h(o);
+    std::string error;
+    EXPECT_FALSE(h.start(error)) << c.micFile;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
 }
 
 TEST(Headless, TapsLandWhereTheScreenshotShowsTheButton) {

@@ -1,6 +1,7 @@
 // Actions and timers follow the sum of the steps exactly, however unevenly the clock is stepped.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/actions.hpp"
@@ -91,6 +92,19 @@ TEST_F(Clock, IntervalTimersFireOncePerIntervalCoveredAndPauseWithTheirNode) {
   node->resume();
   steps({0.05f, 0.01f});
   EXPECT_EQ(ticks, 4);  // 0.05 left over plus 0.06
+}
+
+TEST_F(Clock, SchedulingAKeyAgainKeepsTheTimerAndTakesOnlyTheNewInterval) {
+  std::string heard;
+  node->schedule([&](float) { heard += 'a'; }, "tick", 0.1f);
+  node->schedule([&](float) { heard += 'b'; }, "tick", 0.2f);
+  steps({0.45f});
+  EXPECT_EQ(heard, "aa");
+  // Unscheduled first, the key starts a new timer with the new callback.
+  node->unschedule("tick");
+  node->schedule([&](float) { heard += 'b'; }, "tick", 0.2f);
+  steps({0.45f});
+  EXPECT_EQ(heard, "aabb");
 }
 
 TEST_F(Clock, UpdatesRunByPriority) {

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "engine/plist.hpp"
+#include "engine/saturate.hpp"
+
 VPValueMap VPValuePlistLoader::getValueMapFromFile(const std::string& path, bool* ok) {
   auto loader = engine::make<VPValuePlistLoader>();
   loader->rootKind_ = kRootDictionary;
@@ -47,11 +50,20 @@ bool VPValuePlistLoader::plistload(const std::string& path) {
   openStates_ = {};
   parseState_ = kNone;
   currentText_.clear();
-  return xml->loadResult();
+  bool whole = xml->loadResult() && !tooDeep_;
+  tooDeep_ = false;
+  return whole;
 }
 
 void VPValuePlistLoader::startelement(engine::Node*, VXMLEvent* event) {
   const std::string& name = event->text;
+  if (tooDeep_) return;
+  if ((name == "dict" || name == "array") &&
+      openStates_.size() > static_cast<std::size_t>(engine::plist::kMaxDepth)) {
+    // Values this deep would be copied and freed by recursion: a document may not nest them.
+    tooDeep_ = true;
+    return;
+  }
   if (name == "dict") {
     if (rootKind_ == kRootDictionary && rootMap_.empty() && openStates_.empty()) currentMap_ = &rootMap_;
     parseState_ = kDict;
@@ -95,6 +107,7 @@ void VPValuePlistLoader::startelement(engine::Node*, VXMLEvent* event) {
 }
 
 void VPValuePlistLoader::texthandler(engine::Node*, VXMLEvent* event) {
+  if (tooDeep_) return;
   if (parseState_ == kInteger || parseState_ == kReal || parseState_ == kString)
     currentText_ += event->text;
   else if (parseState_ == kKey)
@@ -111,6 +124,7 @@ void VPValuePlistLoader::store(VPValue value) {
 }
 
 void VPValuePlistLoader::endelement(engine::Node*, VXMLEvent* event) {
+  if (tooDeep_) return;
   const std::string& name = event->text;
   if (name == "dict") {
     if (!openStates_.empty() && openStates_.top() == kDict) {
@@ -138,10 +152,10 @@ void VPValuePlistLoader::endelement(engine::Node*, VXMLEvent* event) {
     store(VPValue(currentText_));
     currentText_.clear();
   } else if (name == "integer") {
-    store(VPValue(std::atoi(currentText_.c_str())));
+    store(VPValue(engine::saturate<int>(std::strtoll(currentText_.c_str(), nullptr, 10))));
     currentText_.clear();
   } else if (name == "real") {
-    store(VPValue(std::atof(currentText_.c_str())));
+    store(VPValue(std::strtod(currentText_.c_str(), nullptr)));
     currentText_.clear();
   }
   parseState_ = kNone;

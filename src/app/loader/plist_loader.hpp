@@ -15,13 +15,15 @@ class VPValuePlistLoader : public engine::Node {
   enum State { kNone = 0, kKey = 1, kDict = 2, kInteger = 3, kReal = 4, kString = 5, kArray = 6 };
 
   // A copy of the file's root dictionary or array; empty when the file is missing, damaged or has the
-  // other root. `ok`, when given, tells whether the whole document parsed.
+  // other root. `ok`, when given, tells whether the whole document parsed. Containers nested deeper than
+  // the engine's own property lists allow make the document damaged: what follows them is not read.
   static VPValueMap getValueMapFromFile(const std::string& path, bool* ok = nullptr);
   static VPValueVector getValueVectorFromFile(const std::string& path, bool* ok = nullptr);
 
   // On a loader the caller owns; every load adds to the same root container.
   VPValueMap& initdictionaryWithContentsOfFile(const std::string& path);
   VPValueVector& initarrayWithContentsOfFile(const std::string& path);
+  // True when the whole document parsed and nested no deeper than allowed.
   bool plistload(const std::string& path);
 
   void startelement(engine::Node* loader, VXMLEvent* event);
@@ -43,6 +45,7 @@ class VPValuePlistLoader : public engine::Node {
   VPValueVector rootVector_;
   std::string currentKey_, currentText_;
   State parseState_ = kNone;
+  bool tooDeep_ = false;  // a container opened past the depth limit: the rest of the document is ignored
   VPValueMap* currentMap_ = nullptr;
   VPValueVector* currentVector_ = nullptr;
   std::stack<VPValueMap*> openMaps_;

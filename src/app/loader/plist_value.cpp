@@ -5,6 +5,21 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/saturate.hpp"
+
+namespace {
+
+// The leading integer or number of a text, as C's atoi and atof read it, but saturated instead of
+// undefined when out of range.
+int leadingInt(const std::string& s) {
+  return engine::saturate<int>(std::strtoll(s.c_str(), nullptr, 10));
+}
+double leadingReal(const std::string& s) {
+  return std::strtod(s.c_str(), nullptr);
+}
+
+}  // namespace
+
 const VPValue VPValue::Null;
 
 VPValue::VPValue(int v) : type_(kInteger) {
@@ -76,13 +91,13 @@ int VPValue::asInt() const {
     case kInteger:
       return number_.i;
     case kFloat:
-      return static_cast<int>(number_.f);
+      return engine::saturate<int>(static_cast<double>(number_.f));
     case kDouble:
-      return static_cast<int>(number_.d);
+      return engine::saturate<int>(number_.d);
     case kBoolean:
       return number_.b ? 1 : 0;
     case kString:
-      return std::atoi(string_.c_str());
+      return leadingInt(string_);
     default:
       return 0;
   }
@@ -95,11 +110,11 @@ float VPValue::asFloat() const {
     case kFloat:
       return number_.f;
     case kDouble:
-      return static_cast<float>(number_.d);
+      return static_cast<float>(number_.d);  // beyond a float's range: an infinity, as in the engine
     case kBoolean:
       return number_.b ? 1.0f : 0.0f;
     case kString:
-      return static_cast<float>(std::atof(string_.c_str()));
+      return static_cast<float>(leadingReal(string_));
     default:
       return 0;
   }
@@ -116,7 +131,7 @@ double VPValue::asDouble() const {
     case kBoolean:
       return number_.b ? 1.0 : 0.0;
     case kString:
-      return std::atof(string_.c_str());
+      return leadingReal(string_);
     default:
       return 0;
   }

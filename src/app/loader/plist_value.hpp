@@ -1,5 +1,6 @@
 // The common library's own variant for property-list data: nothing, a number, a boolean, a string, an
 // array or a map, copied deeply and converted leniently, so a reader may ask any value for any kind.
+// Numbers out of an integer's range saturate, as the engine's values do.
 #pragma once
 
 #include <map>
