@@ -27,7 +27,8 @@ struct VHttpGetResult {
 class VDeviceBridgeEngine : public engine::Node, public VDeviceBridgeRecordDelegate {
  public:
   static VDeviceBridgeEngine* sharedEngine();
-  // Forgets the instance so that a test starts afresh; the app never calls it.
+  // Forgets the instance so that a test, or the desktop's next launch in the same process, starts
+  // afresh; the app never calls it.
   static void resetForTesting();
   ~VDeviceBridgeEngine() override = default;
 

@@ -3,6 +3,7 @@
 #include "app/application.hpp"
 #include "app/scene_switch.hpp"
 #include "app/screens.hpp"
+#include "bridge/device_bridge_engine.hpp"
 #include "bridge/host_hooks.hpp"
 #include "bridge/table_transport.hpp"
 #include "desktop/desktop_host.hpp"
@@ -75,6 +76,9 @@ void compose(Harness& harness) {
   static DesktopHost host;
   static bridge::TableTransport table;
   const Options& o = harness.options();
+  // The device facade keeps the folders it was first told: a launch after another in this process
+  // (another child's device) starts with a facade of its own.
+  VLib::VDeviceBridgeEngine::resetForTesting();
   host.setDataFolder(o.dataDir);
   host.setFrameSize(o.frameWidth, o.frameHeight);
   if (!o.micFile.empty()) host.setMicFile(o.micFile);
@@ -89,7 +93,9 @@ void compose(Harness& harness) {
   device.tensionDetect = [](const std::string& wav, const std::string& out) {
     return tension_detect(wav.c_str(), out.c_str());
   };
-  if (!o.contentUrl.empty()) ECMResourceDownloadLayer::setServerOverride(o.contentUrl);
+  // Without a content address, the shipped server list again: an earlier run in the same process may
+  // have pointed the downloads at a server that is gone.
+  ECMResourceDownloadLayer::setServerOverride(o.contentUrl);
   // Each run names its own news server, or none: an earlier run in the same process leaves nothing.
   parents::setNewsServerForThisRun(o.newsUrl);
   // A test server of one's own, such as the sample news folder, signs with a certificate of its own.

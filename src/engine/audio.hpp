@@ -49,6 +49,9 @@ class Audio {
   void preloadEffect(const std::string& path);
   // Stops the effects that play this file and frees its data.
   void unloadEffect(const std::string& path);
+  // True while the file's data is held, preloaded or played, and not unloaded since; a silent app holds
+  // none.
+  bool isEffectLoaded(const std::string& path) const;
   void setEffectsVolume(float volume);  // 0 to 1
   float effectsVolume() const;
 

@@ -83,10 +83,14 @@ TEST_F(AudioTest, EffectsHaveIdsLengthsAndEndOnTheAppsClock) {
   audio.stopAllEffects();
   EXPECT_FALSE(audio.isEffectPlaying(paused));
 
-  // Unloading stops the effects of that file; stopping an unknown id is harmless.
+  // Unloading stops the effects of that file and lets go of its data; stopping an unknown id is harmless.
   auto again = audio.playEffect(path("ok.wav"), true);
+  EXPECT_EQ(audio.isEffectLoaded(path("ok.wav")), audio.hasDevice());
   audio.unloadEffect(path("ok.wav"));
   EXPECT_FALSE(audio.isEffectPlaying(again));
+  EXPECT_FALSE(audio.isEffectLoaded(path("ok.wav")));
+  audio.preloadEffect(path("ok.wav"));
+  EXPECT_EQ(audio.isEffectLoaded(path("ok.wav")), audio.hasDevice());
   audio.stopEffect(12345);
 
   // Many effects at once all get ids and all finish.

@@ -9,6 +9,7 @@
 #include "engine/scroll_view.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/sprite.hpp"
+#include "engine/text.hpp"
 
 using namespace engine;
 
@@ -128,6 +129,26 @@ TEST_F(Frame, JapaneseTextIsSetInAFaceThatHasIt) {
   // A label wrapped in a narrow box breaks between Japanese characters.
   auto wrapped = Label::create("こんにちはこんにちは", "", 24, {60, 0});
   EXPECT_GT(wrapped->getContentSize().height, 24 * 3);
+}
+
+TEST_F(Frame, AStopOrAClosingBracketNeverStartsALine) {
+  TextStyle style;
+  style.font = "system";
+  auto five = renderText("あいうえお", style);
+  ASSERT_TRUE(five);
+  style.maxWidth = five->width;  // five characters fill a line
+  // The character before the stop goes down with it, and so does the one before a closing bracket.
+  struct Case {
+    const char *text, *lines;
+  };
+  for (auto [text, lines] :
+       {Case{"あいうえお。", "あいうえ\nお。"}, Case{"あいうえ」。", "あいう\nえ」。"}}) {
+    SCOPED_TRACE(text);
+    auto set = renderText(text, style), expected = renderText(lines, style);
+    ASSERT_TRUE(set && expected);
+    EXPECT_EQ(set->height, expected->height);
+    EXPECT_TRUE(set->rgba == expected->rgba);
+  }
 }
 
 TEST_F(Frame, RenderTextureReadsBackWhatWasDrawn) {

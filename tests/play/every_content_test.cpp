@@ -34,6 +34,7 @@
 namespace {
 
 using engine::Vec2;
+using play::cardFor;
 using play::Child;
 using play::json;
 
@@ -131,14 +132,6 @@ bool startFromShelf(Child& child, const Place& place) {
   if (!child.tap(place.button) || !child.waitFor(place.screen)) return false;
   child.wait(1.5);
   return child.scrollToAndTap(place.picture);
-}
-
-// The spoken word "eek_<category>_voice_<word>.mp3" is found on its card "eek_<category>_card_<word>.png".
-std::string cardFor(const std::string& voice) {
-  auto file = voice.substr(voice.find_last_of('/') + 1);
-  auto at = file.find("_voice_");
-  if (at == std::string::npos) return {};
-  return file.substr(0, at) + "_card_" + file.substr(at + 7, file.size() - at - 7 - 4) + ".png";
 }
 
 void playCards(Child& child) {

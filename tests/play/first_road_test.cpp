@@ -6,15 +6,8 @@
 
 namespace {
 
+using play::cardFor;
 using play::Child;
-
-// From the spoken word "eek_<category>_voice_<word>.mp3" to its card "eek_<category>_card_<word>.png".
-std::string cardFor(const std::string& voice) {
-  auto file = voice.substr(voice.find_last_of('/') + 1);
-  auto at = file.find("_voice_");
-  if (at == std::string::npos) return {};
-  return file.substr(0, at) + "_card_" + file.substr(at + 7, file.size() - at - 7 - 4) + ".png";
-}
 
 class FirstRoad : public ::testing::TestWithParam<const char*> {};
 

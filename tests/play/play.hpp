@@ -19,6 +19,14 @@ namespace play {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// The card of a spoken word: "eek_<category>_voice_<word>.mp3" is shown on "eek_<category>_card_<word>.png".
+inline std::string cardFor(const std::string& voice) {
+  auto file = voice.substr(voice.find_last_of('/') + 1);
+  auto at = file.find("_voice_");
+  if (at == std::string::npos) return {};
+  return file.substr(0, at) + "_card_" + file.substr(at + 7, file.size() - at - 7 - 4) + ".png";
+}
+
 class Child {
  public:
   // A child with a device of its own; `keep` names a data folder that outlives this run (a second launch).
@@ -205,6 +213,26 @@ class Child {
         harness_->back();
     }
     return screen() == screenName || screen() == "ECMMenuLayer";
+  }
+  // Opens the games shelf from the main menu and touches the content's icon there.
+  bool touchOnGamesShelf(const std::string& code) {
+    if (!tap("ecm_menu_btn_games.png") || !waitFor("ECMGamesLayer")) return false;
+    wait(1);
+    return scrollToAndTap("ecm_appicon_" + code + ".png");
+  }
+  // From a word-card title that has just opened: its opening, then "あそぶ" and the round's first screen.
+  bool startWordCards() {
+    wait(5);
+    return tap("eek_tc_settei.png", {0, 180, 163, 65}) && waitFor("EEKMainLayer");
+  }
+  // The card of the next word spoken from now on, or empty when none is spoken in `seconds`.
+  std::string spokenCard(double seconds = 15) {
+    forget();
+    for (double t = 0; t < seconds; t += 0.1) {
+      wait(0.1);
+      if (auto card = cardFor(lastHeard("_voice_")); !card.empty()) return card;
+    }
+    return {};
   }
   void expectNothingMissing() const {
     EXPECT_EQ(state_["missing"], json::array()) << "missing pictures or sounds";

@@ -398,6 +398,11 @@ void Audio::unloadEffect(const std::string& path) {
   }
 }
 
+bool Audio::isEffectLoaded(const std::string& path) const {
+  std::string full = Files::instance().fullPathFor(path);
+  return !full.empty() && impl_->chunks.count(full) > 0;
+}
+
 void Audio::setEffectsVolume(float volume) {
   auto& m = *impl_;
   m.effectsVolume = std::clamp(volume, 0.0f, 1.0f);

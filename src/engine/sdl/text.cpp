@@ -84,7 +84,26 @@ int widthOf(TTF_Font* f, const std::string& s) {
   return w;
 }
 
-// Breaks at spaces where it can and between any two characters where it must (Japanese has no spaces).
+// Stops, closing brackets, small kana and the long mark: Japanese never starts a line with one.
+bool startsNoLine(const std::string& text) {
+  static const std::string kNoStart =
+      "、。，．・：；？！ー」』）】〕〉》ゝゞ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ";
+  std::size_t end = 0;
+  if (text.empty()) return false;
+  next(text, end);
+  return end > 1 && kNoStart.find(text.substr(0, end)) != std::string::npos;
+}
+
+// Where the last character of a UTF-8 text starts.
+std::size_t lastCharacterAt(const std::string& text) {
+  std::size_t at = text.size();
+  while (at > 0 && (static_cast<unsigned char>(text[--at]) & 0xc0) == 0x80) {
+  }
+  return at;
+}
+
+// Breaks at spaces where it can and between any two characters where it must (Japanese has no spaces),
+// never before a character that cannot start a line: the one before it goes down with it.
 std::vector<std::string> breakLines(TTF_Font* f, const std::string& text, int maxWidth) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -106,8 +125,14 @@ std::vector<std::string> breakLines(TTF_Font* f, const std::string& text, int ma
             lines.push_back(line.substr(0, lastSpace));
             line = line.substr(lastSpace + 1) + piece;
           } else {
+            std::string carried = piece == " " ? "" : piece;
+            while (startsNoLine(carried) && lastCharacterAt(line) > 0) {
+              std::size_t at = lastCharacterAt(line);
+              carried = line.substr(at) + carried;
+              line.resize(at);
+            }
             lines.push_back(line);
-            line = piece == " " ? "" : piece;
+            line = carried;
           }
           lastSpace = std::string::npos;
         } else {

@@ -24,13 +24,6 @@ EEKSoundManager& sounds() {
   return *EEKSoundManager::instance();
 }
 
-engine::Ptr<engine::Scene> faded(engine::Ptr<engine::Scene> next) {
-  if (!next) return nullptr;
-  return engine::TransitionScene::fade(kFade, next);
-}
-void go(engine::Ptr<engine::Scene> next) {
-  if (next) Director::instance().replaceScene(next);
-}
 }  // namespace
 
 engine::Ptr<engine::Scene> EEKTitleCreditLayer::sceneWith(int category, bool skipOpening) {
@@ -216,12 +209,24 @@ void EEKTitleCreditLayer::_leaveAfterClick(void (EEKTitleCreditLayer::*next)()) 
   after(kPressWait, [this, next] { (this->*next)(); });
 }
 
+void EEKTitleCreditLayer::_fadeIntoOrStay(engine::Ptr<engine::Scene> next) {
+  if (next) {
+    Director::instance().replaceScene(engine::TransitionScene::fade(kFade, next));
+    return;
+  }
+  // The next screen could not be built: the press is dropped, and the title takes presses again with
+  // its sounds loaded as they were before it.
+  _preLoadSounds();
+  sounds().preloadEffect(EEKUtil::categorySound(category_, _createSubtitleVoiceFileName()));
+  isButtonBusy = false;
+}
+
 void EEKTitleCreditLayer::_btnStartCallback(engine::Ref*) {
   _leaveAfterClick(&EEKTitleCreditLayer::_btnStartCallbackLater);
 }
 void EEKTitleCreditLayer::_btnStartCallbackLater() {
   _unLoadSounds();
-  go(faded(EEKMainLayer::sceneWith(category_)));
+  _fadeIntoOrStay(EEKMainLayer::sceneWith(category_));
 }
 
 void EEKTitleCreditLayer::_btnOboeruCallback(engine::Ref*) {
@@ -229,7 +234,7 @@ void EEKTitleCreditLayer::_btnOboeruCallback(engine::Ref*) {
 }
 void EEKTitleCreditLayer::_btnOboeruCallbackLater() {
   _unLoadSounds();
-  go(faded(EEKMemoryLayer::sceneWith(category_)));
+  _fadeIntoOrStay(EEKMemoryLayer::sceneWith(category_));
 }
 
 void EEKTitleCreditLayer::_btnHomeCallback(engine::Ref*) {
@@ -238,13 +243,13 @@ void EEKTitleCreditLayer::_btnHomeCallback(engine::Ref*) {
 void EEKTitleCreditLayer::_btnHomeCallbackLater() {
   _unLoadSounds();
   EEKSoundManager::purgeInstance();
-  go(VHomeLayer::scene());
+  if (auto home = VHomeLayer::scene()) Director::instance().replaceScene(home);
 }
 
 void EEKTitleCreditLayer::_btnHelpCallback(engine::Ref*) {
   if (!beginPress()) return;
   sounds().playEffect(EEKUtil::commonSound(kButtonSound));
-  go(faded(EEKOuchiLayer::sceneWith(category_)));
+  _fadeIntoOrStay(EEKOuchiLayer::sceneWith(category_));
 }
 
 void EEKTitleCreditLayer::_btnConfigCallback(engine::Ref*) {

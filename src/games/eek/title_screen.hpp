@@ -48,6 +48,8 @@ class EEKTitleCreditLayer : public EEKBaseLayer {
   void _onEnterWithoutAnimation();
   void _switchMusic(bool on);
   void _leaveAfterClick(void (EEKTitleCreditLayer::*next)());
+  // Fades into the next screen; where it could not be built, the title stays and answers again.
+  void _fadeIntoOrStay(engine::Ptr<engine::Scene> next);
 
   int category_ = 0;
   bool skipOpening_ = false;

@@ -11,8 +11,10 @@
 #include "app/scene_switch.hpp"
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/table_transport.hpp"
+#include "engine/audio.hpp"
 #include "engine/director.hpp"
 #include "engine/events.hpp"
+#include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/sdl/device.hpp"
@@ -290,6 +292,48 @@ TEST_P(Play, MemorizeShowsAndSpeaksTheTappedWordAndHelpReturnsToTheTitle) {
   shot("help");
   tap({20, s.y - 20});
   ASSERT_NE(until<EEKTitleCreditLayer>(), nullptr);
+}
+
+// Where the screen a title button leads to cannot be built (the game's pack has lost the play table's
+// picture), the press is dropped: the title stays, keeps its sounds loaded and answers the next press,
+// which goes through once the picture is back.
+TEST_P(Play, APressWhoseScreenCannotBeBuiltIsDroppedAndTheTitleAnswersAgainWithItsSounds) {
+  auto* title = openTitle();
+  ASSERT_NE(title, nullptr);
+  auto& audio = engine::Audio::instance();
+  const std::vector<std::string> titleSounds{
+      EEKUtil::commonSound("eek_se_04.mp3"), EEKUtil::commonSound("eek_tc_titlecall.mp3"),
+      EEKUtil::commonSound("eek_buttonclick.mp3"),
+      EEKUtil::categorySound(kCategory, "eek_" + EEKUtil::getCategoryName(kCategory) + "_subtitlecall.mp3")};
+  auto soundsLoaded = [&] {
+    for (auto& sound : titleSounds)
+      if (!audio.isEffectLoaded(sound)) return ::testing::AssertionFailure() << sound << " is not loaded";
+    return ::testing::AssertionSuccess();
+  };
+  ASSERT_TRUE(audio.hasDevice());
+  EXPECT_TRUE(soundsLoaded());
+  std::string items = engine::Files::instance().fullPathFor(EEKUtil::commonImage("eek_ma_items.png"));
+  ASSERT_FALSE(items.empty());
+  fs::rename(items, items + ".away");
+  Vec2 s = size();
+  struct Button {
+    const char* name;
+    Vec2 at;
+  };
+  for (auto [name, at] : {Button{"start", {s.x / 2 + 4, 125}}, Button{"memorize", {s.x / 2 + 4, 61}}}) {
+    SCOPED_TRACE(name);
+    tap(at);
+    EXPECT_TRUE(title->isButtonBusy) << "the press is taken";
+    wait(0.5f);  // the click's wait, and the time a fade would take
+    EXPECT_EQ(until<EEKTitleCreditLayer>(1), title) << "the title is still the screen";
+    EXPECT_FALSE(title->isButtonBusy) << "the title answers again";
+    EXPECT_TRUE(soundsLoaded());
+  }
+  EXPECT_EQ(engine::missingAssets(), std::vector<std::string>{EEKUtil::commonImage("eek_ma_items.png")});
+  engine::clearMissingAssets();
+  fs::rename(items + ".away", items);
+  tap({s.x / 2 + 4, 125});
+  EXPECT_NE(until<EEKMainLayer>(), nullptr) << "the start goes through once the picture is back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {
