@@ -8,6 +8,7 @@ ones the reader's screens cut.
 Run it after changing stories.json: python3 content/eps/make_packs.py
 """
 import json
+import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -159,31 +160,88 @@ def common_pack():
     return {"kind": "pack", "code": "EPS", "pictures": pictures, "sheets": sheets, "sounds": sounds}
 
 
-def scenery(bg, seed):
+FEET = 250  # where the cast stands: on the near ground, below the hills, under the sky's things
+FIGURE_FEET = 129  # a figure's feet lie this far below the top of its 120 × 135 box
+
+
+def scenery(bg, seed, sun=True):
     if bg == "room":
         return {"kind": "room", "box": [0, 0, 480, 320]}
-    return {"kind": "backdrop", "season": bg, "seed": seed, "box": [0, 0, 480, 320]}
+    return {"kind": "backdrop", "season": bg, "seed": seed, "sun": sun, "box": [0, 0, 480, 320]}
 
 
-def cast_layer(entry, top=50):
-    who_pose, x = entry.split("@")
-    flip = x.endswith("<")
-    x = float(x.rstrip("<"))
+def _place(where):
+    """x,y,... with a "<" at the end to face left; a "~" and a number turns the colours round the wheel."""
+    mirror = where.endswith("<")
+    where = where.rstrip("<")
+    where, _, hue = where.partition("~")
+    return [float(v) for v in where.split(",")], mirror, float(hue or 0)
+
+
+def cast_layer(entry):
+    """who:pose@x[,feet[,turn]][<]: a figure standing at x with its feet at that height, turned so many degrees."""
+    who_pose, where = entry.split("@")
+    values, flip, _ = _place(where)
+    x, feet, turn = (values + [FEET, 0][len(values) - 1:])[:3]
     who, pose = who_pose.split(":")
-    return {"kind": "figure", "who": who, "pose": pose, "flip": flip, "box": [x - 60, top, 120, 135]}
+    layer = {"kind": "figure", "who": who, "pose": pose, "flip": flip, "box": [x - 60, feet - FIGURE_FEET, 120, 135]}
+    if turn:
+        layer["turn"] = turn
+    return layer
 
 
 def thing_layer(entry):
+    """set:name@x,y,size[,turn][<][~hue]: a thing round its centre, mirrored, turned or recoloured."""
     ref, where = entry.rsplit("@", 1)
-    x, y, s = (float(v) for v in where.split(","))
+    values, mirror, hue = _place(where)
+    x, y, s = values[:3]
     s *= THING_SCALE
-    return {"kind": "thing", "ref": ref, "box": [x - s / 2, y - s / 2, s, s]}
+    layer = {"kind": "thing", "ref": ref, "box": [x - s / 2, y - s / 2, s, s]}
+    if len(values) > 3:
+        layer["turn"] = values[3]
+    if mirror:
+        layer["mirror"] = True
+    if hue:
+        layer["hue_turn"] = hue
+    return layer
 
 
-def scene_layers(items, bg, seed, top=50):
-    out = [scenery(bg, seed)]
+def shape_layers(entry):
+    """Plain shapes where the sets have no such thing: rect:colour@x,y,w,h (from the top left),
+    dot:colour@x,y,w[,h] (round its centre), line:colour@x1,y1,x2,y2[,width] (a string or a stick) and
+    table@x,y,width, a wooden table whose top is at y and whose legs stand on the floor."""
+    kind, where = entry.split("@")
+    values, _, _ = _place(where)
+    if kind == "table":
+        x, y, w = values
+        legs = FEET - y
+        return [{"kind": "rect", "colour": "wood_dark", "radius": 2, "box": [x - w / 2 + 10, y, 10, legs]},
+                {"kind": "rect", "colour": "wood_dark", "radius": 2, "box": [x + w / 2 - 20, y, 10, legs]},
+                {"kind": "rect", "colour": "wood", "radius": 4, "box": [x - w / 2, y - 4, w, 12]},
+                {"kind": "rect", "colour": "wood_dark", "radius": 2, "box": [x - w / 2, y + 6, w, 3]}]
+    shape, colour = kind.split(":")
+    if shape == "dot":
+        x, y, w, h = (values + values[2:])[:4]
+        return [{"kind": "dot", "colour": colour, "box": [x - w / 2, y - h / 2, w, h]}]
+    if shape == "line":
+        x1, y1, x2, y2, width = (values + [2])[:5]
+        length = math.hypot(x2 - x1, y2 - y1)
+        return [{"kind": "rect", "colour": colour, "radius": width / 2, "turn": math.degrees(math.atan2(y2 - y1, x2 - x1)),
+                 "box": [(x1 + x2 - length) / 2, (y1 + y2 - width) / 2, length, width]}]
+    x, y, w, h = values
+    return [{"kind": "rect", "colour": colour, "radius": 3, "box": [x, y, w, h]}]
+
+
+def scene_layers(items, bg, seed, sun=True):
+    """Things listed before the cast stand behind it; those after, in front."""
+    out = [scenery(bg, seed, sun)]
     for item in items:
-        out.append(thing_layer(item) if item.startswith(("fluent:", "noto:")) else cast_layer(item, top))
+        if item.startswith(("fluent:", "noto:")):
+            out.append(thing_layer(item))
+        elif item.startswith(("rect:", "dot:", "line:", "table@")):
+            out.extend(shape_layers(item))
+        else:
+            out.append(cast_layer(item))
     return out
 
 
@@ -201,7 +259,7 @@ def story_pack(code, story):
                                 (f"_{part}" if part else "") + ".mp3")
     bg = story["bg"]
     pictures = [{"file": img(0), "size": PAGE, "draw": "compose", "layers": [
-        *scene_layers(story["cover"], bg, code + 1, top=80),
+        *scene_layers(story["cover"], bg, code + 1),
         {"kind": "lettering", "text": story["title"], "size": 40 if len(story["title"]) < 14 else 30,
          "box": [20, 40, 440, 60]}]}]
     sounds = [{"file": snd(0), "say": story["title"].replace("!", "."), "voice": "narrator"}]
@@ -210,7 +268,8 @@ def story_pack(code, story):
         lines = 2 if "\n" in text else 1
         strip_h = STRIP[lines]
         pictures.append({"file": img(n), "size": [480, STRIP_TOP + strip_h], "draw": "compose", "layers": [
-            *scene_layers(page.get("cast", []) + page.get("things", []), page.get("bg", bg), code * 10 + n),
+            *scene_layers(page.get("behind", []) + page.get("cast", []) + page.get("things", []), page.get("bg", bg),
+                          code * 10 + n, page.get("sun", True)),
             {"kind": "rect", "colour": "paper", "radius": 8, "box": [0, STRIP_TOP, 480, strip_h]},
             {"kind": "text", "text": text, "size": 19, "colour": "ink", "box": [12, STRIP_TOP + 2, 456, strip_h - 4]},
         ]})

@@ -145,38 +145,52 @@ class PacksAndStamps(unittest.TestCase):
 
 
 class Turning(unittest.TestCase):
-    def test_a_mirrored_thing_is_the_thing_turned_about_its_own_box(self):
-        # Off-centre boxes, so that a turn about the cell's or the sheet's middle would land elsewhere. What
-        # is added to the thing is in its own units and turns with it: a red square in its top left corner.
+    # Off-centre boxes, so that a turn about the cell's or the sheet's middle would land elsewhere. What is
+    # added to the thing is in its own units and turns with it: a red square in its top left corner.
+    BOX = [4, 6, 30, 30]
+
+    def _sheet(self, turned):
         content = Content()
         try:
-            thing = {"kind": "thing", "ref": "fluent:dog", "box": [4, 6, 30, 30],
+            thing = {"kind": "thing", "ref": "fluent:dog", "box": self.BOX,
                      "add": '<rect x="0" y="0" width="8" height="8" fill="#ff0000"/>'}
             content.pack["sheets"] = [{"file": "EEK0/images/dogs.png", "size": [100, 50], "cells": [
                 {"rect": [0, 0, 50, 50], "draw": "compose", "layers": [thing]},
-                {"rect": [50, 0, 50, 50], "draw": "compose", "layers": [dict(thing, mirror=True)]}]}]
+                {"rect": [50, 0, 50, 50], "draw": "compose", "layers": [dict(thing, **turned)]}]}]
             content.builder().build()
             with zipfile.ZipFile(os.path.join(content.root, "out", "packs", "EEK0.zip")) as archive:
-                sheet = cairo.ImageSurface.create_from_png(io.BytesIO(archive.read("EEK0/images/dogs.png")))
+                return cairo.ImageSurface.create_from_png(io.BytesIO(archive.read("EEK0/images/dogs.png")))
         finally:
             content.remove()
-        stride, data = sheet.get_stride(), bytes(sheet.get_data())
-        side = sheet.get_width() // 2
 
-        def pixel(x, y):
-            return data[y * stride + 4 * x:y * stride + 4 * x + 4]
+    def test_a_mirrored_or_turned_thing_is_the_thing_moved_about_its_own_box(self):
+        x0, y0, w, h = (2 * v for v in self.BOX)  # at the pack's content scale of 2
+        x1, y1 = x0 + w, y0 + h
+        inside = lambda x, y: x0 <= x < x1 and y0 <= y < y1
+        cases = [
+            ({"mirror": True}, lambda x, y: (x0 + x1 - 1 - x, y) if inside(x, y) else (x, y)),
+            ({"turn": 180}, lambda x, y: (x0 + x1 - 1 - x, y0 + y1 - 1 - y) if inside(x, y) else (x, y)),
+            ({"turn": 90}, lambda x, y: (x0 + y1 - 1 - y, y0 + x - x0) if inside(x, y) else (x, y)),
+        ]
+        for turned, where in cases:
+            with self.subTest(turned):
+                sheet = self._sheet(turned)
+                stride, data = sheet.get_stride(), bytes(sheet.get_data())
+                side = sheet.get_width() // 2
 
-        box_left, box_right = 4 * 2, (4 + 30) * 2  # at the pack's content scale of 2
-        self.assertEqual(b"\x00\x00\xff\xff", pixel(box_left + 4, 6 * 2 + 4))  # blue, green, red, alpha
-        drawn = 0
-        for y in range(sheet.get_height()):
-            for x in range(side):
-                turned = x if x < box_left or x >= box_right else box_left + box_right - 1 - x
-                # edges are smoothed a shade differently one way round than the other
-                a, b = pixel(x, y), pixel(side + turned, y)
-                self.assertLessEqual(max(abs(p - q) for p, q in zip(a, b)), 24, (x, y, a, b))
-                drawn += pixel(x, y)[3] > 0
-        self.assertGreater(drawn, 100)
+                def pixel(x, y):
+                    return data[y * stride + 4 * x:y * stride + 4 * x + 4]
+
+                self.assertEqual(b"\x00\x00\xff\xff", pixel(x0 + 4, y0 + 4))  # blue, green, red, alpha
+                drawn = 0
+                for y in range(sheet.get_height()):
+                    for x in range(side):
+                        tx, ty = where(x, y)
+                        # edges are smoothed a shade differently one way round than the other
+                        a, b = pixel(x, y), pixel(side + tx, ty)
+                        self.assertLessEqual(max(abs(p - q) for p, q in zip(a, b)), 24, (x, y, a, b))
+                        drawn += pixel(x, y)[3] > 0
+                self.assertGreater(drawn, 100)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Drawing recipes by name, as manifests call them. Each draws into a box (x, y, w, h) in points.
 
-"compose" stacks layers, each a recipe with its own box, so that most pictures are data alone.
+"compose" stacks layers, each a recipe with its own box, so that most pictures are data alone; a layer's
+"turn" turns it clockwise by so many degrees about the middle of its box.
 """
 import math
 
@@ -38,7 +39,18 @@ def compose(ctx, box, args, env):
             raise ContentError(env["where"], f"unknown layer kind {kind}")
         if kind in STATEFUL and "state" in args and "state" not in layer:
             layer["state"] = args["state"]
-        RECIPES[kind](ctx, _box(box, layer.pop("box", None)), layer, env)
+        where = _box(box, layer.pop("box", None))
+        turn = float(layer.pop("turn", 0))
+        ctx.save()
+        if turn:  # a layer turned clockwise by so many degrees about its own box's middle
+            x, y, w, h = where
+            ctx.translate(x + w / 2, y + h / 2)
+            ctx.rotate(math.radians(turn))
+            ctx.translate(-(x + w / 2), -(y + h / 2))
+        try:
+            RECIPES[kind](ctx, where, layer, env)
+        finally:
+            ctx.restore()
 
 
 def backdrop(ctx, box, args, env):
