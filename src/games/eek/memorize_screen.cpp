@@ -51,6 +51,8 @@ bool EEKMemoryLayer::init() {
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
+  cache.prefetch(
+      {EEKUtil::commonImage(kBackground), EEKUtil::commonImage(kItems), EEKUtil::commonImage(kDialog)});
   auto background = cache.addImage(EEKUtil::commonImage(kBackground));
   auto items = cache.addImage(EEKUtil::commonImage(kItems));
   auto dialog = cache.addImage(EEKUtil::commonImage(kDialog));
@@ -79,6 +81,11 @@ void EEKMemoryLayer::_initWith(int category) {
   order_ = EEKUtil::createRandomIndexs();
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
+  std::vector<std::string> pictures;
+  for (int i = 0; i < eek::kTableCards; ++i)
+    pictures.push_back(
+        EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category_, order_[i])));
+  cache.prefetch(pictures);
   for (int i = 0; i < eek::kTableCards; ++i) {
     eek::Lie lie = eek::randomLie();
     auto texture = cache.addImage(

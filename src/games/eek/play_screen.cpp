@@ -89,6 +89,8 @@ bool EEKMainLayer::init() {
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
+  cache.prefetch(
+      {EEKUtil::commonImage(kBackground), EEKUtil::commonImage(kItems), EEKUtil::commonImage(kDialog)});
   auto background = cache.addImage(EEKUtil::commonImage(kBackground));
   auto items = cache.addImage(EEKUtil::commonImage(kItems));
   auto dialog = cache.addImage(EEKUtil::commonImage(kDialog));
@@ -132,6 +134,11 @@ void EEKMainLayer::_initWith(int category) {
   round_ = eek::Round(deal_.questions);
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
+  std::vector<std::string> pictures;
+  for (int i = 0; i < eek::kTableCards; ++i)
+    pictures.push_back(
+        EEKUtil::categoryImage(category_, EEKUtil::createCardImgFileName(category, deal_.layout[i])));
+  cache.prefetch(pictures);
   for (int i = 0; i < eek::kTableCards; ++i) {
     int cardNumber = deal_.layout[i];
     const eek::Lie& lie = deal_.lies[i];

@@ -33,6 +33,8 @@ class EISTUtil : public engine::Ref, public kit::PackPaths<EISTUtil> {
   static std::string commonImage(const std::string& file) {
     return getCommonResourcesPathByDownload(kImages, file);
   }
+  // Decodes the show's pictures of these names side by side, for a screen about to ask for them in turn.
+  static void prefetchCommonImages(std::initializer_list<const char*> files);
   static std::string commonSound(const std::string& file) {
     return getCommonResourcesPathByDownload(kSounds, file);
   }
