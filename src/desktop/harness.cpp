@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cxxabi.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,7 +99,12 @@ bool parseFrame(const std::string& text, int& width, int& height) {
   return true;
 }
 
-Harness::Harness(Options options) : options_(std::move(options)) {}
+Harness::Harness(Options options) : options_(std::move(options)) {
+  // Screens decode their pictures on the task pool's threads, and the C library would give each thread a
+  // heap of its own that keeps the freed pixels of every screen built so far: two heaps hold resident
+  // memory to what is in use without slowing the decoding.
+  mallopt(M_ARENA_MAX, 2);
+}
 
 Harness::~Harness() {
   // A device keeps what the app set when the app goes; here that is the settings file, written last.

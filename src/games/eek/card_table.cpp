@@ -1,5 +1,8 @@
 #include "games/eek/card_table.hpp"
 
+#include <string>
+#include <vector>
+
 #include "engine/director.hpp"
 
 engine::Ptr<EEKTableCard> EEKTableCard::createWithTexture(engine::Ptr<engine::Texture> texture,
@@ -19,6 +22,10 @@ std::vector<EEKTableCard*> layCards(engine::Node& screen, int category,
   auto& cache = engine::Director::instance().textureCache();
   auto size = engine::Director::instance().getVisibleSize();
   std::vector<EEKTableCard*> cards;
+  std::vector<std::string> pictures;
+  for (int number : numbers)
+    pictures.push_back(EEKUtil::categoryImage(category, EEKUtil::createCardImgFileName(category, number)));
+  cache.prefetch(pictures);  // decoded side by side, then taken one by one below
   for (int i = 0; i < kTableCards; ++i) {
     auto texture = cache.addImage(
         EEKUtil::categoryImage(category, EEKUtil::createCardImgFileName(category, numbers[i])));

@@ -73,6 +73,8 @@ bool EEKMainLayer::init() {
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
+  cache.prefetch(
+      {EEKUtil::commonImage(kBackground), EEKUtil::commonImage(kItems), EEKUtil::commonImage(kDialog)});
   auto background = cache.addImage(EEKUtil::commonImage(kBackground));
   auto items = cache.addImage(EEKUtil::commonImage(kItems));
   auto dialog = cache.addImage(EEKUtil::commonImage(kDialog));

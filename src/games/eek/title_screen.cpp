@@ -48,6 +48,8 @@ bool EEKTitleCreditLayer::init() {
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
+  cache.prefetch({EEKUtil::commonImage(kBackground), EEKUtil::commonImage(kTitleSheet),
+                  EEKUtil::commonImage(kPanelSheet)});
   auto background = cache.addImage(EEKUtil::commonImage(kBackground));
   auto title = cache.addImage(EEKUtil::commonImage(kTitleSheet));
   auto panel = cache.addImage(EEKUtil::commonImage(kPanelSheet));

@@ -58,6 +58,8 @@ bool EGRMainLayer::init() {
   auto& cache = Director::instance().textureCache();
   auto titleFile = EGRUtil::commonImage("egr_title.png"), buttonsFile = EGRUtil::commonImage(kButtonsSheet),
        settingsFile = EGRUtil::commonImage("egr_settei.png");
+  auto analysisFile = EGRUtil::commonImage(kAnalysisSheet);
+  cache.prefetch({titleFile, buttonsFile, settingsFile, analysisFile});
   auto title = cache.addImage(titleFile), buttons = cache.addImage(buttonsFile),
        settings = cache.addImage(settingsFile);
 
@@ -67,7 +69,6 @@ bool EGRMainLayer::init() {
   addChild(dim, kZDim);
 
   // The analysis show: a label over a meter whose fill grows while a small figure walks along it.
-  auto analysisFile = EGRUtil::commonImage(kAnalysisSheet);
   auto analysis = cache.addImage(analysisFile);
   if (auto label = createSprite(analysis, Rect{0, 124, 150, 28}, {W / 2, H / 2 + 10})) {
     label->setVisible(false);
@@ -124,6 +125,7 @@ bool EGRMainLayer::init() {
 
 void EGRMainLayer::onEnterTransitionDidFinish() {
   EGRBaseLayer::onEnterTransitionDidFinish();
+  Director::instance().textureCache().prefetch({storyImage(pageNo_), storyImage(pageNo_ + 1)});
   _createCurrentPage(pageNo_);
   _createNextPage(pageNo_ + 1);
   showButton(homeButton_, true);

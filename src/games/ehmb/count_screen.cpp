@@ -87,6 +87,12 @@ bool EHMBCountLayer::init() {
   sounds().preloadBackgroundMusic(sound(kMusic));
   for (auto* effect : {kBurstSound, kPopSound, kJoySound, kComicSound, kFallSound, kClick, kBlowRequest})
     sounds().preloadEffect(sound(effect));
+  std::vector<std::string> pictures;
+  for (const char* file : {kLv10, kNorvik, kTitleSheet, kBubbleSheet, kSmallBubbles})
+    pictures.push_back(EHMBUtil::image(file));
+  for (int i = 1; i <= ehmb::kBackgroundTiles; ++i)
+    pictures.push_back(EHMBUtil::image(ehmb::backgroundTileFile(i)));
+  Director::instance().textureCache().prefetch(pictures);
   lv10_ = _picture(kLv10);
   norvik_ = _picture(kNorvik);
   _picture(kTitleSheet);

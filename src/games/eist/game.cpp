@@ -20,6 +20,12 @@ std::vector<int> EISTUtil::createRandomIndexs(int n) {
   return eist::createRandomIndexs(n);
 }
 
+void EISTUtil::prefetchCommonImages(std::initializer_list<const char*> files) {
+  std::vector<std::string> paths;
+  for (const char* file : files) paths.push_back(commonImage(file));
+  engine::Director::instance().textureCache().prefetch(paths);
+}
+
 void EISTUtil::openCurtain(engine::Sprite* left, engine::Sprite* right) {
   slide(left, kOpenWait, -travel());
   slide(right, kOpenWait, travel());

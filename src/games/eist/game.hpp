@@ -2,6 +2,7 @@
 // dialog, entry scene and helper class with the content table, the shuffle and the curtains.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "app/sound_manager.hpp"
@@ -31,6 +32,8 @@ class EISTUtil : public engine::Ref, public kit::PackPaths<EISTUtil> {
   static void openCurtain(engine::Sprite* left, engine::Sprite* right);
   static void closeCurtain(engine::Sprite* left, engine::Sprite* right);
 
+  // Decodes the show's pictures of these names side by side, for a screen about to ask for them in turn.
+  static void prefetchCommonImages(std::initializer_list<const char*> files);
   static std::string categoryImage(int category, const std::string& file) {
     return getResourcesPathByDownload("images/", category, file);
   }

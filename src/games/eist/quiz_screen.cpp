@@ -78,6 +78,12 @@ Ptr<engine::Sprite> EISTMainLayer::_sheetSprite(const Ptr<engine::Texture>& shee
 
 bool EISTMainLayer::init() {
   if (!EISTBaseLayer::init()) return false;
+  EISTUtil::prefetchCommonImages({"eist_curtain.png", "eist_curtain_top_play.png", "eist_botten.png",
+                                  "eist_dialogue.png", "eist_lumeko_play.png", "eist_right_wrong.png",
+                                  "eist_next_question.png", "eist_mondai.png", "eist_spotlight_sita.png",
+                                  "eist_haikei_04.png", "eist_haikei_03.png", "eist_haikei_02.png",
+                                  "eist_curtain_side.png", "eist_keijiban.png", "eist_item_shadow.png",
+                                  "eist_haikei_under_play.png", "eist_btn_black.png"});
   auto curtain = image("eist_curtain.png");
   auto curtainTop = image("eist_curtain_top_play.png");
   auto buttons = image("eist_botten.png");

@@ -77,6 +77,10 @@ bool EISTClearLayer::init() {
     addChild(s, z);
     return s.get();
   };
+  EISTUtil::prefetchCommonImages({"eist_haikei_score.png", "eist_haikei_score_spotlight.png",
+                                  "eist_lumeko_score.png", "eist_mike.png", "eist_curtain_side.png",
+                                  "eist_curtain.png", "eist_curtain_top.png", "eist_spotlight_sita.png",
+                                  "eist_botten.png"});
   add(createSprite(image("eist_haikei_score.png"), M), 0, false);
   if (auto* light = add(createSprite(image("eist_haikei_score_spotlight.png"), M), 2, false))
     light->setOpacity(50);

@@ -69,6 +69,11 @@ bool EISTTitleCreditLayer::init() {
     addChild(s, z);
     return s.get();
   };
+  EISTUtil::prefetchCommonImages({"eist_curtain.png", "eist_lumeko_opning.png", "eist_audience_middle.png",
+                                  "eist_mike.png", "eist_spotlight_sita.png", "eist_spotlight_maru.png",
+                                  "eist_botten.png", "eist_title.png", "eist_haikei_01.png",
+                                  "eist_haikei_02.png", "eist_haikei_03.png", "eist_curtain_side.png",
+                                  "eist_curtain_top.png"});
   auto curtain = img("eist_curtain.png");
   lumekoSheet_ = img("eist_lumeko_opning.png");
   audienceSheet_ = img("eist_audience_middle.png");

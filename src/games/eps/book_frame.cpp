@@ -50,6 +50,8 @@ bool EPSFrameLayer::init() {
   auto size = Director::instance().getVisibleSize();
   cx_ = size.width / 2, cy_ = size.height / 2;
   float cx = cx_, cy = cy_;
+  cache.prefetch({EPSUtil::commonImage(kOverlay), EPSUtil::commonImage(kSheet),
+                  EPSUtil::commonImage(kLeftDoor), EPSUtil::commonImage(kRightDoor)});
   auto overlay = cache.addImage(EPSUtil::commonImage(kOverlay));
   auto sheet = cache.addImage(EPSUtil::commonImage(kSheet));
 

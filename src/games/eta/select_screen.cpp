@@ -66,10 +66,13 @@ bool ETASelectLayer::init() {
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
+  cache.prefetch({ETAUtil::image(kBackground), ETAUtil::image(kItems), ETAUtil::image(kPlayBack),
+                  ETAUtil::image(kSkySheet)});
   auto background = cache.addImage(ETAUtil::image(kBackground));
   auto items = cache.addImage(ETAUtil::image(kItems));
   auto playBack = cache.addImage(ETAUtil::image(kPlayBack));
   if (!background || !items || !playBack) return false;
+  items_ = items;
 
   if (auto s = createSprite(background, Vec2{W / 2, 284})) addChild(s, 0);
   if (auto s = createSprite(items, kHeader, {W / 2 + 2, H - 44})) addChild(s, 1);
@@ -102,8 +105,7 @@ bool ETASelectLayer::init() {
 
 bool ETASelectLayer::_initWith(int level, int isSmall) {
   level_ = level, isSmall_ = isSmall;
-  auto& cache = Director::instance().textureCache();
-  auto items = cache.addImage(ETAUtil::image(kItems));
+  auto items = items_;
   if (!items) return false;
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
@@ -139,7 +141,6 @@ bool ETASelectLayer::_initWith(int level, int isSmall) {
     letters_.push_back(button.get());
     addChild(kit::menuOf({button}), 3);
   }
-  cache.removeTexture(items.get());
   return true;
 }
 

@@ -56,4 +56,6 @@ class ETASelectLayer : public ETABaseLayer {
   engine::Menu* tabMenu_ = nullptr;
   std::vector<engine::MenuItem*> letters_;
   engine::Ptr<engine::SpriteBatchNode> starBatch_;
+  // The sheet of the header, the tabs and the letter buttons: read once for both steps of the build.
+  engine::Ptr<engine::Texture> items_;
 };

@@ -78,6 +78,8 @@ bool ETAMojiLayer::init() {
   auto& cache = Director::instance().textureCache();
   auto size = Director::instance().getVisibleSize();
   float W = size.width, H = size.height;
+  cache.prefetch({ETAUtil::image(kBackground), ETAUtil::image(kItems), ETAUtil::image(kTitleSheet),
+                  ETAUtil::image(kPlayBack), ETAUtil::image(kStarSheet), ETAUtil::image(kSkySheet)});
   auto background = cache.addImage(ETAUtil::image(kBackground));
   auto items = cache.addImage(ETAUtil::image(kItems));
   auto title = cache.addImage(ETAUtil::image(kTitleSheet));
