@@ -317,6 +317,10 @@ void Harness::followFrame() {
   }
 }
 
+std::string Harness::rendererName() const {
+  return device_ ? device_->rendererName() : std::string{};
+}
+
 void Harness::background() {
   engine::Director::instance().eventDispatcher().cancelAllTouches();
   engine::Director::instance().enterBackground();

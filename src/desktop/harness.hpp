@@ -82,6 +82,8 @@ class Harness {
   void quit() { quit_ = true; }
   bool quitting() const { return quit_; }
   nlohmann::json state();
+  // SDL's name of the renderer that draws the frames.
+  std::string rendererName() const;
   void draw();
 
   // The window's own loop (not headless): real time, mouse as a finger, Esc as the back key.

@@ -153,6 +153,8 @@ TEST(Window, TakesARealClick) {
   desktop::Harness h(o);
   std::string error;
   ASSERT_TRUE(h.start(error)) << error;
+  // A virtual display has no graphics hardware: a GL there draws on the processor, many times slower.
+  EXPECT_EQ(h.rendererName(), "software");
   engine::Director::instance().setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ShowAll);
   // The mouse moves onto the middle of the window, where the button is, and clicks.
   std::thread mouse([] {

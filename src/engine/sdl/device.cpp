@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log.hpp"
@@ -85,14 +86,46 @@ bool initVideo(std::string* error) {
   return true;
 }
 
+namespace {
+
+// Whether an OpenGL renderer's GL is drawn by the processor (a machine without graphics hardware, or a
+// virtual display): that GL is many times slower at our pictures than SDL's own software renderer.
+bool glDrawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  if (std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string_view gl(reinterpret_cast<const char*>(name));
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (gl.find(cpu) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<Device> Device::forWindow(SDL_Window* window) {
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  // Someone who names a renderer (SDL_RENDER_DRIVER) gets it as it is.
+  if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && glDrawsOnTheProcessor(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) return nullptr;
   std::unique_ptr<Device> d(new Device());
   d->impl_ = std::make_unique<Impl>();
   d->impl_->renderer = r;
   return d;
+}
+
+std::string Device::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return {};
+  return info.name;
 }
 
 std::unique_ptr<Device> Device::offscreen(int width, int height) {

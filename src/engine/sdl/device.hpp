@@ -35,6 +35,8 @@ class Device : public GraphicsDevice {
   void resizeOffscreen(int width, int height);
   // Draws in frame pixels whatever the window's size; mouse positions arrive in the same pixels.
   void setLogicalSize(int width, int height);
+  // SDL's name of the renderer that draws: "software", "opengl", ...
+  std::string rendererName() const;
 
  private:
   Device() = default;
