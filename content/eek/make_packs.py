@@ -8,34 +8,18 @@ Run it after changing words.json: python3 content/eek/make_packs.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from cells import button, layers, pair  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 BG = [360, 568]  # covers the game's portrait designs, 320x568 and 360x480
 
 
-def button(rect, icon=None, hue="sun", state=None, label=None, shape="round", size=None):
-    cell = {"rect": rect, "draw": "button", "hue": hue, "shape": shape}
-    if icon:
-        cell["icon"] = icon
-    if label:
-        cell["label"] = label
-        cell["label_size"] = size or 18
-    if state:
-        cell["state"] = state
-    return cell
-
-
-def pair(normal, pressed, **kw):
-    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
-
-
 def text(rect, words, size, colour="ink", **kw):
     return dict({"rect": rect, "draw": "text", "text": words, "size": size, "colour": colour}, **kw)
-
-
-def layers(rect, *items):
-    return {"rect": rect, "draw": "compose", "layers": list(items)}
 
 
 def backdrop(seed, season="spring"):

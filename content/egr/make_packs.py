@@ -10,31 +10,16 @@ Run it after changing stories.json: python3 content/egr/make_packs.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from cells import button, pair  # noqa: E402
+from cells import layers as compose  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 PAGE = [568, 360]  # covers the landscape design of a phone (568 x 320) and of a tablet (480 x 360)
 SCALES = "C4 D4 E4 F4 G4 A4 B4 C5 D5 E5 F5 G5 A5 B5 C6 D6 E6 F6 G6 A6".split()
-
-
-def button(rect, icon=None, hue="sun", state=None, label=None, shape="round", size=None):
-    cell = {"rect": rect, "draw": "button", "hue": hue, "shape": shape}
-    if icon:
-        cell["icon"] = icon
-    if label:
-        cell["label"] = label
-        cell["label_size"] = size or 18
-    if state:
-        cell["state"] = state
-    return cell
-
-
-def pair(normal, pressed, **kw):
-    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
-
-
-def compose(rect, *layers):
-    return {"rect": rect, "draw": "compose", "layers": list(layers)}
 
 
 def text(t, box, size=16, colour="ink"):

@@ -9,6 +9,10 @@ Run it after changing anything here: python3 content/eist/make_packs.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from cells import button, layers, pair  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
@@ -16,26 +20,6 @@ IMG = "EIST/images/"
 SND = "EIST/sounds/"
 BG = [360, 568]
 STAGE_TOP = 90  # points of drape at the top of the stage
-
-
-def button(rect, icon=None, hue="sun", state=None, label=None, shape="round", size=None):
-    cell = {"rect": rect, "draw": "button", "hue": hue, "shape": shape}
-    if icon:
-        cell["icon"] = icon
-    if label:
-        cell["label"] = label
-        cell["label_size"] = size or 18
-    if state:
-        cell["state"] = state
-    return cell
-
-
-def pair(normal, pressed, **kw):
-    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
-
-
-def layers(rect, *items):
-    return {"rect": rect, "draw": "compose", "layers": list(items)}
 
 
 def text(words, size, box, colour="ink", **kw):

@@ -13,6 +13,10 @@ here: python3 content/epc/make_packs.py (the vector set must be installed by a c
 import colorsys
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from cells import button, layers, pair  # noqa: E402
 import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -73,10 +77,6 @@ def thing(ref, box, mapping=None):
     return item
 
 
-def layers(rect, *items):
-    return {"rect": rect, "draw": "compose", "layers": list(items)}
-
-
 def text(words, size, box, colour="ink", **kw):
     return dict({"kind": "text", "text": words, "size": size, "colour": colour, "box": box}, **kw)
 
@@ -87,22 +87,6 @@ def figure(pose, box, who="lumeko", flip=False):
 
 def rect(box, colour, radius=0, alpha=1.0):
     return {"kind": "rect", "box": box, "colour": colour, "radius": radius, "alpha": alpha}
-
-
-def button(rect_, icon=None, hue="sun", state=None, label=None, shape="round", size=None):
-    cell = {"rect": rect_, "draw": "button", "hue": hue, "shape": shape}
-    if icon:
-        cell["icon"] = icon
-    if label:
-        cell["label"] = label
-        cell["label_size"] = size or 18
-    if state:
-        cell["state"] = state
-    return cell
-
-
-def pair(normal, pressed, **kw):
-    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
 
 
 def phrase(item, colour):

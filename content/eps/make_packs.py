@@ -10,6 +10,10 @@ Run it after changing stories.json: python3 content/eps/make_packs.py
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from cells import button, layers, pair  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
@@ -19,26 +23,6 @@ STRIP = {1: 38, 2: 71}
 THING_SCALE = 1.5  # things are listed at a small size and drawn larger, around the same centre
 PARENTS = ("「{title}」は やさしい えいごで よむ 8ページの おはなしです。 えを みながら いっしょに きいて、 "
            "すきな ことばを まねして いって みましょう。")
-
-
-def button(rect, icon=None, hue="sun", state=None, label=None, shape="round", size=None):
-    cell = {"rect": rect, "draw": "button", "hue": hue, "shape": shape}
-    if icon:
-        cell["icon"] = icon
-    if label:
-        cell["label"] = label
-        cell["label_size"] = size or 18
-    if state:
-        cell["state"] = state
-    return cell
-
-
-def pair(normal, pressed, **kw):
-    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
-
-
-def layers(rect, *items):
-    return {"rect": rect, "draw": "compose", "layers": list(items)}
 
 
 def frame_ring(x, y, w, h, t, colour):

@@ -9,6 +9,10 @@ Run it after a change: python3 content/eta/make_packs.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from cells import button, layers, pair  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
@@ -45,26 +49,6 @@ def img(name):
 
 def snd(name):
     return f"ETA/sounds/{name}"
-
-
-def button(rect, icon=None, hue="sun", state=None, label=None, shape="round", size=None):
-    cell = {"rect": rect, "draw": "button", "hue": hue, "shape": shape}
-    if icon:
-        cell["icon"] = icon
-    if label:
-        cell["label"] = label
-        cell["label_size"] = size or 18
-    if state:
-        cell["state"] = state
-    return cell
-
-
-def pair(normal, pressed, **kw):
-    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
-
-
-def layers(rect, *items):
-    return {"rect": rect, "draw": "compose", "layers": list(items)}
 
 
 def thing_layers(picture, box):
