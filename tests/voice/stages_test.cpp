@@ -159,9 +159,9 @@ TEST(Vad, AllZeroWindowHasNoSegmentAndNoiseMinus100) {
   const std::vector<std::int16_t> zeros(160000, 0);
   const VadResult r = anm_vad_apply(zeros);
   EXPECT_TRUE(r.segments.empty());
-  EXPECT_EQ(r.levels.noise, -100);
-  EXPECT_EQ(r.levels.mean, -91);
-  EXPECT_EQ(r.levels.p90, -91);
+  EXPECT_EQ(r.levels.noise_level, -100);
+  EXPECT_EQ(r.levels.mean_level, -91);
+  EXPECT_EQ(r.levels.p90_level, -91);
 }
 
 TEST(Vad, FrameCountAndLevels) {
