@@ -17,9 +17,11 @@
 #include "../../play/play.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/audio.hpp"
+#include "engine/log.hpp"
 #include "games/egr/catalogue.hpp"
 #include "games/egr/game.hpp"
 #include "games/egr/rules.hpp"
+#include "games/egr/story_screen.hpp"
 #include "voice/testing/synth.hpp"
 
 namespace fs = std::filesystem;
@@ -279,6 +281,8 @@ TEST_P(EveryPattern, SpokenGreetingToItsScoreAndReplay) {
   c.wait(0.8);
   EXPECT_FALSE(gameMusicPlaying()) << "the scoring music ends with its show";
   EXPECT_TRUE(c.find("egr_item_" + EGRUtil::getPatternName(run.pattern) + ".png")) << "opens finished";
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EGRUtil::commonSound(egr::kButtonSound)))
+      << "the title's own click stays loaded after the story's sounds are unloaded";
   c.expectNothingMissing();
 }
 
@@ -319,6 +323,51 @@ TEST_F(Store, SilenceEndsInNoVoiceNotAnEarlierScore) {
   EXPECT_FALSE(c.find(kScoringSheet, kUnitCell));
   g.shot("no_voice");
   c.expectNothingMissing();
+}
+
+// Talking steps counted from outside, past the story's length, still end the recording at the next
+// tick: the step only counts, and the tick ends what it counted.
+TEST_F(Store, TalkingStepsPastTheLengthStillEndTheRecording) {
+  Greeting g(kPhone, silentWav());
+  auto& c = g.child();
+  ASSERT_TRUE(g.openTitle(7));
+  ASSERT_TRUE(g.tapItem(7, 0));  // "itssunny": four ticks
+  ASSERT_TRUE(g.toRecording());
+  auto* layer = c.running<EGRMainLayer>();
+  ASSERT_TRUE(layer);
+  c.wait(0.5);
+  EXPECT_TRUE(listening()) << "silence: the page keeps listening";
+  for (int i = 0; i < 7; ++i) layer->_talkingStep();
+  EXPECT_EQ(layer->talkCount(), 7);
+  c.wait(0.3);
+  EXPECT_TRUE(layer->isRecordFinished());
+  EXPECT_FALSE(listening());
+}
+
+// The ending menu's title button: the story's sounds are unloaded before the title is built, so the
+// title's click stays loaded; a title that cannot be built leaves the ending menu answering.
+TEST_F(Store, TitleFromTheEndingMenuKeepsItsClickAndSurvivesAFailedBuild) {
+  EGRDataStore::instance()->setIsSaitenOn(false);
+  Greeting g(kPhone, spokenWav());
+  auto& c = g.child();
+  ASSERT_TRUE(g.openTitle(0));
+  ASSERT_TRUE(g.tapItem(0, 1));
+  ASSERT_TRUE(g.toRecording());
+  ASSERT_TRUE(g.waitForCell(kButtonsSheet, kRetryCell, 30)) << "the ending menu";
+  auto* layer = c.running<EGRMainLayer>();
+  ASSERT_TRUE(layer);
+  const int pattern = layer->pattern(), story = layer->story();
+  layer->_initWith(egr::kPatterns, story);  // a pattern with no title
+  const json kTitleCell = {0, 0, 163, 65};
+  ASSERT_TRUE(c.tap(kButtonsSheet, kTitleCell));
+  c.wait(1.0);
+  EXPECT_EQ(c.screen(), "EGRMainLayer") << "no title to go to: the ending menu stays";
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EGRUtil::commonSound(egr::kButtonSound)));
+  layer->_initWith(pattern, story);
+  engine::clearMissingAssets();  // the sounds of the pattern that has none
+  ASSERT_TRUE(c.tap(kButtonsSheet, kTitleCell)) << "and answers again";
+  ASSERT_TRUE(c.waitFor("EGRTitleCreditLayer", 3));
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EGRUtil::commonSound(egr::kButtonSound)));
 }
 
 // The settings panel by touch: each row flips with a tap on either place, and the choice holds when the
