@@ -13,11 +13,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../../play/play.hpp"
+#include "app/app_common_util.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/audio.hpp"
+#include "engine/director.hpp"
 #include "engine/log.hpp"
+#include "engine/texture.hpp"
 #include "games/egr/catalogue.hpp"
 #include "games/egr/game.hpp"
 #include "games/egr/rules.hpp"
@@ -368,6 +372,42 @@ TEST_F(Store, TitleFromTheEndingMenuKeepsItsClickAndSurvivesAFailedBuild) {
   ASSERT_TRUE(c.tap(kButtonsSheet, kTitleCell)) << "and answers again";
   ASSERT_TRUE(c.waitFor("EGRTitleCreditLayer", 3));
   EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EGRUtil::commonSound(egr::kButtonSound)));
+}
+
+// With pictures of the common pack gone (the analysis meter, the microphone, the scoring sheet, the
+// replay background, the title's background), a story still plays from the title through the
+// recording, the analysis and the scoring show to the ending menu and the replay.
+TEST_F(Store, MissingPicturesLeaveTheStoryPlaying) {
+  Greeting g(kPhone, spokenWav());
+  auto& c = g.child();
+  ASSERT_TRUE(c.started());
+  auto& h = c.harness();
+  ASSERT_TRUE(h.hooks().startContent && h.hooks().startContent("EGR0"));
+  ASSERT_TRUE(c.waitFor("EGRTitleCreditLayer", 60));
+  // Put aside for this test only: the later tests of this process share the downloaded packs.
+  struct Away {
+    fs::path images;
+    std::vector<std::string> files;
+    ~Away() {
+      for (auto& f : files) fs::rename(images / (f + ".away"), images / f);
+      engine::clearMissingAssets();
+    }
+  } away{fs::path(VAppCommonUtil::getAppResourcesDirectoryPath()) / "EGR" / "images", {}};
+  for (const char* file : {"egr_saiten_lumeko1.png", "egr_microphone.png", "egr_saiten_lumeko2.png",
+                           "egr_saiten_haikei.png", "egr_replay_haikei.png", "egr_haikei_common.png"}) {
+    ASSERT_TRUE(fs::exists(away.images / file)) << file;
+    fs::rename(away.images / file, away.images / (std::string(file) + ".away"));
+    away.files.push_back(file);
+  }
+  engine::Director::instance().textureCache().removeAllTextures();
+  c.wait(7.5);
+  ASSERT_TRUE(g.tapItem(0, 0));
+  ASSERT_TRUE(g.toRecording());
+  ASSERT_TRUE(g.waitForCell(kButtonsSheet, kRetryCell, 60)) << "the ending menu";
+  ASSERT_TRUE(c.tap(kSettingsSheet, kOboeruCell));
+  c.wait(0.5);
+  ASSERT_TRUE(c.tap(kSettingsSheet, kEndReplayCell));
+  EXPECT_TRUE(c.waitFor("EGRTitleCreditLayer", 3));
 }
 
 // The settings panel by touch: each row flips with a tap on either place, and the choice holds when the
