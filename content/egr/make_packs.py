@@ -31,11 +31,11 @@ def title_sheet():
         compose([0, 321, 308, 131],
                 {"kind": "rect", "colour": "paper", "radius": 24, "box": [4, 4, 300, 122]},
                 {"kind": "figure", "who": "lumeko", "pose": "talk", "box": [8, 10, 96, 110]},
-                {"kind": "lettering", "text": "Hello Play", "size": 40, "box": [100, 20, 200, 56]},
+                {"kind": "lettering", "text": "Say Hello!", "size": 40, "box": [100, 20, 200, 56]},
                 text("あいさつ ごっこ", [100, 78, 200, 36], 20, "berry_dark")),
         compose([308, 321, 173, 73],
                 {"kind": "rect", "colour": "paper", "radius": 14, "box": [2, 2, 169, 69]},
-                {"kind": "lettering", "text": "Hello Play", "size": 26, "box": [6, 6, 161, 36]},
+                {"kind": "lettering", "text": "Say Hello!", "size": 26, "box": [6, 6, 161, 36]},
                 text("あいさつ ごっこ", [6, 42, 161, 26], 13, "berry_dark")),
         compose([308, 454, 55, 35], {"kind": "thing", "ref": "fluent:waving-hand", "box": [10, 2, 32, 32]}),
         *pair([0, 452, 50, 50], [50, 452, 50, 50], icon="home", hue="sky", shape="circle"),
@@ -65,7 +65,7 @@ def settings_sheet():
 
 def buttons_sheet():
     return {"file": "EGR/images/egr_buttons.png", "size": [326, 130], "cells": [
-        *pair([0, 0, 163, 65], [0, 65, 163, 65], icon="home", hue="sky", label="タイトルへ", size=16),
+        *pair([0, 0, 163, 65], [0, 65, 163, 65], icon="back", hue="sky", label="タイトルへ", size=16),
         *pair([163, 0, 163, 65], [163, 65, 163, 65], icon="retry", hue="sun", label="もういちど", size=16),
     ]}
 
@@ -140,7 +140,7 @@ def common_pack():
     sheets = [title_sheet(), settings_sheet(), buttons_sheet(), analysis_sheet(), scoring_sheet()]
     sounds = [
         {"file": "EGR/sounds/egr_buttonclick.mp3", "effect": "button"},
-        {"file": "EGR/sounds/egr_titlecall.mp3", "say": "Hello Play!", "voice": "lumeko"},
+        {"file": "EGR/sounds/egr_titlecall.mp3", "say": "Say hello!", "voice": "lumeko"},
         {"file": "EGR/sounds/egr_jingle.mp3", "music": "music/jingle.json"},
         {"file": "EGR/sounds/egr_theme.mp3", "music": "music/theme.json"},
         {"file": "EGR/sounds/egr_tension_bgm.mp3", "music": "music/scoring.json"},

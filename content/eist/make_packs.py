@@ -31,6 +31,9 @@ def rect(box, colour, alpha=1.0, radius=0):
 
 
 def thing(ref, box):
+    """A thing of the vector sets by name, or a layer of one ({"ref", "drop", "view"}) given whole."""
+    if isinstance(ref, dict):
+        return dict(ref, kind="thing", box=box)
     return {"kind": "thing", "ref": ref, "box": box}
 
 
@@ -42,18 +45,21 @@ def picture(name, size, *items):
     return {"file": IMG + name, "size": size, "draw": "compose", "layers": list(items)}
 
 
+# The footlights' lamps, in points of the light strip's cell (320 x 60). The strip lies across the front
+# of the stage, and what stands there must stay in sight: the quiz's mascot (x 4 to 99, down to y 52) and
+# question board (x 228 on), the title's and the result's mascot (down to y 26) and the microphone stand
+# (x 160 to 164). So the lamps sit low and in the middle, either side of the stand.
+LAMPS = (106, 128, 182, 204)
+
+
 def footlights(lit):
-    """The stage's row of footlights on their rail: glowing when lit, dim lamps on a clear strip when
-    not, so that the mascot standing behind them stays in sight."""
+    """The stage's footlights: a short rail of four lamps below the item, glowing when lit, dim when
+    not."""
     items = []
     if lit:
-        items.append(rect([0, 6, 320, 44], "#fff3a0", 0.45, 20))
-    items.append(rect([0, 42, 320, 12], "#4a3d63", 0.9, 6))
-    for k in range(9):
-        x = 12 + k * 37
-        if lit:
-            items.append(rect([x - 6, 22, 32, 32], "#fffbe0", 0.5, 16))
-        items.append(rect([x, 30, 20, 16], "#fff3a0" if lit else "#8c80a6", 1.0, 8))
+        items += [rect([x - 10, 26, 36, 26], "#fff3a0", 0.4, 13) for x in LAMPS]
+    items.append(rect([100, 46, 126, 6], "#4a3d63", 0.9, 3))
+    items += [rect([x, 33, 16, 14], "#fff3a0" if lit else "#8c80a6", 1.0, 7) for x in LAMPS]
     return items
 
 
@@ -145,12 +151,25 @@ def mondai_sheet():
     return {"file": IMG + "eist_mondai.png", "size": [284, 120], "cells": cells}
 
 
+# Where the result show places each score's cell: the cell's centre this many points off the screen's
+# centre (the game's score table gives the same offsets; its tests check the sheet against it).
+SCORE_CELLS = {100: (0, 0, 0), 90: (0, 100, -20), 80: (0, 200, -20), 70: (0, 300, -20), 60: (193, 0, -20),
+               50: (193, 100, -20), 40: (193, 200, -20), 30: (386, 0, -20), 20: (386, 100, -20),
+               10: (386, 200, -30), 0: (386, 300, -50)}
+DIGIT_W, TEN_W = 33, 48  # the digits' advance at 54 points, and "てん" at 24
+
+
 def score_sheet():
-    cells = []
-    for score, (x, y) in {100: (0, 0), 90: (0, 100), 80: (0, 200), 70: (0, 300), 60: (193, 0), 50: (193, 100),
-                          40: (193, 200), 30: (386, 0), 20: (386, 100), 10: (386, 200), 0: (386, 300)}.items():
-        cells.append(layers([x, y, 193, 100], text(f"{score}てん", 46, [0, 0, 193, 100], colour="berry_dark",
-                                                   outline="white", outline_width=4)))
+    """The result's score pictures: each number with a small "てん" after it, drawn so that the cell,
+    placed off the centre by its score's offset, shows the score in the middle of the screen."""
+    cells, pad = [], 4
+    for score, (x, y, offset) in SCORE_CELLS.items():
+        number_w = DIGIT_W * len(str(score))
+        left = 193 / 2 - offset - (number_w + TEN_W) / 2
+        style = {"colour": "berry_dark", "outline": "white", "outline_width": pad, "valign": "bottom"}
+        cells.append(layers([x, y, 193, 100],
+                            text(str(score), 54, [left - pad, 12, number_w + 2 * pad, 68], align="right", **style),
+                            text("てん", 24, [left + number_w - pad, 12, TEN_W + 2 * pad, 68], align="left", **style)))
     return {"file": IMG + "eist_score.png", "size": [579, 400], "cells": cells}
 
 

@@ -45,13 +45,13 @@ void _prepare_sound_memb(SegmentRecord& rec, std::span<const std::int16_t> sampl
 }
 
 void _prepare_fft(SegmentRecord& rec) {
-  rec.fft_window.assign(static_cast<std::size_t>(rec.fft_len), 0.0f);
-  _set_window(rec.fft_window, 1);
+  rec.window.assign(static_cast<std::size_t>(rec.fft_len), 0.0f);
+  _set_window(rec.window, 1);
   rec.fft_buffer.assign(static_cast<std::size_t>(2 * rec.fft_len), 0.0f);
 }
 
 void _purge_fft(SegmentRecord& rec) {
-  rec.fft_window.clear();
+  rec.window.clear();
   rec.fft_buffer.clear();
 }
 

@@ -120,7 +120,7 @@ struct AnalysisState {
   int fft_size = 256;
   std::array<ChannelTables, 2> channel;
   int seq_len = 0, seq_new = 0, seq_written = 0;
-  TrigTable trig;                 // 257 pairs for the 256-point float FFT
+  TrigTable trig_table;           // 257 pairs for the 256-point float FFT
   std::vector<float> cos_window;  // 256 values; the FFT handle is init_dft(trig, fft_size)
   float min_segment_s = 0.2f, min_gap_s = 0.2f, short_overlap_s = 0.5f, short_turn_s = 0.1f;
   bool skip_leading_silence = false, skip_trailing_silence = false;

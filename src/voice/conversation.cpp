@@ -430,11 +430,11 @@ void anm_calc_basic_statistics(AnalysisState& state) {
 
 int anm_check_sound(AnalysisState& state) {
   const VadLevels& l1 = state.channel[0].levels;
-  const bool weak1 = l1.mean - l1.noise <= 9 || state.conversation.ch1_s < 0.0001f;
+  const bool weak1 = l1.mean_level - l1.noise_level <= 9 || state.conversation.ch1_s < 0.0001f;
   bool weak2 = false;
   if (state.channels == 2) {
     const VadLevels& l2 = state.channel[1].levels;
-    weak2 = l2.mean - l2.noise <= 9;
+    weak2 = l2.mean_level - l2.noise_level <= 9;
   }
   state.sound_check = weak1 ? (weak2 ? 3 : 1) : (weak2 ? 2 : 0);
   return state.sound_check;

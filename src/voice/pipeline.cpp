@@ -96,7 +96,7 @@ int anm_init_call(AnalysisState& state, int rate, int channels, int fft_size, bo
   state.conversation.speech_threshold_ms = 1000;
   state.conversation.silence_threshold_ms = 0;
   state.sample_buf.assign(static_cast<std::size_t>(state.window) * static_cast<std::size_t>(channels), 0);
-  state.trig = makeTrigTab(fft_size);
+  state.trig_table = makeTrigTab(fft_size);
   state.cos_window = generate_cosine_win(fft_size);
   return 0;
 }
@@ -218,9 +218,9 @@ int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, 
   AcousticContext ctx;
   ctx.use_voice = block.use_voice;
   ctx.use_rate = block.use_rate;
-  const FloatFft fft = init_dft(state.trig, state.fft_size);
+  const FloatFft fft = init_dft(state.trig_table, state.fft_size);
   ctx.fft = &fft;
-  ctx.trig = &state.trig;
+  ctx.trig = &state.trig_table;
   ctx.cos_window = state.cos_window;
 
   block.segments.assign(kept, WindowSegment{});

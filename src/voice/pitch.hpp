@@ -23,14 +23,22 @@ struct PitchTracker {
   int step(std::span<const std::int32_t, kPitchCandidates> values);
 };
 
-// The power spectrum bin of the pitch path: (re^2 >> 14) + (im^2 >> 14) held in a 32-bit integer. The
-// squares are taken exactly; a loud bin wraps to a negative value, which intlog and the spectral
-// features were fitted with, so the wrap stays.
+// The square of a bin's component as a 32-bit integer product: taken in unsigned arithmetic, so a
+// component above 46340 in magnitude wraps modulo 2^32 (defined) instead of overflowing, and is then
+// read back as signed. The tension and spectral models were fitted on squares that wrap this way, so
+// the wrap is kept on purpose.
+constexpr std::int32_t wrapped_square32(std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  return static_cast<std::int32_t>(u * u);
+}
+
+// The power spectrum bin of the pitch path: (re^2 >> 14) + (im^2 >> 14), every step in 32 bits. Each
+// square wraps as above, its shift is arithmetic (a wrapped square stays negative), and the sum wraps
+// too, so a loud bin may come out negative; intlog and the spectral features expect that.
 constexpr std::int32_t pitch_power_bin(std::int32_t re, std::int32_t im) {
-  const std::int64_t re2 = std::int64_t{re} * re;
-  const std::int64_t im2 = std::int64_t{im} * im;
-  return static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(static_cast<std::uint64_t>((re2 >> 14) + (im2 >> 14))));
+  const auto re2 = static_cast<std::uint32_t>(wrapped_square32(re) >> 14);
+  const auto im2 = static_cast<std::uint32_t>(wrapped_square32(im) >> 14);
+  return static_cast<std::int32_t>(re2 + im2);
 }
 
 // pitch_tracking: mode -99 clears the tracker and returns 0; any other mode runs one step and returns

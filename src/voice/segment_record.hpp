@@ -73,7 +73,7 @@ struct SegmentRecord {
   float rms_threshold = 0.0f;
   std::vector<int> frame_used;
   std::vector<float> avg_spectrum;  // 512 values, the first 256 used
-  std::vector<float> fft_window;    // the Hann window of the frame FFT, made once a record
+  std::vector<float> window;        // the Hann window of the frame FFT, made once a record
   std::vector<float> fft_buffer;    // its complex work buffer
 };
 

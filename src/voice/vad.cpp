@@ -188,11 +188,11 @@ VadResult anm_vad_apply(std::span<const std::int16_t> samples, const VadParams& 
     result.segments.resize(static_cast<std::size_t>(p.max_segments));
   // A minimum segment length of rate x 0.0 / frame length = 0 frames: every segment counts.
   const int min_level_length = static_cast<int>(p.rate * 0.0 / p.frame_length);
-  calc_signal_level_min_duration(result.segments, levels, min_level_length, result.levels.p90,
-                                 result.levels.mean);
-  result.levels.noise = noise;
-  result.levels.p90 = std::max(result.levels.p90, noise);
-  result.levels.mean = std::max(result.levels.mean, noise);
+  calc_signal_level_min_duration(result.segments, levels, min_level_length, result.levels.p90_level,
+                                 result.levels.mean_level);
+  result.levels.noise_level = noise;
+  result.levels.p90_level = std::max(result.levels.p90_level, noise);
+  result.levels.mean_level = std::max(result.levels.mean_level, noise);
   return result;
 }
 

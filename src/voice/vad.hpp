@@ -8,9 +8,9 @@
 namespace lumeko::voice {
 
 struct VadLevels {
-  int noise = 0;  // noise level estimate (dB)
-  int mean = 0;   // mean level of the frames inside the segments
-  int p90 = 0;    // 90 % level of those frames
+  int noise_level = 0;  // noise level estimate (dB)
+  int mean_level = 0;   // mean level of the frames inside the segments
+  int p90_level = 0;    // 90 % level of those frames
 };
 
 struct VadSegment {

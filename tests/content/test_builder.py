@@ -197,6 +197,24 @@ if __name__ == "__main__":
     unittest.main()
 
 
+class LeavingOut(unittest.TestCase):
+    # A thing can be drawn without some of its shapes (the lamp beside a sofa), fitted by the part left.
+    SVG = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="32" height="32"><g fill="none">'
+           '<path fill="#111111" d="M0 0h4v4z"/><circle fill="#222222" cx="8" cy="8" r="2"/>'
+           '<path fill="#333333" d="M9 9h4v4z"/></g></svg>')
+
+    def test_dropped_shapes_go_and_the_view_fits_what_is_left(self):
+        from lumeko_content.draw.vectors import leave_out
+        svg = leave_out(self.SVG, drop=[1, 2], view=[0, 0, 5, 5])
+        self.assertIn("#111111", svg)
+        self.assertNotIn("#222222", svg)
+        self.assertNotIn("#333333", svg)
+        self.assertIn('viewBox="0 0 5 5" width="5" height="5"', svg)
+        self.assertEqual(leave_out(self.SVG), self.SVG)
+        with self.assertRaises(ContentError):
+            leave_out(self.SVG, drop=[3])
+
+
 class TablesAndNews(unittest.TestCase):
     """A catalogue table filtered by "only" makes files for the kept rows alone, and a news manifest
     writes into the folder a news server serves, never into a pack or the resources."""

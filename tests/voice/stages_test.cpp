@@ -63,11 +63,17 @@ TEST(FixedPoint, IntFftIsTheUnscaledDftWithPositiveExponent) {
   }
 }
 
-TEST(FixedPoint, ALoudPowerBinWrapsToANegative32BitValue) {
-  // (re^2 >> 14) + (im^2 >> 14) kept in 32 bits: intlog and the spectral features expect the wrap.
-  EXPECT_EQ(pitch_power_bin(1000, 0), 61);
-  EXPECT_LT(pitch_power_bin(8000000, 0), 0);
-  EXPECT_EQ(pitch_power_bin(8000000, 0), wrap32((std::int64_t{8000000} * 8000000) >> 14));
+TEST(FixedPoint, PowerBinSquaresWrapAt32Bits) {
+  // (re^2 >> 14) + (im^2 >> 14) with each square a 32-bit product: a component past 46340 wraps its
+  // square (negative at 46341 and 50000, past 2^32 and positive again at 70000), and the shift keeps the
+  // sign. Squared in 64 bits these bins would be 131072, 152587, 299072, 305174 and 3906250000.
+  struct Case {
+    std::int32_t re, im, power;
+  };
+  for (const auto& c : {Case{1000, 0, 61}, Case{46340, 0, 131066}, Case{46341, 0, -131072},
+                        Case{50000, 0, -109557}, Case{-50000, 3, -109557}, Case{70000, 0, 36928},
+                        Case{50000, 50000, -219114}, Case{8000000, 0, 42256}})
+    EXPECT_EQ(pitch_power_bin(c.re, c.im), c.power) << c.re << ", " << c.im;
 }
 
 TEST(Pitch, TrackerStartsFromZeroAndPrefersContinuity) {
@@ -153,9 +159,9 @@ TEST(Vad, AllZeroWindowHasNoSegmentAndNoiseMinus100) {
   const std::vector<std::int16_t> zeros(160000, 0);
   const VadResult r = anm_vad_apply(zeros);
   EXPECT_TRUE(r.segments.empty());
-  EXPECT_EQ(r.levels.noise, -100);
-  EXPECT_EQ(r.levels.mean, -91);
-  EXPECT_EQ(r.levels.p90, -91);
+  EXPECT_EQ(r.levels.noise_level, -100);
+  EXPECT_EQ(r.levels.mean_level, -91);
+  EXPECT_EQ(r.levels.p90_level, -91);
 }
 
 TEST(Vad, FrameCountAndLevels) {

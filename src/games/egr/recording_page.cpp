@@ -32,7 +32,6 @@ void EGRMainLayer::_recordInit() {
   isHomeLocked_ = true;
   showHome(homeButton_, false);
   isRecording_ = true;
-  counter_.emplace(EGRUtil::getRecVoiceLength(story_, pageNo_));
   auto mic = EGRUtil::commonImage(egr::kMicrophone);
   auto sprite = EGRMicSprite::spriteWithAsset(mic, mic);
   sprite->setPosition({engine::Director::instance().getVisibleSize().width / 2, 0});
@@ -63,11 +62,11 @@ void EGRMainLayer::_recordEnd() {
 }
 
 void EGRMainLayer::_talkingStep() {
-  if (counter_) counter_->tick([] { return true; });
+  ++talkCount_;
 }
 
 void EGRMainLayer::_recordStartLater() {
-  micSprite_->starteffect();
+  if (micSprite_) micSprite_->starteffect();
   after(kListenAfter, [this] { _recordStartLater2(); });
 }
 
@@ -79,18 +78,15 @@ void EGRMainLayer::_recordStartLater2() {
 }
 
 void EGRMainLayer::_recordStep(float) {
-  if (isRecordFinished_ || !counter_) return;
-  switch (counter_->tick([] { return recorder().isTalking(); })) {
-    case egr::TalkCounter::Tick::Talking:
-      micSprite_->recordeffect();
-      return;
-    case egr::TalkCounter::Tick::Quiet:
+  if (isRecordFinished_) return;
+  if (egr::stillListening(talkCount_, EGRUtil::getRecVoiceLength(story_, pageNo_))) {
+    if (recorder().isTalking()) {
+      if (micSprite_) micSprite_->recordeffect();
+      _talkingStep();
+    } else if (micSprite_) {
       micSprite_->unrecordeffect();
-      return;
-    case egr::TalkCounter::Tick::AlreadyFinished:
-      return;
-    case egr::TalkCounter::Tick::Finished:
-      break;
+    }
+    return;
   }
   _recordFinish();
   if (EGRDataStore::instance()->getIsSaitenOn())

@@ -7,31 +7,12 @@
 
 namespace egr {
 
-// The recording page's counter: every tick in which talking is heard counts, quiet ticks reset
-// nothing, and the recording ends on the first tick after the count has passed the story's length.
-class TalkCounter {
- public:
-  enum class Tick { Quiet, Talking, Finished, AlreadyFinished };
-  explicit TalkCounter(int length) : length_(length) {}
-  // `talking` is asked only while the count has not passed the length; a finished counter stays so.
-  template <class Ask>
-  Tick tick(Ask&& talking) {
-    if (finished_) return Tick::AlreadyFinished;
-    if (count_ <= length_) {
-      if (!talking()) return Tick::Quiet;
-      ++count_;
-      return Tick::Talking;
-    }
-    finished_ = true;
-    return Tick::Finished;
-  }
-  int count() const { return count_; }
-  bool finished() const { return finished_; }
-
- private:
-  int length_, count_ = 0;
-  bool finished_ = false;
-};
+// The recording page's tick: while the ticks in which talking was heard have not passed the story's
+// length the recorder is asked again; the first tick after they have passed ends the recording.
+// Quiet ticks reset nothing.
+constexpr bool stillListening(int talkCount, int length) {
+  return talkCount <= length;
+}
 
 // A rectangle of a sheet in points from its top left.
 struct Cell {

@@ -173,7 +173,7 @@ void EGRMainLayer::_btnTitleCallback(engine::Ref*) {
 }
 
 void EGRMainLayer::_btnTitleCallbackLater() {
-  _leaveFor(EGRTitleCreditLayer::sceneWith(pattern_, true));
+  _leaveFor([this] { return EGRTitleCreditLayer::sceneWith(pattern_, true); }, isButtonBusy);
 }
 
 void EGRMainLayer::_btnRetryCallback(engine::Ref*) {
@@ -232,5 +232,5 @@ void EGRMainLayer::_btnEndReplayCallback(engine::Ref*) {
 }
 
 void EGRMainLayer::_btnEndReplayCallbackLater() {
-  _leaveFor(EGRTitleCreditLayer::sceneWith(pattern_, true));
+  _leaveFor([this] { return EGRTitleCreditLayer::sceneWith(pattern_, true); }, isEndReplayBusy_);
 }

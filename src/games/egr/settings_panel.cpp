@@ -41,17 +41,19 @@ void EGRTitleCreditLayer::_buildConfigPanel(engine::Ptr<engine::Texture> sheet) 
       {kOffDim, kOffDimPressed, 39, -91, &EGRTitleCreditLayer::_btnConfigSaitenOFFMinusCallback},
   };
   std::vector<engine::Ptr<engine::MenuItem>> items;
+  auto buttons = _configButtons();
   for (int i = 0; i < 8; ++i) {
     const Place& p = places[i];
     Handler h = p.handler;
     auto item = createMenuItem(sheet, p.normal, p.pressed, Vec2{W / 2 + p.dx, H / 2 + p.dy},
                                [this, h](engine::MenuItem* m) { (this->*h)(m); });
-    configButtons_[i] = item.get();
+    *buttons[std::size_t(i)] = item.get();
     if (item) items.push_back(item);
   }
   auto close =
       createMenuItem(sheet, Rect{260, 0, 40, 40}, Rect{300, 0, 40, 40}, Vec2{W / 2 + 110, H / 2 + 112},
                      [this](engine::MenuItem* m) { _btnConfigCloseCallback(m); });
+  configCloseButton_ = close.get();
   if (close) items.push_back(close);
   auto menu = engine::Menu::create(items);
   menu->setPosition({0, 0});
@@ -63,11 +65,12 @@ void EGRTitleCreditLayer::_buildConfigPanel(engine::Ptr<engine::Texture> sheet) 
 void EGRTitleCreditLayer::_controllConfigButtons() {
   auto* store = EGRDataStore::instance();
   const bool flags[2] = {store->getIsPlayBGMOn(), store->getIsSaitenOn()};
+  auto buttons = _configButtons();
   for (int row = 0; row < 2; ++row) {
     bool on = flags[row];
     const bool visible[4] = {on, !on, !on, on};
     for (int b = 0; b < 4; ++b)
-      if (auto* item = configButtons_[row * 4 + b]) item->setVisible(visible[b]);
+      if (auto* item = *buttons[std::size_t(row * 4 + b)]) item->setVisible(visible[b]);
   }
 }
 

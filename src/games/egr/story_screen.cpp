@@ -269,9 +269,17 @@ double EGRMainLayer::_playVoiceAtPageNo(int page) {
   return VLib::VDeviceBridgeEngine::sharedEngine()->getSoundTime(path);
 }
 
-void EGRMainLayer::_leaveFor(engine::Ptr<engine::Scene> next) {
+// The screen's sounds are unloaded before the next screen is built, so that the next screen's own
+// preloads (the same button click among them) stay loaded. Should the next screen fail to build, this
+// one takes its sounds back and answers its buttons again.
+void EGRMainLayer::_leaveFor(const std::function<engine::Ptr<engine::Scene>()>& build, bool& busy) {
   _unLoadSounds();
-  if (next) Director::instance().replaceScene(engine::TransitionScene::fade(kLeaveWait, next));
+  if (auto next = build()) {
+    Director::instance().replaceScene(engine::TransitionScene::fade(kLeaveWait, next));
+    return;
+  }
+  _preLoadSounds();
+  busy = false;
 }
 
 void EGRMainLayer::_preLoadSounds() {

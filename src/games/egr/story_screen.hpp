@@ -3,6 +3,7 @@
 // the analysis and the scoring show, the ending menu and the replay screen follow (scoring_show.cpp).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,7 +90,7 @@ class EGRMainLayer : public EGRBaseLayer {
   int score() const { return score_; }
   bool isRecording() const { return isRecording_; }
   bool isRecordFinished() const { return isRecordFinished_; }
-  int talkCount() const { return counter_ ? counter_->count() : 0; }
+  int talkCount() const { return talkCount_; }
   EGRMicSprite* micSprite() const { return micSprite_; }
 
  private:
@@ -97,7 +98,7 @@ class EGRMainLayer : public EGRBaseLayer {
   std::string storySound(const std::string& file) const;
   std::string themePath() const;
   void _endRecording();  // stops and ends the recorder; nothing more
-  void _leaveFor(engine::Ptr<engine::Scene> next);
+  void _leaveFor(const std::function<engine::Ptr<engine::Scene>()>& build, bool& busy);
 
   int pattern_ = 0, story_ = 0, pageNo_ = 1;
   int score_ = -1, saitenRank_ = -1;
@@ -119,7 +120,7 @@ class EGRMainLayer : public EGRBaseLayer {
   bool isHomeLocked_ = false;
   bool isRecording_ = false;
   bool isRecordFinished_ = false;
-  std::optional<egr::TalkCounter> counter_;
+  int talkCount_ = 0;
   EGRMicSprite* micSprite_ = nullptr;
   engine::Sprite* currentPageSprite_ = nullptr;
   engine::Sprite* nextPageSprite_ = nullptr;

@@ -124,7 +124,7 @@ void EGRTitleCreditLayer::_initWith(int pattern, bool skip) {
                                places[items.size()], [this](engine::MenuItem* m) { _btnSelectCallback(m); });
     if (!item) continue;
     item->setTag(story);
-    items_[items.size()] = item.get();
+    *std::array{&itemButton1_, &itemButton2_, &itemButton3_}[items.size()] = item.get();
     items.push_back(item);
   }
   auto menu = engine::Menu::create(items);

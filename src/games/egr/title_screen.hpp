@@ -47,7 +47,9 @@ class EGRTitleCreditLayer : public EGRBaseLayer {
 
   int pattern() const { return pattern_; }
   bool isConfigOpen() const { return configMenu_ && configMenu_->isVisible(); }
-  engine::MenuItem* itemButton(int i) const { return items_[i]; }
+  engine::MenuItem* itemButton(int i) const {
+    return std::array{itemButton1_, itemButton2_, itemButton3_}[i];
+  }
 
  private:
   enum class Row { Music, Scoring };
@@ -70,11 +72,20 @@ class EGRTitleCreditLayer : public EGRBaseLayer {
   engine::Sprite* bigTitleSprite_ = nullptr;
   engine::Menu* buttonMenu_ = nullptr;
   engine::Menu* itemMenu_ = nullptr;
-  std::array<engine::MenuItem*, egr::kItemsPerPattern> items_{};
+  engine::MenuItem *itemButton1_ = nullptr, *itemButton2_ = nullptr, *itemButton3_ = nullptr;
   engine::Sprite* configPanelSprite_ = nullptr;
   engine::Menu* configMenu_ = nullptr;
-  // ON Plus, ON Minus, OFF Plus, OFF Minus of the music row, then of the scoring row.
-  std::array<engine::MenuItem*, 8> configButtons_{};
+  engine::MenuItem *bgmOnPlusButton_ = nullptr, *bgmOnMinusButton_ = nullptr, *bgmOffPlusButton_ = nullptr,
+                   *bgmOffMinusButton_ = nullptr;
+  engine::MenuItem *saitenOnPlusButton_ = nullptr, *saitenOnMinusButton_ = nullptr,
+                   *saitenOffPlusButton_ = nullptr, *saitenOffMinusButton_ = nullptr;
+  engine::MenuItem* configCloseButton_ = nullptr;
+  // The panel's eight place buttons: ON Plus, ON Minus, OFF Plus, OFF Minus of the music row, then of
+  // the scoring row.
+  std::array<engine::MenuItem**, 8> _configButtons() {
+    return {&bgmOnPlusButton_,    &bgmOnMinusButton_,    &bgmOffPlusButton_,    &bgmOffMinusButton_,
+            &saitenOnPlusButton_, &saitenOnMinusButton_, &saitenOffPlusButton_, &saitenOffMinusButton_};
+  }
 };
 
 namespace egr {

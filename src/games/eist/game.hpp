@@ -18,6 +18,17 @@
 struct EISTSoundModule;
 using EISTSoundManager = VSoundManagerOf<EISTSoundModule>;
 
+namespace eist {
+// Every sprite of the show is a picture of its pack, and a screen plays on without any of them: a
+// sprite whose picture is missing is never made, and these leave it out.
+inline void setShown(engine::Node* node, bool shown) {
+  if (node) node->setVisible(shown);
+}
+inline void setCell(engine::Sprite* sprite, engine::Rect cell) {
+  if (sprite) sprite->setTextureRect(cell);
+}
+}  // namespace eist
+
 class EISTUtil : public engine::Ref, public kit::PackPaths<EISTUtil> {
  public:
   static constexpr const char* kWord = "EIST";

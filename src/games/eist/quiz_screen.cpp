@@ -149,8 +149,7 @@ bool EISTMainLayer::init() {
         "eist_right_wrong.png", "eist_next_question.png", "eist_spotlight_sita.png", "eist_keijiban.png",
         "eist_item_shadow.png", "eist_haikei_under_play.png", "eist_btn_black.png"})
     cache().removeTextureForKey(EISTUtil::commonImage(file));
-  return curtainLeftSprite_ && curtainRightSprite_ && mascotSprite_ && spotlightSprite_ && judgeMarkSprite_ &&
-         questionNumberSprite_ && nextQuestionSprite_ && boardSprite_;
+  return true;
 }
 
 void EISTMainLayer::_initWith(int category) {
@@ -178,11 +177,11 @@ void EISTMainLayer::_doQuestion() {
   const ITEMDATA& item = questionItems_[questionIndex];
   std::string sheetPath = EISTUtil::categoryImage(categoryCode, item.imageFile);
   auto sheet = cache().addImage(sheetPath);
-  mascotSprite_->setTextureRect(kLumekoCells[0]);
-  if (dimSprite_) dimSprite_->setVisible(false);
-  if (stageSprite_) stageSprite_->setVisible(true);
-  if (wrongStageSprite_) wrongStageSprite_->setVisible(false);
-  spotlightSprite_->setTextureRect(kSpotOff);
+  eist::setCell(mascotSprite_, kLumekoCells[0]);
+  eist::setShown(dimSprite_, false);
+  eist::setShown(stageSprite_, true);
+  eist::setShown(wrongStageSprite_, false);
+  eist::setCell(spotlightSprite_, kSpotOff);
   Vec2 M = centre();
   auto picture = _sheetSprite(sheet, eist::kPictureCell, M + Vec2{-90, 98}, true);
   auto ownWord = _sheetSprite(sheet, eist::kOwnWordCell, M + Vec2{-133, 160}, true);
@@ -210,7 +209,7 @@ void EISTMainLayer::_doQuestion() {
 }
 
 void EISTMainLayer::_doQuestionLater() {
-  if (itemPictureSprite_) itemPictureSprite_->setVisible(true);
+  eist::setShown(itemPictureSprite_, true);
   const ITEMDATA& item = questionItems_[questionIndex];
   answerVoicePath_ = eist::answerVoiceOf(EISTUtil::categorySound(categoryCode, "Question/" + item.voiceFile));
   sounds().preloadEffect(questionVoicePath_);
@@ -221,11 +220,11 @@ void EISTMainLayer::_doQuestionLater() {
 }
 
 void EISTMainLayer::_doQuestionLater2() {
-  nextQuestionSprite_->setVisible(false);
-  spotlightSprite_->setTextureRect(kSpotOn);
-  boardSprite_->setVisible(true);
-  mascotSprite_->setTextureRect(kLumekoCells[1]);
-  answerCoverMenu_->setVisible(false);
+  eist::setShown(nextQuestionSprite_, false);
+  eist::setCell(spotlightSprite_, kSpotOn);
+  eist::setShown(boardSprite_, true);
+  eist::setCell(mascotSprite_, kLumekoCells[1]);
+  eist::setShown(answerCoverMenu_, false);
   isAnswerEnabled = true;
   _playVoice(0);
   schedule([this](float dt) { _playVoice(dt); }, kVoiceKey, kVoiceRepeat);
@@ -233,16 +232,16 @@ void EISTMainLayer::_doQuestionLater2() {
 }
 
 void EISTMainLayer::_doQuestionLater3() {
-  if (questionWordSprite_) questionWordSprite_->setVisible(true);
+  eist::setShown(questionWordSprite_, true);
 }
 
 void EISTMainLayer::_btnAnswer(engine::Ref* sender) {
   if (!isAnswerEnabled) return;
   isAnswerEnabled = false;
-  answerCoverMenu_->setVisible(true);
+  eist::setShown(answerCoverMenu_, true);
   unschedule(kVoiceKey);
   sounds().playEffect(common(kAnswered));
-  if (questionWordSprite_) questionWordSprite_->setVisible(true);
+  eist::setShown(questionWordSprite_, true);
   int tag = static_cast<engine::Node*>(sender)->getTag();
   if (eist::isRightAnswer(isMatchQuestion, tag))
     _doCorrect();
@@ -251,10 +250,10 @@ void EISTMainLayer::_btnAnswer(engine::Ref* sender) {
 }
 
 void EISTMainLayer::_doCorrect() {
-  judgeMarkSprite_->setTextureRect(kRightMark);
-  judgeMarkSprite_->setVisible(true);
-  if (itemWordSprite_) itemWordSprite_->setVisible(true);
-  mascotSprite_->setTextureRect(kLumekoCells[2]);
+  eist::setCell(judgeMarkSprite_, kRightMark);
+  eist::setShown(judgeMarkSprite_, true);
+  eist::setShown(itemWordSprite_, true);
+  eist::setCell(mascotSprite_, kLumekoCells[2]);
   _playRightVoice();
   _after(1.0f, &EISTMainLayer::_doCorrectLater);
   _after(3.2f, &EISTMainLayer::_doCorrectLater2);
@@ -269,7 +268,7 @@ void EISTMainLayer::_doCorrectLater() {
 }
 
 void EISTMainLayer::_doCorrectLater2() {
-  judgeMarkSprite_->setVisible(false);
+  eist::setShown(judgeMarkSprite_, false);
   _playAnswerVoice();
 }
 
@@ -279,14 +278,14 @@ void EISTMainLayer::_doCorrectLater3() {
 
 void EISTMainLayer::_doMistake() {
   score_.mistake();
-  judgeMarkSprite_->setTextureRect(kWrongMark);
-  judgeMarkSprite_->setVisible(true);
-  if (itemWordSprite_) itemWordSprite_->setVisible(true);
-  mascotSprite_->setTextureRect(kLumekoCells[3]);
-  if (dimSprite_) dimSprite_->setVisible(true);
-  if (stageSprite_) stageSprite_->setVisible(false);
-  if (wrongStageSprite_) wrongStageSprite_->setVisible(true);
-  spotlightSprite_->setTextureRect(kSpotOff);
+  eist::setCell(judgeMarkSprite_, kWrongMark);
+  eist::setShown(judgeMarkSprite_, true);
+  eist::setShown(itemWordSprite_, true);
+  eist::setCell(mascotSprite_, kLumekoCells[3]);
+  eist::setShown(dimSprite_, true);
+  eist::setShown(stageSprite_, false);
+  eist::setShown(wrongStageSprite_, true);
+  eist::setCell(spotlightSprite_, kSpotOff);
   _playWrongVoice();
   _after(1.0f, &EISTMainLayer::_doMistakeLater);
   _after(2.2f, &EISTMainLayer::_doMistakeLater2);
@@ -303,7 +302,7 @@ void EISTMainLayer::_doMistakeLater() {
 
 void EISTMainLayer::_doMistakeLater2() {
   sounds().playEffect(common(kWrongAfter));
-  judgeMarkSprite_->setVisible(false);
+  eist::setShown(judgeMarkSprite_, false);
 }
 
 void EISTMainLayer::_doMistakeLater3() {
@@ -316,21 +315,22 @@ void EISTMainLayer::_doNextQuestion() {
     if (*sprite) (*sprite)->removeFromParent(false);
     *sprite = nullptr;
   }
-  judgeMarkSprite_->setVisible(false);
+  eist::setShown(judgeMarkSprite_, false);
   if (questionIndex > eist::kQuestions - 1) {
     _after(0.8f, &EISTMainLayer::_doStageClear);
     return;
   }
   _updateMondai();
   if (questionIndex > eist::kQuestions - 2) {
-    if (auto last = image("eist_last_question.png")) nextQuestionSprite_->setTexture(last);
-    nextQuestionSprite_->setTextureRect({0, 0, 267, 33});
+    if (auto last = image("eist_last_question.png"); last && nextQuestionSprite_)
+      nextQuestionSprite_->setTexture(last);
+    eist::setCell(nextQuestionSprite_, {0, 0, 267, 33});
     cache().removeTextureForKey(EISTUtil::commonImage("eist_last_question.png"));
     sounds().playEffect(common(kLastQuestion));
   } else {
     sounds().playEffect(common(_SoundNext[std::size_t(eist::rand31() % 2)]));
   }
-  nextQuestionSprite_->setVisible(true);
+  eist::setShown(nextQuestionSprite_, true);
   _after(1.2f, &EISTMainLayer::_doQuestion);
 }
 
@@ -341,7 +341,7 @@ void EISTMainLayer::_doStageClear() {
 }
 
 void EISTMainLayer::_updateMondai() {
-  questionNumberSprite_->setTextureRect(eist::questionNumberCell(questionIndex));
+  eist::setCell(questionNumberSprite_, eist::questionNumberCell(questionIndex));
 }
 
 // --- the two answer animations

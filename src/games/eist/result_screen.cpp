@@ -108,7 +108,7 @@ bool EISTClearLayer::init() {
                            "eist_spotlight_sita.png", "eist_haikei_score_spotlight.png", "eist_botten.png",
                            "eist_curtain_top.png", "eist_curtain.png", "eist_lumeko_score.png"})
     cache().removeTextureForKey(EISTUtil::commonImage(file));
-  return mascotSprite_ && curtainLeftSprite_ && curtainRightSprite_;
+  return true;
 }
 
 void EISTClearLayer::_initWith(int category, int newScore) {
@@ -123,7 +123,7 @@ void EISTClearLayer::_initWith(int category, int newScore) {
   }
   cache().removeTextureForKey(EISTUtil::commonImage(kAudience[bandIndex(score)]));
   // The first frame of the band's animation is shown from the start, so the animation begins on it.
-  mascotSprite_->setTextureRect(_mascotFrames().front());
+  eist::setCell(mascotSprite_, _mascotFrames().front());
 }
 
 void EISTClearLayer::onEnterTransitionDidFinish() {
@@ -155,7 +155,7 @@ void EISTClearLayer::onEnterLater3() {
 }
 
 void EISTClearLayer::onEnterLater4() {
-  resultMenu_->setVisible(true);
+  eist::setShown(resultMenu_, true);
   isEntering = false;
 }
 
@@ -199,6 +199,7 @@ void EISTClearLayer::_playScoreVoice() {
 }
 
 void EISTClearLayer::_lumekoAnimation() {
+  if (!mascotSprite_) return;
   auto frames = _mascotFrames();
   mascotSprite_->runAction(engine::repeatForever(kit::framesFor(mascotSheet_, frames, 1.6f)));
 }

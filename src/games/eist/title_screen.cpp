@@ -10,6 +10,7 @@
 #include "games/eist/quiz_screen.hpp"
 #include "games/kit/frames.hpp"
 
+using eist::setShown;
 using engine::Director;
 using engine::Ptr;
 using engine::Rect;
@@ -83,23 +84,23 @@ bool EISTTitleCreditLayer::init() {
   auto buttons = img("eist_botten.png");
   auto title = img("eist_title.png");
 
-  haikei01_ = add(createSprite(img("eist_haikei_01.png"), M), 3, true);
-  if (haikei01_) haikei01_->setOpacity(200);
-  haikei02_ = add(createSprite(img("eist_haikei_02.png"), M), 0, true);
-  haikei03_ = add(createSprite(img("eist_haikei_03.png"), M), 0, false);
+  haikei01Sprite_ = add(createSprite(img("eist_haikei_01.png"), M), 3, true);
+  if (haikei01Sprite_) haikei01Sprite_->setOpacity(200);
+  haikei02Sprite_ = add(createSprite(img("eist_haikei_02.png"), M), 0, true);
+  haikei03Sprite_ = add(createSprite(img("eist_haikei_03.png"), M), 0, false);
   add(createSprite(img("eist_curtain_side.png"), M), 4, true);
-  curtainLeft_ = add(createSprite(curtain, Rect{0, 0, 270, 422}, M + Vec2{-128, 61}), 4, true);
-  curtainRight_ = add(createSprite(curtain, Rect{270, 0, 270, 422}, M + Vec2{125, 61}), 4, true);
+  curtainLeftSprite_ = add(createSprite(curtain, Rect{0, 0, 270, 422}, M + Vec2{-128, 61}), 4, true);
+  curtainRightSprite_ = add(createSprite(curtain, Rect{270, 0, 270, 422}, M + Vec2{125, 61}), 4, true);
   add(createSprite(img("eist_curtain_top.png"), M), 5, true);
-  audience_ = add(createSprite(audienceSheet_, Rect{0, 0, 360, 124}, M + Vec2{0, -222}), 7, true);
-  lumekoBack_ = add(createSprite(lumekoSheet_, kLumekoStand, M + Vec2{-56, -21}), 1, true, true);
-  lumekoFront_ = add(createSprite(lumekoSheet_, kLumekoStand, M + Vec2{-56, -21}), 9, false, true);
-  mikeBack_ = add(createSprite(mike, M + Vec2{-13, -96}), 2, true, true);
-  mikeFront_ = add(createSprite(mike, M + Vec2{-13, -96}), 9, false, true);
-  spotlightSita_ = add(createSprite(spot, Rect{0, 60, 320, 60}, M + Vec2{-160, -110}), 5, true, true);
-  spotlightMaru1_ = add(createSprite(maru, Rect{0, 0, 128, 128}, M + Vec2{110, 0}), 5, false);
-  spotlightMaru2_ = add(createSprite(maru, Rect{0, 0, 128, 128}, M + Vec2{-110, 120}), 5, false);
-  for (auto* s : {spotlightMaru1_, spotlightMaru2_})
+  audienceSprite_ = add(createSprite(audienceSheet_, Rect{0, 0, 360, 124}, M + Vec2{0, -222}), 7, true);
+  lumekoBackSprite_ = add(createSprite(lumekoSheet_, kLumekoStand, M + Vec2{-56, -21}), 1, true, true);
+  lumekoFrontSprite_ = add(createSprite(lumekoSheet_, kLumekoStand, M + Vec2{-56, -21}), 9, false, true);
+  mikeBackSprite_ = add(createSprite(mike, M + Vec2{-13, -96}), 2, true, true);
+  mikeFrontSprite_ = add(createSprite(mike, M + Vec2{-13, -96}), 9, false, true);
+  spotlightSitaSprite_ = add(createSprite(spot, Rect{0, 60, 320, 60}, M + Vec2{-160, -110}), 5, true, true);
+  spotlightMaru1Sprite_ = add(createSprite(maru, Rect{0, 0, 128, 128}, M + Vec2{110, 0}), 5, false);
+  spotlightMaru2Sprite_ = add(createSprite(maru, Rect{0, 0, 128, 128}, M + Vec2{-110, 120}), 5, false);
+  for (auto* s : {spotlightMaru1Sprite_, spotlightMaru2Sprite_})
     if (s) s->setOpacity(200);
   add(createSprite(buttons, Rect{100, 130, 55, 40}, {W - 27, H - 20}), 8, true);
   titleSprite_ = add(createSprite(title, Rect{0, 0, 230, 240}, M + Vec2{-115, 148}), 8, false, true);
@@ -125,7 +126,7 @@ bool EISTTitleCreditLayer::init() {
     cache.removeTextureForKey(EISTUtil::commonImage(file));
   for (const auto& t : {curtain, lumekoSheet_, audienceSheet_, spot, maru, buttons, title})
     if (t) cache.removeTexture(t.get());
-  return curtainLeft_ && curtainRight_ && lumekoFront_ && audience_;
+  return true;
 }
 
 void EISTTitleCreditLayer::_initWith(int category, bool skipOpening) {
@@ -138,7 +139,7 @@ void EISTTitleCreditLayer::_initWith(int category, bool skipOpening) {
   if (auto subtitle = createSprite(file, Rect{0, 40.0f * float(row), 190, 40}, M + Vec2{-95, -82})) {
     subtitle->setAnchorPoint({0, 1});
     subtitle->setVisible(false);
-    subtitle_ = subtitle.get();
+    subtitleSprite_ = subtitle.get();
     addChild(subtitle, 5);
   }
   Director::instance().textureCache().removeTextureForKey(file);
@@ -193,21 +194,22 @@ void EISTTitleCreditLayer::onEnterTransitionDidFinish() {
 
 void EISTTitleCreditLayer::_onEnterLater() {
   sounds().playEffect(common("eist_se_01.mp3"));
-  EISTUtil::openCurtain(curtainLeft_, curtainRight_);
+  EISTUtil::openCurtain(curtainLeftSprite_, curtainRightSprite_);
   _next(2.0f, &EISTTitleCreditLayer::_onEnterLater2);
 }
 
 void EISTTitleCreditLayer::_onEnterLater2() {
   sounds().playEffect(common("eist_se_03.mp3"));
-  haikei01_->setVisible(false);
-  haikei02_->setVisible(false);
-  haikei03_->setVisible(true);
-  spotlightSita_->setTextureRect({0, 0, 320, 60});
-  mikeBack_->setVisible(false);
-  mikeFront_->setVisible(true);
-  lumekoBack_->setVisible(false);
-  lumekoFront_->setVisible(true);
-  lumekoFront_->runAction(kit::framesFor(lumekoSheet_, {kLumekoStand, kLumekoBow}, 1.5f));
+  setShown(haikei01Sprite_, false);
+  setShown(haikei02Sprite_, false);
+  setShown(haikei03Sprite_, true);
+  eist::setCell(spotlightSitaSprite_, {0, 0, 320, 60});
+  setShown(mikeBackSprite_, false);
+  setShown(mikeFrontSprite_, true);
+  setShown(lumekoBackSprite_, false);
+  setShown(lumekoFrontSprite_, true);
+  if (lumekoFrontSprite_)
+    lumekoFrontSprite_->runAction(kit::framesFor(lumekoSheet_, {kLumekoStand, kLumekoBow}, 1.5f));
   _next(0.8f, &EISTTitleCreditLayer::_onEnterLater3);
 }
 
@@ -222,13 +224,14 @@ void EISTTitleCreditLayer::_onEnterLater4() {
 }
 
 void EISTTitleCreditLayer::_onEnterLater5() {
-  for (auto* s : {titleSprite_, subtitle_, spotlightMaru1_, spotlightMaru2_})
-    if (s) s->setVisible(true);
-  mikeFront_->setVisible(false);
+  for (auto* s : {titleSprite_, subtitleSprite_, spotlightMaru1Sprite_, spotlightMaru2Sprite_})
+    setShown(s, true);
+  setShown(mikeFrontSprite_, false);
   std::vector<Rect> walk(8, kLumekoWalk);
   walk.push_back(kLumekoStand);
-  lumekoFront_->runAction(engine::spawn(
-      {kit::framesFor(lumekoSheet_, walk, 2.2f), engine::moveTo(1.8f, centre() + Vec2{68, -21})}));
+  if (lumekoFrontSprite_)
+    lumekoFrontSprite_->runAction(engine::spawn(
+        {kit::framesFor(lumekoSheet_, walk, 2.2f), engine::moveTo(1.8f, centre() + Vec2{68, -21})}));
   _SpotLightAnimation();
   _next(0.2f, &EISTTitleCreditLayer::_onEnterLater6);
 }
@@ -249,28 +252,32 @@ void EISTTitleCreditLayer::_onEnterLater8() {
 }
 
 void EISTTitleCreditLayer::_onEnterLater9() {
-  titleMenu_->setVisible(true);
-  if (audience_)
-    audience_->runAction(engine::repeatForever(kit::framesFor(
+  setShown(titleMenu_, true);
+  if (audienceSprite_)
+    audienceSprite_->runAction(engine::repeatForever(kit::framesFor(
         audienceSheet_, {{0, 0, 360, 124}, {0, 124, 360, 124}, {0, 0, 360, 124}, {0, 124, 360, 124}}, 1.6f)));
   isEntering = false;
 }
 
 void EISTTitleCreditLayer::_onEnterWithoutAnimation() {
-  for (auto* s : {curtainLeft_, curtainRight_, haikei01_, haikei02_, lumekoBack_}) s->setVisible(false);
-  haikei03_->setVisible(true);
-  spotlightSita_->setVisible(true);
-  lumekoFront_->setPosition(centre() + Vec2{68, -21});
-  lumekoFront_->setVisible(true);
-  for (auto* s : {titleSprite_, subtitle_, spotlightMaru1_, spotlightMaru2_})
-    if (s) s->setVisible(true);
+  for (auto* s :
+       {curtainLeftSprite_, curtainRightSprite_, haikei01Sprite_, haikei02Sprite_, lumekoBackSprite_})
+    setShown(s, false);
+  setShown(haikei03Sprite_, true);
+  setShown(spotlightSitaSprite_, true);
+  if (lumekoFrontSprite_) lumekoFrontSprite_->setPosition(centre() + Vec2{68, -21});
+  setShown(lumekoFrontSprite_, true);
+  for (auto* s : {titleSprite_, subtitleSprite_, spotlightMaru1Sprite_, spotlightMaru2Sprite_})
+    setShown(s, true);
   _SpotLightAnimation();
   _onEnterLater9();
 }
 
 void EISTTitleCreditLayer::_SpotLightAnimation() {
-  if (spotlightMaru1_) spotlightMaru1_->runAction(roaming(3.0f, {210, 80}, {110, 80}, {160, 240}));
-  if (spotlightMaru2_) spotlightMaru2_->runAction(roaming(2.5f, {50, 430}, {-370, 400}, {160, 190}));
+  if (spotlightMaru1Sprite_)
+    spotlightMaru1Sprite_->runAction(roaming(3.0f, {210, 80}, {110, 80}, {160, 240}));
+  if (spotlightMaru2Sprite_)
+    spotlightMaru2Sprite_->runAction(roaming(2.5f, {50, 430}, {-370, 400}, {160, 190}));
 }
 
 // --- buttons

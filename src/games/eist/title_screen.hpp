@@ -44,15 +44,16 @@ class EISTTitleCreditLayer : public EISTBaseLayer, public EISTSettingDialogDeleg
   bool isSkipOpening = false;
   engine::Menu* titleMenu() const { return titleMenu_; }
   engine::Sprite* titleSprite() const { return titleSprite_; }
-  engine::Sprite* subtitle() const { return subtitle_; }
+  engine::Sprite* subtitleSprite() const { return subtitleSprite_; }
 
  private:
   void _next(float seconds, void (EISTTitleCreditLayer::*step)());
-  engine::Sprite *haikei01_ = nullptr, *haikei02_ = nullptr, *haikei03_ = nullptr, *curtainLeft_ = nullptr,
-                 *curtainRight_ = nullptr, *spotlightSita_ = nullptr, *spotlightMaru1_ = nullptr,
-                 *spotlightMaru2_ = nullptr, *mikeBack_ = nullptr, *mikeFront_ = nullptr,
-                 *lumekoBack_ = nullptr, *lumekoFront_ = nullptr, *audience_ = nullptr,
-                 *titleSprite_ = nullptr, *subtitle_ = nullptr;
+  engine::Sprite *haikei01Sprite_ = nullptr, *haikei02Sprite_ = nullptr, *haikei03Sprite_ = nullptr,
+                 *curtainLeftSprite_ = nullptr, *curtainRightSprite_ = nullptr,
+                 *spotlightSitaSprite_ = nullptr, *spotlightMaru1Sprite_ = nullptr,
+                 *spotlightMaru2Sprite_ = nullptr, *mikeBackSprite_ = nullptr, *mikeFrontSprite_ = nullptr,
+                 *lumekoBackSprite_ = nullptr, *lumekoFrontSprite_ = nullptr, *audienceSprite_ = nullptr,
+                 *titleSprite_ = nullptr, *subtitleSprite_ = nullptr;
   engine::Menu* titleMenu_ = nullptr;
   engine::Ptr<engine::Texture> lumekoSheet_, audienceSheet_;
 };

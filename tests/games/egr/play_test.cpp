@@ -13,13 +13,19 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../../play/play.hpp"
+#include "app/app_common_util.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/audio.hpp"
+#include "engine/director.hpp"
+#include "engine/log.hpp"
+#include "engine/texture.hpp"
 #include "games/egr/catalogue.hpp"
 #include "games/egr/game.hpp"
 #include "games/egr/rules.hpp"
+#include "games/egr/story_screen.hpp"
 #include "voice/testing/synth.hpp"
 
 namespace fs = std::filesystem;
@@ -279,6 +285,8 @@ TEST_P(EveryPattern, SpokenGreetingToItsScoreAndReplay) {
   c.wait(0.8);
   EXPECT_FALSE(gameMusicPlaying()) << "the scoring music ends with its show";
   EXPECT_TRUE(c.find("egr_item_" + EGRUtil::getPatternName(run.pattern) + ".png")) << "opens finished";
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EGRUtil::commonSound(egr::kButtonSound)))
+      << "the title's own click stays loaded after the story's sounds are unloaded";
   c.expectNothingMissing();
 }
 
@@ -319,6 +327,87 @@ TEST_F(Store, SilenceEndsInNoVoiceNotAnEarlierScore) {
   EXPECT_FALSE(c.find(kScoringSheet, kUnitCell));
   g.shot("no_voice");
   c.expectNothingMissing();
+}
+
+// Talking steps counted from outside, past the story's length, still end the recording at the next
+// tick: the step only counts, and the tick ends what it counted.
+TEST_F(Store, TalkingStepsPastTheLengthStillEndTheRecording) {
+  Greeting g(kPhone, silentWav());
+  auto& c = g.child();
+  ASSERT_TRUE(g.openTitle(7));
+  ASSERT_TRUE(g.tapItem(7, 0));  // "itssunny": four ticks
+  ASSERT_TRUE(g.toRecording());
+  auto* layer = c.running<EGRMainLayer>();
+  ASSERT_TRUE(layer);
+  c.wait(0.5);
+  EXPECT_TRUE(listening()) << "silence: the page keeps listening";
+  for (int i = 0; i < 7; ++i) layer->_talkingStep();
+  EXPECT_EQ(layer->talkCount(), 7);
+  c.wait(0.3);
+  EXPECT_TRUE(layer->isRecordFinished());
+  EXPECT_FALSE(listening());
+}
+
+// The ending menu's title button: the story's sounds are unloaded before the title is built, so the
+// title's click stays loaded; a title that cannot be built leaves the ending menu answering.
+TEST_F(Store, TitleFromTheEndingMenuKeepsItsClickAndSurvivesAFailedBuild) {
+  EGRDataStore::instance()->setIsSaitenOn(false);
+  Greeting g(kPhone, spokenWav());
+  auto& c = g.child();
+  ASSERT_TRUE(g.openTitle(0));
+  ASSERT_TRUE(g.tapItem(0, 1));
+  ASSERT_TRUE(g.toRecording());
+  ASSERT_TRUE(g.waitForCell(kButtonsSheet, kRetryCell, 30)) << "the ending menu";
+  auto* layer = c.running<EGRMainLayer>();
+  ASSERT_TRUE(layer);
+  const int pattern = layer->pattern(), story = layer->story();
+  layer->_initWith(egr::kPatterns, story);  // a pattern with no title
+  const json kTitleCell = {0, 0, 163, 65};
+  ASSERT_TRUE(c.tap(kButtonsSheet, kTitleCell));
+  c.wait(1.0);
+  EXPECT_EQ(c.screen(), "EGRMainLayer") << "no title to go to: the ending menu stays";
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EGRUtil::commonSound(egr::kButtonSound)));
+  layer->_initWith(pattern, story);
+  engine::clearMissingAssets();  // the sounds of the pattern that has none
+  ASSERT_TRUE(c.tap(kButtonsSheet, kTitleCell)) << "and answers again";
+  ASSERT_TRUE(c.waitFor("EGRTitleCreditLayer", 3));
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EGRUtil::commonSound(egr::kButtonSound)));
+}
+
+// With pictures of the common pack gone (the analysis meter, the microphone, the scoring sheet, the
+// replay background, the title's background), a story still plays from the title through the
+// recording, the analysis and the scoring show to the ending menu and the replay.
+TEST_F(Store, MissingPicturesLeaveTheStoryPlaying) {
+  Greeting g(kPhone, spokenWav());
+  auto& c = g.child();
+  ASSERT_TRUE(c.started());
+  auto& h = c.harness();
+  ASSERT_TRUE(h.hooks().startContent && h.hooks().startContent("EGR0"));
+  ASSERT_TRUE(c.waitFor("EGRTitleCreditLayer", 60));
+  // Put aside for this test only: the later tests of this process share the downloaded packs.
+  struct Away {
+    fs::path images;
+    std::vector<std::string> files;
+    ~Away() {
+      for (auto& f : files) fs::rename(images / (f + ".away"), images / f);
+      engine::clearMissingAssets();
+    }
+  } away{fs::path(VAppCommonUtil::getAppResourcesDirectoryPath()) / "EGR" / "images", {}};
+  for (const char* file : {"egr_saiten_lumeko1.png", "egr_microphone.png", "egr_saiten_lumeko2.png",
+                           "egr_saiten_haikei.png", "egr_replay_haikei.png", "egr_haikei_common.png"}) {
+    ASSERT_TRUE(fs::exists(away.images / file)) << file;
+    fs::rename(away.images / file, away.images / (std::string(file) + ".away"));
+    away.files.push_back(file);
+  }
+  engine::Director::instance().textureCache().removeAllTextures();
+  c.wait(7.5);
+  ASSERT_TRUE(g.tapItem(0, 0));
+  ASSERT_TRUE(g.toRecording());
+  ASSERT_TRUE(g.waitForCell(kButtonsSheet, kRetryCell, 60)) << "the ending menu";
+  ASSERT_TRUE(c.tap(kSettingsSheet, kOboeruCell));
+  c.wait(0.5);
+  ASSERT_TRUE(c.tap(kSettingsSheet, kEndReplayCell));
+  EXPECT_TRUE(c.waitFor("EGRTitleCreditLayer", 3));
 }
 
 // The settings panel by touch: each row flips with a tap on either place, and the choice holds when the

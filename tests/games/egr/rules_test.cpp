@@ -74,21 +74,17 @@ TEST(EgrCatalogue, LocalPathsNameThePatternFolderAndTheStory) {
   EXPECT_EQ(EGRUtil::themeFile(4), "egr_happybirthday_theme.mp3");
 }
 
-TEST(EgrTalkCounter, CountsHeardTicksAcrossPausesAndEndsOneTickAfterPassingTheLength) {
-  egr::TalkCounter counter(4);
-  const bool heard[] = {true, false, true, true, false, false, true, true};
-  int asked = 0;
-  std::vector<egr::TalkCounter::Tick> ticks;
-  for (bool h : heard) ticks.push_back(counter.tick([&] { return ++asked, h; }));
-  using T = egr::TalkCounter::Tick;
-  EXPECT_EQ(ticks, (std::vector<T>{T::Talking, T::Quiet, T::Talking, T::Talking, T::Quiet, T::Quiet,
-                                   T::Talking, T::Talking}));
-  EXPECT_EQ(counter.count(), 5);
-  EXPECT_EQ(counter.tick([&] { return ++asked, true; }), T::Finished);
-  EXPECT_EQ(counter.tick([&] { return ++asked, true; }), T::AlreadyFinished);
-  EXPECT_EQ(asked, 8) << "the recorder is not asked once the count has passed the length";
-  egr::TalkCounter silent(4);
-  for (int i = 0; i < 200; ++i) EXPECT_EQ(silent.tick([] { return false; }), T::Quiet);
+TEST(EgrRecording, ListensUntilTheHeardTicksPassTheLength) {
+  // Length 4: heard ticks in pieces count up; the tick after the fifth heard one ends the recording.
+  const bool heard[] = {true, false, true, true, false, false, true, true, true, true};
+  int talkCount = 0, ticks = 0;
+  for (bool h : heard) {
+    ++ticks;
+    if (!egr::stillListening(talkCount, 4)) break;
+    if (h) ++talkCount;
+  }
+  EXPECT_EQ(talkCount, 5);
+  EXPECT_EQ(ticks, 9);
 }
 
 TEST(EgrSaiten, ScoresRanksBarsAndDigits) {

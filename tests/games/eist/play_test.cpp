@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include "../kit/pack_fixture.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/back_key.hpp"
 #include "bridge/device_bridge_engine.hpp"
@@ -243,8 +247,8 @@ TEST_P(Show, CategoriesOneAndTwoPlayFromTheirOwnPacksFromTheTitleToTheResult) {
     auto* title = openTitle(false, category);
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(until([&] { return !title->isEntering; }, 20));
-    ASSERT_NE(title->subtitle(), nullptr);
-    EXPECT_TRUE(title->subtitle()->isVisible());
+    ASSERT_NE(title->subtitleSprite(), nullptr);
+    EXPECT_TRUE(title->subtitleSprite()->isVisible());
     shot("title_category" + std::to_string(category));
     tap(startButton());
     auto* quiz = screen<EISTMainLayer>(3);
@@ -328,6 +332,75 @@ TEST_P(Show, TheMusicSettingParentsPageAndHome) {
   EXPECT_FALSE(EISTSoundManager::hasInstance());
   EXPECT_EQ(find<EISTTitleCreditLayer>(Director::instance().getRunningScene()), nullptr);
   EXPECT_FALSE(EISTDataStore::instance()->getIsPlayBGMOn());  // kept for the app's run
+}
+
+// With pictures of the show's pack gone, every screen plays on without them: the title's opening and
+// its return from the parents' page, a whole quiz and the result show.
+TEST_P(Show, MissingPicturesLeaveTheShowPlaying) {
+  const fs::path images = root() / "Caches" / "apps_resource" / "EIST" / "images";
+  struct Away {
+    fs::path images;
+    std::vector<std::string> files;
+    ~Away() {
+      for (auto& f : files) fs::rename(images / (f + ".away"), images / f);
+      engine::clearMissingAssets();
+    }
+  } away{images, {}};
+  for (const char* file :
+       {"eist_haikei_01.png", "eist_haikei_02.png", "eist_haikei_03.png", "eist_mike.png",
+        "eist_spotlight_sita.png", "eist_lumeko_opning.png", "eist_curtain.png", "eist_audience_middle.png",
+        "eist_lumeko_play.png", "eist_right_wrong.png", "eist_next_question.png", "eist_mondai.png",
+        "eist_keijiban.png", "eist_lumeko_score.png", "eist_haikei_04.png"}) {
+    ASSERT_TRUE(fs::exists(images / file)) << file;
+    fs::rename(images / file, images / (std::string(file) + ".away"));
+    away.files.push_back(file);
+  }
+  auto* title = openTitle(false);
+  ASSERT_NE(title, nullptr) << "the title is built without them";
+  ASSERT_TRUE(until([&] { return !title->isEntering; }, 20)) << "and its opening plays through";
+  tap({80, size().y - 19});
+  ASSERT_NE(screen<EISTOuchiLayer>(2), nullptr);
+  wait(0.3f);
+  tap({20, size().y - 20});  // closing the parents' page opens the title finished at once
+  title = screen<EISTTitleCreditLayer>(2);
+  ASSERT_NE(title, nullptr);
+  wait(0.1f);
+  EXPECT_FALSE(title->isEntering);
+  tap(startButton());
+  auto* quiz = screen<EISTMainLayer>(3);
+  ASSERT_NE(quiz, nullptr);
+  playQuiz(quiz, {3});
+  auto* result = screen<EISTClearLayer>(15);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->score, 90);
+  ASSERT_TRUE(until([&] { return !result->isEntering; }, 15));
+  EXPECT_FALSE(engine::missingAssets().empty()) << "what was missing is recorded";
+}
+
+// Each score picture, placed off the centre by its score's offset, shows its score in the middle of
+// the screen: the ink of every cell is centred on the point that the offset brings to the centre.
+TEST(ScoreSheet, EveryScoreLandsInTheMiddle) {
+  fs::path zip = fs::path(LUMEKO_SOURCE_DIR) / "build" / "packs" / "EIST.zip";
+  std::ifstream in(zip, std::ios::binary);
+  ASSERT_TRUE(in) << "the quiz show's packs are built by tools/content/build.sh";
+  auto reader = engine::ZipReader::open(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(reader);
+  auto bytes = reader->read("EIST/images/eist_score.png");
+  ASSERT_TRUE(bytes);
+  auto sheet = engine::decodeImage(*bytes);
+  ASSERT_TRUE(sheet);
+  const float scale = float(sheet->width) / 579;  // drawn at the packs' content scale
+  for (int score = 0; score <= 100; score += 10) {
+    SCOPED_TRACE("score " + std::to_string(score));
+    auto [cell, offset] = eist::scoreCell(score);
+    int left = sheet->width, right = -1;
+    for (int y = int(cell.origin.y * scale); y < int((cell.origin.y + cell.size.height) * scale); ++y)
+      for (int x = int(cell.origin.x * scale); x < int((cell.origin.x + cell.size.width) * scale); ++x)
+        if (sheet->alphaAt(x, y) > 0) left = std::min(left, x), right = std::max(right, x);
+    ASSERT_LE(left, right) << "the cell shows something";
+    float inkCentre = (float(left + right + 1) / 2) / scale - cell.origin.x;
+    EXPECT_NEAR(inkCentre - cell.size.width / 2 + offset, 0, 3) << "points off the screen's centre";
+  }
 }
 
 TEST_P(Show, TheBackKeyDuringAQuestionLeavesNothingRunning) {

@@ -163,7 +163,8 @@ TEST(Content, TheWordListHasTheTablesItemsInTheirGroups) {
       EXPECT_EQ(int(item[0]), i + 1);  // in table order, every number once
       EXPECT_EQ(int(item[1]), eist::kContentsData[c][i].group) << "item " << i + 1;
       names.insert(item[2].get<std::string>());
-      pictures.insert(item[4].get<std::string>());
+      // A thing of the vector sets by name, or one with some of its shapes left out.
+      pictures.insert(item[4].is_string() ? item[4].get<std::string>() : item[4]["ref"].get<std::string>());
     }
     EXPECT_EQ(names.size(), items.size());     // no two items share a word
     EXPECT_EQ(pictures.size(), items.size());  // nor a picture

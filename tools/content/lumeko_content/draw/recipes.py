@@ -118,7 +118,8 @@ def figure(ctx, box, args, env):
 
 def thing(ctx, box, args, env):
     """A thing of the vector sets; "mirror" turns it to face the other way, "add" is SVG drawn over it in the
-    thing's own units (its viewBox), so that it grows, shrinks and turns with the thing."""
+    thing's own units (its viewBox), so that it grows, shrinks and turns with the thing; "drop" leaves
+    some of its shapes out and "view" fits only a part of it into the box (vectors.leave_out)."""
     ctx.save()
     if args.get("mirror"):
         x, _, w, _ = box
@@ -126,7 +127,7 @@ def thing(ctx, box, args, env):
         ctx.scale(-1, 1)
     try:
         draw_thing(ctx, env["cache_dir"], args["ref"], box, hue_turn=float(args.get("hue_turn", 0.0)),
-                   mapping=args.get("map"), add=args.get("add"))
+                   mapping=args.get("map"), add=args.get("add"), drop=args.get("drop"), view=args.get("view"))
     except ContentError as error:
         raise ContentError(env["where"], str(error)) from None
     finally:

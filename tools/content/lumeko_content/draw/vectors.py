@@ -112,8 +112,28 @@ def draw_svg(ctx, svg, box):
     handle.render_document(ctx, viewport)
 
 
-def draw_thing(ctx, cache_dir, ref, box, hue_turn=0.0, mapping=None, add=None):
+def leave_out(svg, drop=None, view=None):
+    """The drawing without some of its shapes: `drop` lists shapes by their place among the drawing's
+    elements that paint (path, circle, ellipse, rect, polygon), from 0; `view` is the part of the drawing
+    to fit into the box (x, y, w, h in the drawing's units), so that what is left stays centred."""
+    if drop:
+        shapes = list(re.finditer(r"<(path|circle|ellipse|rect|polygon)\b[^>]*?/>", svg))
+        for index in sorted(set(drop), reverse=True):
+            if not 0 <= index < len(shapes):
+                raise ContentError("vector", f"the drawing has no shape {index} to leave out")
+            shape = shapes[index]
+            svg = svg[:shape.start()] + svg[shape.end():]
+    if view:
+        x, y, w, h = view
+        svg = re.sub(r'viewBox="[^"]*" width="[^"]*" height="[^"]*"',
+                     f'viewBox="{x} {y} {w} {h}" width="{w}" height="{h}"', svg, count=1)
+    return svg
+
+
+def draw_thing(ctx, cache_dir, ref, box, hue_turn=0.0, mapping=None, add=None, drop=None, view=None):
     svg, _, _ = svg_of(cache_dir, ref)
+    if drop or view:
+        svg = leave_out(svg, drop, view)
     if hue_turn or mapping:
         svg = recolour(svg, hue_turn, mapping)
     if add:
