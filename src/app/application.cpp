@@ -1,6 +1,7 @@
 #include "app/application.hpp"
 
 #include "app/app_common_util.hpp"
+#include "app/data_store.hpp"
 #include "app/layers.hpp"
 #include "bridge/host_hooks.hpp"
 #include "engine/director.hpp"
@@ -36,6 +37,12 @@ bool ApplicationDelegate::applicationDidFinishLaunching() {
   director.setAnimationInterval(kAnimationInterval);
   director.setLifecycleCallbacks([this] { applicationDidEnterBackground(); },
                                  [this] { applicationWillEnterForeground(); });
+  // The data store reads the game list when it is first asked for, here.
+  if (const std::string& error = VDataStore::instance()->gameListError; !error.empty()) {
+    engine::log("start-up stops: {}", error);
+    bridge::hostHooks().endMainLoop();
+    return false;
+  }
   VAppCommonUtil::setReso(kShellMode);
   director.runWithScene(VSplashLayer::scene());
   return true;

@@ -35,7 +35,7 @@ std::string VDataStore::badgeFilePath() {
   return VLib::VDeviceBridgeEngine::sharedEngine()->getDocumentDirectoryPath() + "/ECM/" + kBadgeFile;
 }
 
-engine::ValueVector VDataStore::filterGameList(const engine::ValueVector& entries) {
+engine::ValueVector VDataStore::filterGameList(const engine::ValueVector& entries, std::string* error) {
   engine::ValueVector kept;
   int position = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -43,10 +43,14 @@ engine::ValueVector VDataStore::filterGameList(const engine::ValueVector& entrie
     entry["kanri_no"] = kUnnumbered;
     auto info = EGameInfo::create(entry);
     if (!info) {
-      // The list ships with the app; a broken entry is a build fault, shown in the log, and the rest of
-      // the list still works.
-      engine::log("game list: entry {} lacks \"{}\" and is left out", i, EGameInfo::missingKey(entry));
-      continue;
+      // The list ships with the app: an entry that cannot be read is a build fault, and the app does not
+      // start on a list it cannot trust.
+      auto name = entry.find("u_game_name");
+      std::string which = name != entry.end() ? " (\"" + name->second.asString() + "\")" : std::string();
+      std::string message =
+          fmt::format("game list: entry {}{} lacks the key \"{}\"", i, which, EGameInfo::missingKey(entry));
+      if (error) *error = message;
+      return {};
     }
     if (info->getAvailable() != 1) continue;
     entry["kanri_no"] = position++;
@@ -57,7 +61,8 @@ engine::ValueVector VDataStore::filterGameList(const engine::ValueVector& entrie
 
 VDataStore::VDataStore() {
   gameList = filterGameList(
-      engine::plist::vectorFromFile(VUtil::getResourcesPathByLocal(kGameListDirectory, kGameListFile)));
+      engine::plist::vectorFromFile(VUtil::getResourcesPathByLocal(kGameListDirectory, kGameListFile)),
+      &gameListError);
   previousMenu_ = 1;
   selectedGameName_.clear();
   lastQzMenuIndex_ = 0;

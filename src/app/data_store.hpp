@@ -41,8 +41,11 @@ class VDataStore : public engine::Ref {
   static constexpr const char* kGameListFile = "game_list.plist";
   static constexpr const char* kBadgeFile = "tolv_badge_save.plist";
   static std::string badgeFilePath();
-  // Keeps the entries available here, numbered from 0; entries that cannot be read are logged and left out.
-  static engine::ValueVector filterGameList(const engine::ValueVector& entries);
+  // Keeps the entries available here, numbered from 0. An entry that cannot be read stops the reading:
+  // the result is empty and `error` names the entry and the key it lacks.
+  static engine::ValueVector filterGameList(const engine::ValueVector& entries, std::string* error = nullptr);
+  // Set when the shipped game list could not be read whole; start-up stops on it.
+  std::string gameListError;
 
  private:
   VDataStore();

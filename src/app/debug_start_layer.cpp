@@ -53,6 +53,8 @@ engine::Size VDebugStartLayer::cellSizeForIndex(engine::TableView*, long) {
 engine::Ptr<engine::TableViewCell> VDebugStartLayer::cellAtIndex(engine::TableView*, long idx) {
   float width = engine::Director::instance().getVisibleSize().width;
   auto cell = engine::make<VCustomTableViewCell>();
+  // The row's size is what a tap is tested against.
+  cell->setContentSize({width, kRowHeight});
   auto background = engine::Sprite::createBox({width, kRowHeight}, idx % 2 == 0 ? kEvenRow : kOddRow);
   background->setAnchorPoint({0, 0});
   background->setPosition(0, 0);

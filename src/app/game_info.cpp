@@ -1,6 +1,7 @@
 #include "app/game_info.hpp"
 
 #include <array>
+#include <type_traits>
 
 namespace {
 // Every key an entry must hold, in the order they are read.
@@ -29,19 +30,21 @@ engine::Ptr<EGameInfo> EGameInfo::createDummy() {
 
 bool EGameInfo::init(const engine::ValueMap& entry) {
   isDummy_ = false;
-  if (!missingKey(entry).empty()) return false;
-  kanriNo_ = entry.at("kanri_no").asInt();
-  gameCode_ = entry.at("game_code").asString();
-  parentCode_ = entry.at("game_code_parent").asString();
-  contentCode_ = entry.at("u_game_name").asString();
-  title_ = entry.at("j_title").asString();
-  detail_ = entry.at("detail").asString();
-  policy_ = entry.at("policy").asInt();
-  category1_ = entry.at("category_1").asInt();
-  category2_ = entry.at("category_2").asInt();
-  available_ = entry.at("and_available").asInt();
-  isNew_ = entry.at("and_is_new").asInt();
-  return true;
+  // Read in the list's key order, stopping at the first key the entry lacks.
+  auto read = [&](const char* key, auto& field) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return false;
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>)
+      field = it->second.asString();
+    else
+      field = it->second.asInt();
+    return true;
+  };
+  return read("kanri_no", kanriNo_) && read("game_code", gameCode_) &&
+         read("game_code_parent", parentCode_) && read("u_game_name", contentCode_) &&
+         read("j_title", title_) && read("detail", detail_) && read("policy", policy_) &&
+         read("category_1", category1_) && read("category_2", category2_) &&
+         read("and_available", available_) && read("and_is_new", isNew_);
 }
 
 bool EGameInfo::init() {

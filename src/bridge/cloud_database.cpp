@@ -52,14 +52,13 @@ void updateValue(const char* classPath, const std::string& path, const engine::V
                        text, flag, integer, floating, number);
 }
 
-// Registers the handler behind any request of the same operation still waiting, then makes the call; a
-// request that never reached the Java side is taken back, so it cannot take another request's answer.
+// Registers the handler, replacing any of the same operation still waiting, then makes the call. Only the
+// newest request of an operation waits: a result whose delivery was lost (its wait cleared with the
+// scheduler's) therefore never leaves an old requester in the way of the next one.
 template <class Send>
 void request(const char* slot, std::function<void(std::map<std::string, std::string>)> handler, Send send) {
-  auto* registry = VFIRUtilCallbackManager::instance();
-  registry->queueFunc(slot, std::move(handler));
+  VFIRUtilCallbackManager::instance()->addFunc(slot, std::move(handler));
   send();
-  if (!bridge::lastCallAnswered()) registry->dropNewest(slot);
 }
 
 }  // namespace

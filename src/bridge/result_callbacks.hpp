@@ -3,7 +3,6 @@
 // answer, are delivered through named slots: a requester leaves a function under the name of the result
 // it expects, and the result's arrival runs it once and forgets it.
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,19 +20,14 @@ class VFIRUtilCallbackManager : public engine::Ref {
 
   // Puts `func` in the slot, replacing (uncalled) whatever waits there.
   void addFunc(std::string name, Func func);
-  // Puts `func` behind those already waiting in the slot: each result then reaches the oldest request,
-  // so a second request before the first result no longer takes the first one's answer.
-  void queueFunc(std::string name, Func func);
-  // Drops the newest waiting function of the slot uncalled (a request that never reached the Java side).
-  void dropNewest(const std::string& name);
   // Empties the slot, if there is one; makes no slot.
   void removeFunc(std::string name);
-  // Runs the oldest waiting function with the result and forgets it; an empty slot drops the result.
+  // Runs the waiting function with the result and forgets it; an empty slot drops the result.
   void executeFunc(std::string name, Result result);
 
   bool hasSlot(const std::string& name) const { return slots_.count(name) != 0; }
   std::size_t waiting(const std::string& name) const;
 
  private:
-  std::map<std::string, std::deque<Func>> slots_;
+  std::map<std::string, Func> slots_;  // an empty function: nothing waits
 };

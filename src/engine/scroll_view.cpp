@@ -211,6 +211,8 @@ void TableView::reloadData() {
     auto cell = source_->cellAtIndex(this, i);
     if (!cell) continue;
     cell->setIdx(i);
+    if (cell->getContentSize().width <= 0 || cell->getContentSize().height <= 0)
+      cell->setContentSize(sizes[i]);
     cell->setAnchorPoint({0, 0});
     if (vertical) {
       cursor -= sizes[i].height;

@@ -1,5 +1,7 @@
 #include "parents/number_lock.hpp"
 
+#include <algorithm>
+
 #include "app/sound_manager.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/actions.hpp"
@@ -120,7 +122,12 @@ Vec2 VNumberLockBase::place(Vec2 p) const {
   auto& director = Director::instance();
   Size vs = director.getVisibleSize();
   Vec2 o = director.getVisibleOrigin();
-  return {o.x + vs.width / 2 + p.x, o.y + vs.height / 2 + p.y};
+  return {o.x + vs.width / 2 + p.x * fit_, o.y + vs.height / 2 + p.y * fit_};
+}
+
+float VNumberLockBase::artScale() const {
+  // Pieces on the panel are scaled with it.
+  return style_.keysOnPanel ? 1.0f : style_.panelScale * fit_;
 }
 
 bool VNumberLockBase::initWithStyle(const Style& style) {
@@ -139,6 +146,11 @@ bool VNumberLockBase::initWithStyle(const Style& style) {
   Vec2 origin = director.getVisibleOrigin();
   Vec2 centre{origin.x + vs.width / 2, origin.y + vs.height / 2};
   const bool large = !style.keysOnPanel;
+  // A panel larger than the visible area (the large look, or the small sheet standing in for it) keeps
+  // its layout and is drawn smaller as a whole, at most as wide as the narrower side of the visible
+  // area, as the small look is on a phone; the small look fits the shell's visible area as it is.
+  float drawn = std::max(style.panel.size.width, style.panel.size.height) * style.panelScale;
+  fit_ = std::min(1.0f, std::min(vs.width, vs.height) / drawn);
 
   auto dim = LayerColor::create(Color4B{0, 0, 0, kDimAlpha}, vs.width, vs.height);
   dim->setPosition(origin);
@@ -146,12 +158,13 @@ bool VNumberLockBase::initWithStyle(const Style& style) {
 
   panelSprite = cut(style.panel);
   panelSprite->setPosition(centre);
-  panelSprite->setScale(style.panelScale);
+  panelSprite->setScale(style.panelScale * fit_);
 
   // A tap outside the panel closes the lock; a tap on the panel between the keys does nothing.
   auto outside = MenuItem::createInvisible(vs, [this](MenuItem* s) { btnCloseCallback(s); });
   outside->setPosition(centre);
-  Size panelSize{style.panel.size.width * style.panelScale, style.panel.size.height * style.panelScale};
+  float panelScale = panelSprite->getScale();
+  Size panelSize{style.panel.size.width * panelScale, style.panel.size.height * panelScale};
   auto onPanel = MenuItem::createInvisible(panelSize, [this](MenuItem* s) { dammyCallback(s); });
   onPanel->setPosition(centre);
   auto shield = Menu::create(std::vector<Ptr<MenuItem>>{outside, onPanel});
@@ -166,12 +179,14 @@ bool VNumberLockBase::initWithStyle(const Style& style) {
     auto key = MenuItemSprite::create(cut(digitCells[d].keyRect), cut(digitCells[d].keyPressedRect),
                                       [this](MenuItem* s) { btnNumberCallback(s); });
     key->setTag(d);
+    key->setScale(artScale());
     key->setPosition(place(style.key(i)));
     keys_.push_back(key);
     items.push_back(key);
   }
   closeItem = MenuItemSprite::create(cut(style.close), cut(style.closePressed),
                                      [this](MenuItem* s) { btnCloseCallback(s); });
+  closeItem->setScale(artScale());
   closeItem->setPosition(place(style.closeAt()));
   items.push_back(closeItem);
   auto keys = Menu::create(items);
@@ -213,8 +228,10 @@ void VNumberLockBase::changeNumber() {
     if (!targetSprites[k]) {
       targetSprites[k] = cut(digitCells[d].targetRect);
       targetSprites[k]->setPosition(place(style_.target(k)));
+      targetSprites[k]->setScale(artScale());
       enteredSprites[k] = cut(digitCells[d].enteredRect);
       enteredSprites[k]->setPosition(place(style_.entered(k)));
+      enteredSprites[k]->setScale(artScale());
       enteredSprites[k]->setOpacity(0);
       digitParent()->addChild(targetSprites[k], large ? 3 : 0);
       digitParent()->addChild(enteredSprites[k], large ? 3 : 0);

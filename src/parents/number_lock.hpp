@@ -30,7 +30,7 @@ class VNumberLockBase : public engine::Layer, public VDeviceBridgeBackKeyDelegat
     std::array<DigitCell, 10> cells;  // by digit
     engine::Rect panel, close, closePressed;
     bool keysOnPanel;      // keys and digits are children of the panel (else of the lock, around the centre)
-    float panelScale = 1;  // the small sheet standing in for the large one is drawn larger
+    float panelScale = 1;  // the small sheet standing in for the large one is drawn larger, every piece
     engine::Vec2 key(int index) const;
     engine::Vec2 target(int k) const;
     engine::Vec2 entered(int k) const;
@@ -101,9 +101,11 @@ class VNumberLockBase : public engine::Layer, public VDeviceBridgeBackKeyDelegat
   void setProtocol(engine::Ref* target, LockListener complete, void* cd, LockListener close, void* cld);
   engine::Node* digitParent() const;
   engine::Vec2 place(engine::Vec2 p) const;  // a style position in the digits' parent
+  float artScale() const;                    // how large the large look's pieces are drawn
   engine::Ptr<engine::Sprite> cut(const engine::Rect& rect) const;
 
   Style style_{};
+  float fit_ = 1;  // the large look, drawn smaller where its panel does not fit the visible area
   engine::Ptr<engine::Texture> sheet_;
   std::vector<engine::Ptr<engine::MenuItem>> keys_;
   engine::Ptr<engine::MenuItem> closeItem;

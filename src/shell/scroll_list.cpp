@@ -71,12 +71,20 @@ bool ECMScrollMenu::onTouchBegan(Touch& t) {
   MenuItem* item = itemAt(t.location);
   if (!item) return false;
   finger_ = t.id;
+  touchStart_ = t.location;
   selected_ = item;
   item->selected();
   return true;
 }
 
 void ECMScrollMenu::onTouchMoved(Touch& t) {
+  if (dragDistance_ > 0 && (t.location - touchStart_).length() >= dragDistance_) isMenuInMoving = true;
+  if (isMenuInMoving) {
+    // A drag: no button shows pressed under the finger, and none acts when it lifts.
+    if (selected_) selected_->unselected();
+    selected_ = nullptr;
+    return;
+  }
   MenuItem* item = itemAt(t.location);
   if (item == selected_.get()) return;
   if (selected_) selected_->unselected();

@@ -16,6 +16,9 @@ class ECMScrollMenu : public engine::Menu {
 
   void setMenuInMoving() { isMenuInMoving = true; }
   bool menuInMoving() const { return isMenuInMoving; }
+  // A menu with no scroll view behind it can tell a drag itself: a touch that has gone this far from
+  // where it began presses nothing (0, the default, leaves it to the scroll view).
+  void setDragDistance(float points) { dragDistance_ = points; }
 
   void onEnter() override;
   void onExit() override;
@@ -30,6 +33,8 @@ class ECMScrollMenu : public engine::Menu {
   bool isMenuInMoving = false;
   engine::Ptr<engine::MenuItem> selected_;
   int finger_ = -1;
+  float dragDistance_ = 0;
+  engine::Vec2 touchStart_;
   engine::TouchOneByOneListener* touchListener_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "shell/download_dialog.hpp"
 #include "shell/frame.hpp"
 #include "shell/parents_pages.hpp"
+#include "shell/scroll_list.hpp"
 #include "shell/tolv_detail_dialog.hpp"
 #include "shell/util.hpp"
 
@@ -87,12 +88,16 @@ Ptr<Node> ECMTolvMenuLayer::_createPanel(int i) {
   auto panel = Layer::create();
   std::string base = ecmImage("ecm_qzmenu_dialog_base.png");
   if (auto s = createSprite(base, Vec2{vs.x / 2, vs.y - 230})) panel->addChild(s, 1);
-  auto menu = Menu::create();
-  menu->setPosition(0, 0);
+  std::vector<Ptr<MenuItem>> icons;
   for (std::size_t s = 0; s < slots.size(); ++s)
     if (!slots[s].empty())
-      menu->addChild(
+      icons.push_back(
           _createAppBtn(static_cast<int>(s), slots[s], ECMUtil::isExistTolvBadge(m, static_cast<int>(s))));
+  // The icons let every touch through to the flick, and a touch that has gone a flick's distance is a
+  // flick: it starts no content, neither the one it began on nor the one it ends on.
+  auto menu = ECMScrollMenu::createWithArray(std::move(icons));
+  menu->setDragDistance(kFlickDistance);
+  menu->setPosition(0, 0);
   panel->addChild(menu, kIconMenuZ);
   uncacheTextures({base});
   return panel;

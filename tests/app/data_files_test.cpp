@@ -124,6 +124,32 @@ TEST_F(AppTest, PropertyListsRoundTripWithAWellFormedDocumentType) {
   EXPECT_FALSE(VPValuePlistLoader::writeToFile(map, (root / "missing" / "dir" / "x.plist").string()));
 }
 
+TEST_F(AppTest, EveryLoadOnOneLoaderAddsToTheSameRoot) {
+  writeFile(root / "one.plist",
+            "<plist><dict><key>a</key><integer>1</integer><key>b</key>"
+            "<string>old</string></dict></plist>");
+  writeFile(root / "two.plist",
+            "<plist><dict><key>b</key><string>new</string><key>c</key>"
+            "<dict><key>x</key><true/></dict></dict></plist>");
+  writeFile(root / "list1.plist", "<plist><array><string>p</string></array></plist>");
+  writeFile(root / "list2.plist", "<plist><array><string>q</string><array/></array></plist>");
+  auto loader = engine::make<VPValuePlistLoader>();
+  loader->initdictionaryWithContentsOfFile((root / "one.plist").string());
+  auto& map = loader->initdictionaryWithContentsOfFile((root / "two.plist").string());
+  ASSERT_EQ(map.size(), 3u);
+  EXPECT_EQ(map.at("a").asInt(), 1);
+  EXPECT_EQ(map.at("b").asString(), "new");  // the later file wins a key both have
+  EXPECT_TRUE(map.at("c").asVPValueMap().at("x").asBool());
+
+  auto lists = engine::make<VPValuePlistLoader>();
+  lists->initarrayWithContentsOfFile((root / "list1.plist").string());
+  auto& vector = lists->initarrayWithContentsOfFile((root / "list2.plist").string());
+  ASSERT_EQ(vector.size(), 3u);
+  EXPECT_EQ(vector[0].asString(), "p");
+  EXPECT_EQ(vector[1].asString(), "q");
+  EXPECT_EQ(vector[2].getType(), VPValue::kVector);
+}
+
 TEST_F(AppTest, GarbagePropertyListsAndXmlGiveErrorsNotCrashes) {
   const std::vector<std::string> garbage = {
       "",

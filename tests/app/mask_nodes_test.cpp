@@ -88,6 +88,22 @@ TEST_F(Nodes, AMaskNodeShowsTheMaskWhereTheStencilIsAboveTheThreshold) {
   EXPECT_EQ(node->getChildrenCount(), 2u);
 }
 
+TEST_F(Nodes, ATransparentPointReadsAsTheClearColourAtFullStrength) {
+  // Opaque green on the left half, fully transparent on the right.
+  Image half{20, 10, std::vector<std::uint8_t>(20 * 10 * 4, 0)};
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      std::uint8_t* p = &half.rgba[(y * 20 + x) * 4];
+      p[1] = 255;
+      p[3] = 255;
+    }
+  auto sprite = Sprite::createWithTexture(Director::instance().textureCache().addImage(half, "half"));
+  const Color4B clear{10, 0, 200, 1};
+  EXPECT_EQ(VCommonUtil::checkSpritePixcelColor(sprite.get(), {5, 5}, clear), (Color4B{0, 255, 0, 255}));
+  EXPECT_EQ(VCommonUtil::checkSpritePixcelColor(sprite.get(), {15, 5}, clear), (Color4B{255, 0, 255, 255}));
+  EXPECT_EQ(VCommonUtil::checkSpritePixcelColor(sprite.get(), {15, 5}, {0, 0, 0, 0}), (Color4B{0, 0, 0, 0}));
+}
+
 TEST_F(Nodes, EachLaterColourRequestGetsItsOwnAnswer) {
   // Red on the left half, blue on the right.
   Image halves{20, 10, std::vector<std::uint8_t>(20 * 10 * 4, 255)};

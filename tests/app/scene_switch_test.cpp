@@ -10,6 +10,7 @@
 #include "app_fixture.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/director.hpp"
+#include "engine/events.hpp"
 #include "engine/plist.hpp"
 
 namespace fs = std::filesystem;
@@ -70,9 +71,6 @@ TEST(ContentCodes, TheTableHasSixtyTwoCodesAndNothingElse) {
 TEST_F(AppTest, GameListKeepsAvailableEntriesNumberedInOrder) {
   engine::ValueVector list = {entry("EEK0", 1), entry("EEK1", "1"), entry("EEK2", 0), entry("EEK3", 2),
                               entry("EEK4", true)};
-  auto broken = entry("EEK5", 1);
-  broken.erase("and_is_new");
-  list.emplace_back(broken);
   list[0].map()->emplace("kanri_no", 55);
   fs::create_directories(resources() + "/plists");
   ASSERT_TRUE(engine::plist::writeVector(list, resources() + "/plists/game_list.plist"));
@@ -169,11 +167,20 @@ TEST_F(AppTest, DebugChooserListsTheGamesAndTakesOnlyTheFirstTap) {
   EXPECT_EQ(cell0->getChildren().front()->getColor(), VDebugStartLayer::kEvenRow);
   EXPECT_EQ(cell1->getChildren().front()->getColor(), VDebugStartLayer::kOddRow);
   engine::Director::instance().runWithScene(scene);
-  cell1->setIdx(1);
-  chooser->cellTouched(nullptr, cell1.get());
+  run(0.02f);
+  // Taps as a finger gives them: on the second row (rows fill from the top, 100 points each), then on
+  // the first.
+  auto& director = engine::Director::instance();
+  auto tap = [&](int row) {
+    engine::Vec2 o = director.getVisibleOrigin();
+    engine::Vec2 at{o.x + director.getVisibleSize().width / 2,
+                    o.y + director.getVisibleSize().height - VDebugStartLayer::kRowHeight * (row + 0.5f)};
+    director.eventDispatcher().dispatchTouch(engine::TouchPhase::Began, 0, at);
+    director.eventDispatcher().dispatchTouch(engine::TouchPhase::Ended, 0, at);
+  };
+  tap(1);
   EXPECT_TRUE(chooser->isTouched());
-  cell0->setIdx(0);
-  chooser->cellTouched(nullptr, cell0.get());
+  tap(0);
   run(0.02f);
   auto* running = engine::Director::instance().getRunningScene();
   auto* layer = dynamic_cast<VSceneSwitchLayer*>(running->getChildren().front().get());

@@ -9,7 +9,10 @@
 #include "app/scene_switch.hpp"
 #include "app/sound_manager.hpp"
 #include "app_fixture.hpp"
+#include "bridge/host_hooks.hpp"
 #include "engine/director.hpp"
+#include "engine/log.hpp"
+#include "engine/plist.hpp"
 #include "engine/settings.hpp"
 
 namespace fs = std::filesystem;
@@ -105,4 +108,40 @@ TEST_F(AppTest, BackgroundDuringTheSplashHoldsItsTimeline) {
   EXPECT_EQ(launchCount(), -1);
   run(0.3f);
   EXPECT_EQ(launchCount(), 1);
+}
+
+TEST_F(AppTest, AGameListEntryWithoutAKeyStopsStartUpWithOneLine) {
+  // Every key is checked, the last one that nothing reads included.
+  for (const char* missing : {"game_code", "j_title", "and_is_new"}) {
+    engine::ValueVector list;
+    for (const char* code : {"EEK0", "EEK1"})
+      list.emplace_back(engine::ValueMap{{"game_code", "10"},
+                                         {"game_code_parent", "EEK"},
+                                         {"u_game_name", code},
+                                         {"j_title", "t"},
+                                         {"detail", ""},
+                                         {"policy", 3},
+                                         {"category_1", 1},
+                                         {"category_2", 9},
+                                         {"and_available", 1},
+                                         {"and_is_new", 0}});
+    list[1].map()->erase(missing);
+    fs::create_directories(resources() + "/plists");
+    ASSERT_TRUE(engine::plist::writeVector(list, resources() + "/plists/game_list.plist"));
+    restartProcess();
+    int ended = 0;
+    bridge::hostHooks().endMainLoop = [&] { ++ended; };
+    applicationStartHook();
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(applicationDelegate()->applicationDidFinishLaunching());
+    engine::setLogSink({});
+    run(3.0f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), nullptr);
+    ASSERT_EQ(lines.size(), 1u) << missing;
+    EXPECT_NE(lines[0].find("entry 1 (\"EEK1\")"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(std::string("\"") + missing + "\""), std::string::npos) << lines[0];
+    EXPECT_TRUE(VDataStore::instance()->gameList.empty());
+  }
 }

@@ -21,7 +21,7 @@ struct ZipEntry {
   bool link = false;
 };
 
-void buildZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
+void buildZip(const fs::path& path, const std::vector<ZipEntry>& entries, const char* comment = nullptr) {
   zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   ASSERT_NE(zf, nullptr);
   for (const auto& e : entries) {
@@ -38,7 +38,7 @@ void buildZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
     if (!e.data.empty()) zipWriteInFileInZip(zf, e.data.data(), static_cast<unsigned>(e.data.size()));
     zipCloseFileInZip(zf);
   }
-  zipClose(zf, nullptr);
+  zipClose(zf, comment);
 }
 
 std::vector<std::string> filesUnder(const fs::path& dir) {
@@ -178,14 +178,39 @@ TEST_F(ZipTest, ProgressRisesInWholeStepsAndAnEmptyDestinationMeansBesideTheArch
   EXPECT_EQ(listener->progress, (std::vector<float>{12, 25, 37, 50, 62, 75, 87}));
   EXPECT_TRUE(fs::exists(work() / "f7.txt"));
 
-  buildZip(archive("empty"), {});
-  EXPECT_TRUE(loader->zipload(archive("empty").string(), dest().string()));
-  bool called = false, result = false;
-  VCommonUtil::asyncUnzip(
-      archive("empty").string(), dest().string(), [&](bool ok) { called = true, result = ok; }, true);
+  // An archive of no entries unpacks with true, with or without a comment.
+  for (const char* comment : {static_cast<const char*>(nullptr), "packed for nobody"}) {
+    buildZip(archive("empty"), {}, comment);
+    EXPECT_TRUE(loader->zipload(archive("empty").string(), dest().string())) << comment;
+    bool called = false, result = false;
+    VCommonUtil::asyncUnzip(
+        archive("empty").string(), dest().string(), [&](bool ok) { called = true, result = ok; }, true);
+    engine::TaskPool::instance().waitIdle();
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(result) << comment;
+  }
+}
+
+TEST_F(ZipTest, AnArchiveNamedWithoutADirectoryUnpacksBesideItself) {
+  fs::create_directories(work());
+  buildZip(archive("bare"), {{"bare_sync.txt", "s"}});
+  buildZip(archive("bare_async"), {{"bare_async.txt", "a"}});
+  fs::path before = fs::current_path();
+  fs::current_path(work());
+  auto listener = engine::make<Listener>();
+  auto loader = VZipLoader::create(listener.get());
+  loader->setCompleteEventListener(&Listener::done);
+  loader->setErrorEventListener(&Listener::failed);
+  bool ok = loader->zipload("bare.zip", "");
+  loader->ziploadAsync("bare_async.zip", "");
   engine::TaskPool::instance().waitIdle();
-  EXPECT_TRUE(called);
-  EXPECT_TRUE(result);
+  fs::current_path(before);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"complete", "complete"}));
+  EXPECT_TRUE(fs::exists(work() / "bare_sync.txt"));
+  EXPECT_TRUE(fs::exists(work() / "bare_async.txt"));
+  EXPECT_FALSE(fs::exists("/bare_sync.txt"));
+  EXPECT_FALSE(fs::exists("/bare_async.txt"));
 }
 
 TEST_F(ZipTest, WithoutTheAllowListEveryFileIsWrittenAndAFailedWriteIsReported) {

@@ -42,25 +42,34 @@ TEST_F(Cloud, ReadResultArrivesAfterATenthOfASecond) {
   EXPECT_EQ(got[0].second, (engine::ValueMap{{"score", Value(12)}}));
 }
 
-TEST_F(Cloud, EachRequestGetsItsOwnResultInOrder) {
+TEST_F(Cloud, ANewRequestReplacesTheWaitingOne) {
   std::vector<std::string> got;
   auto* db = VFIRDatabaseManager::instance();
   db->getData("a", [&](int s, auto) { got.push_back("first:" + std::to_string(s)); });
   db->getData("b", [&](int s, auto) { got.push_back("second:" + std::to_string(s)); });
   bridge::entry::getDataDidFinish(1, "");
-  bridge::entry::getDataDidFinish(2, "");
-  bridge::entry::getDataDidFinish(3, "");  // nobody waits: dropped
+  bridge::entry::getDataDidFinish(2, "");  // nobody waits any more: dropped
   step(0.1);
-  EXPECT_EQ(got, (std::vector<std::string>{"first:1", "second:2"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"second:1"}));
 }
 
-TEST_F(Cloud, RequestThatNeverReachedJavaDoesNotWait) {
-  int calls = 0;
-  VFIRDatabaseManager::instance()->deleteData("x", [&](int) { ++calls; });  // no Java method
-  EXPECT_EQ(VFIRUtilCallbackManager::instance()->waiting("deleteDataDidFinish"), 0u);
-  bridge::entry::deleteDataDidFinish(0);
+TEST_F(Cloud, ALostDeliveryLeavesNoRequesterInTheWay) {
+  // The in-game back key's "yes" clears every schedule, and with it a result waiting its 0.1 s.
+  std::vector<std::string> got;
+  auto* db = VFIRDatabaseManager::instance();
+  db->getData("a", [&](int s, auto) { got.push_back("old:" + std::to_string(s)); });
+  bridge::entry::getDataDidFinish(1, "");
+  step(0.05);
+  engine::Director::instance().scheduler().unscheduleAll();
   step(0.1);
-  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(got.empty());
+  // The next requester gets the next result, and every one after that its own.
+  for (int status : {2, 3}) {
+    db->getData("b", [&](int s, auto) { got.push_back("new:" + std::to_string(s)); });
+    bridge::entry::getDataDidFinish(status, "");
+    step(0.1);
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"new:2", "new:3"}));
 }
 
 TEST_F(Cloud, StoresShareSlotsAndDeliveryOutlivesTheScene) {

@@ -44,7 +44,7 @@ TEST_F(Registry, SlotsAppearOnExecuteButNotOnRemove) {
   EXPECT_FALSE(r->hasSlot("unused"));
 }
 
-TEST_F(Registry, AddReplacesUncalledWhileQueueKeepsOrder) {
+TEST_F(Registry, AddReplacesTheWaitingFunctionUncalled) {
   Probe first, second;
   r->addFunc("s", first.func());
   r->addFunc("s", second.func());
@@ -52,15 +52,6 @@ TEST_F(Registry, AddReplacesUncalledWhileQueueKeepsOrder) {
   r->executeFunc("s", {});
   EXPECT_EQ(first.calls, 0);
   EXPECT_EQ(second.calls, 1);
-
-  std::string a, b;
-  Probe pa, pb;
-  r->queueFunc("q", pa.func(&a));
-  r->queueFunc("q", pb.func(&b));
-  r->executeFunc("q", {{"k", "1"}});
-  r->executeFunc("q", {{"k", "2"}});
-  EXPECT_EQ(a, "1");
-  EXPECT_EQ(b, "2");
 }
 
 TEST_F(Registry, FunctionMayRegisterAgainUnderItsOwnName) {

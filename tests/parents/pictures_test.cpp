@@ -82,12 +82,60 @@ TEST_P(PicturesTest, EveryPageFindsItsPictures) {
   shoot(ECMNewsLayer::create(nullptr, {}, nullptr, {}, nullptr), "news_page");
 }
 
+TEST_P(PicturesTest, BothLocksCutTheirSheetsInsideAndEveryKeyIsOnScreenAndAnswers) {
+  ASSERT_TRUE(std::filesystem::exists(LUMEKO_RESOURCES)) << "build the content first";
+  for (const auto* style : {&VNumberLockBase::smallStyle(), &VNumberLockBase::largeStyle()}) {
+    auto sheet = Director::instance().textureCache().addImage(style->sheet);
+    ASSERT_TRUE(sheet) << style->sheet;
+    Size size = sheet->contentSize();
+    std::vector<Rect> cells = {style->panel, style->close, style->closePressed};
+    for (const auto& c : style->cells)
+      cells.insert(cells.end(), {c.keyRect, c.keyPressedRect, c.enteredRect, c.targetRect});
+    for (const Rect& r : cells)
+      EXPECT_TRUE(r.origin.x >= 0 && r.origin.y >= 0 && r.origin.x + r.size.width <= size.width &&
+                  r.origin.y + r.size.height <= size.height)
+          << style->sheet << " (" << size.width << "x" << size.height << " points) cell at " << r.origin.x
+          << "," << r.origin.y;
+  }
+
+  Vec2 o = Director::instance().getVisibleOrigin();
+  auto onScreen = [&](Node* n) {
+    Size s = n->getContentSize();
+    Vec2 a = n->convertToWorldSpace({0, 0}), b = n->convertToWorldSpace({s.width, s.height});
+    return a.x >= o.x - 0.5f && a.y >= o.y - 0.5f && b.x <= o.x + vs.width + 0.5f &&
+           b.y <= o.y + vs.height + 0.5f;
+  };
+  int closed = 0;
+  auto whenClosed = [&](Node*, void*) { ++closed; };
+  std::vector<Ptr<VNumberLockBase>> locks = {
+      VNumberLock3GeneLayer::create(nullptr, LockListener{}, nullptr, whenClosed, nullptr),
+      VNumberLockLayer::create(nullptr, LockListener{}, nullptr, whenClosed, nullptr)};
+  ASSERT_EQ(static_cast<VNumberLockLayer*>(locks[1].get())->getSheetPath(), "images/v_no_lock_4th.png");
+  for (auto& lock : locks) {
+    scene->removeAllChildren();
+    scene->addChild(lock, 10000);
+    play(0.7f);
+    EXPECT_TRUE(onScreen(lock->panel())) << lock->style().sheet;
+    for (int d = 0; d < 10; ++d) {
+      MenuItem* key = lock->keyFor(d);
+      EXPECT_TRUE(onScreen(key)) << lock->style().sheet << " key " << d;
+      tapOn(key);
+      EXPECT_EQ(lock->enteredCount(), 1) << lock->style().sheet << " key " << d;
+      lock->changeNumber();
+    }
+    EXPECT_TRUE(onScreen(lock->closeButton())) << lock->style().sheet;
+    int before = closed;
+    tapOn(lock->closeButton());
+    EXPECT_EQ(closed, before + 1) << lock->style().sheet;
+  }
+}
+
 // Under the address sanitizer SDL's software triangle filler reads past its surface at the tablet
 // frame, inside SDL; the phone frame is drawn there, both frames in the plain build.
 #if defined(__SANITIZE_ADDRESS__)
 #define LUMEKO_FRAMES ::testing::Values(Frame{720, 1280})
 #else
-#define LUMEKO_FRAMES ::testing::Values(Frame{720, 1280}, Frame{1536, 2048})
+#define LUMEKO_FRAMES ::testing::Values(Frame{720, 1280}, Frame{1080, 2400}, Frame{1536, 2048})
 #endif
 INSTANTIATE_TEST_SUITE_P(Frames, PicturesTest, LUMEKO_FRAMES, [](const auto& info) {
   return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);

@@ -1,6 +1,7 @@
 // A small child at the screen: taps, double taps, drags, two fingers at once, touches the system takes
 // back, the back key, and the app sent to the background and back, at any moment of any transition.
 // Seeded, so a failure replays. The app must neither crash nor leak (the sanitizer build checks).
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -9,6 +10,8 @@
 #include "game_list.hpp"
 #include "play.hpp"
 #include "shell/base_submenu.hpp"
+#include "shell/tolv_menu.hpp"
+#include "shell/util.hpp"
 
 namespace {
 
@@ -105,3 +108,57 @@ TEST(SmallChild, TheContentThatStartsIsTheOneDownloaded) {
 }
 
 }  // namespace
+
+// Found by the child on the monthly menu: a flick that began on an icon never paged, and one that
+// ended on another icon started that content and stamped it. A touch that has gone a flick's way is a
+// flick: it pages and starts nothing; a touch that stays put is a press.
+TEST(SmallChild, AFlickOverTheMonthlyIconsPagesAndStartsNothing) {
+  Child child;
+  child.intoMenu();
+  ASSERT_TRUE(child.harness().hooks().openScene(8));
+  ASSERT_TRUE(child.waitFor("ECMTolvMenuLayer"));
+  child.wait(1.5);
+  auto* menu = child.running<ECMTolvMenuLayer>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->monthIndex(), 0);
+  const float w = float(child.harness().options().frameWidth);
+  // The top row of the month on screen: the two icons highest up that stand wholly in the middle.
+  std::vector<engine::Vec2> top;
+  float topY = 1e9f;
+  for (auto& s : child.state()["sprites"]) {
+    std::string file = s["file"];
+    if (file.find("ecm_appicon_") == std::string::npos || file.find("_on.png") != std::string::npos) continue;
+    float x = s["rect"][0], y = s["rect"][1], sw = s["rect"][2], sh = s["rect"][3];
+    if (x < 0 || x + sw > w) continue;
+    if (y < topY - 1) top.clear(), topY = y;
+    if (y <= topY + 1) top.push_back({x + sw / 2, y + sh / 2});
+  }
+  ASSERT_EQ(top.size(), 2u);
+  std::sort(top.begin(), top.end(), [](auto a, auto b) { return a.x < b.x; });
+  auto badges = [] {
+    int n = 0;
+    for (int month : ECMUtil::getTolvBacknumberYYYYMMList())
+      for (int slot = 0; slot < 6; ++slot) n += ECMUtil::isExistTolvBadge(month, slot);
+    return n;
+  };
+
+  // From the right icon onto the left one: the older month comes in, nothing starts.
+  child.harness().drag({top[1], {(top[0].x + top[1].x) / 2, top[1].y}, top[0]});
+  child.wait(1);
+  EXPECT_EQ(menu->monthIndex(), 1);
+  EXPECT_FALSE(menu->isButtonBusy);
+  // From the left icon onto the right one: the newer month again, and still nothing starts.
+  child.harness().drag({top[0], {(top[0].x + top[1].x) / 2, top[0].y}, top[1]});
+  child.wait(1);
+  EXPECT_EQ(menu->monthIndex(), 0);
+  EXPECT_FALSE(menu->isButtonBusy);
+  EXPECT_EQ(badges(), 0);
+  EXPECT_EQ(child.screen(), "ECMTolvMenuLayer");
+
+  // A finger that wobbles a little on an icon presses it.
+  child.harness().drag({top[0], {top[0].x + 6, top[0].y + 4}, {top[0].x + 4, top[0].y + 2}});
+  child.wait(1);
+  EXPECT_TRUE(menu->isButtonBusy);
+  EXPECT_TRUE(ECMUtil::isExistTolvBadge(201807, 0));
+  EXPECT_EQ(badges(), 1);
+}

@@ -65,7 +65,8 @@ void VPValuePlistLoader::startelement(engine::Node*, VXMLEvent* event) {
     return;
   }
   if (name == "dict") {
-    if (rootKind_ == kRootDictionary && rootMap_.empty() && openStates_.empty()) currentMap_ = &rootMap_;
+    // A container at the document's top is the root one, on every load: a second file adds to the first.
+    if (rootKind_ == kRootDictionary && openStates_.empty()) currentMap_ = &rootMap_;
     parseState_ = kDict;
     if (!openStates_.empty()) {
       if (openStates_.top() == kDict) {
@@ -80,7 +81,7 @@ void VPValuePlistLoader::startelement(engine::Node*, VXMLEvent* event) {
     openMaps_.push(currentMap_);
   } else if (name == "array") {
     parseState_ = kArray;
-    if (rootKind_ == kRootArray && rootVector_.empty() && openStates_.empty()) currentVector_ = &rootVector_;
+    if (rootKind_ == kRootArray && openStates_.empty()) currentVector_ = &rootVector_;
     if (!openStates_.empty()) {
       if (openStates_.top() == kDict) {
         currentVector_ = currentMap_

@@ -34,18 +34,18 @@ VPValue::VPValue(double v) : type_(kDouble) {
 VPValue::VPValue(bool v) : type_(kBoolean) {
   number_.b = v;
 }
-VPValue::VPValue(const char* v) : string_(v ? v : ""), type_(kString) {}
-VPValue::VPValue(std::string v) : string_(std::move(v)), type_(kString) {}
-VPValue::VPValue(const VPValueVector& v) : vector_(std::make_unique<VPValueVector>(v)), type_(kVector) {}
-VPValue::VPValue(const VPValueMap& v) : map_(std::make_unique<VPValueMap>(v)), type_(kMap) {}
+VPValue::VPValue(const char* v) : stringValue_(v ? v : ""), type_(kString) {}
+VPValue::VPValue(std::string v) : stringValue_(std::move(v)), type_(kString) {}
+VPValue::VPValue(const VPValueVector& v) : vectorValue_(std::make_unique<VPValueVector>(v)), type_(kVector) {}
+VPValue::VPValue(const VPValueMap& v) : mapValue_(std::make_unique<VPValueMap>(v)), type_(kMap) {}
 VPValue::VPValue(const VPValueMapIntKey& v)
-    : intKeyMap_(std::make_unique<VPValueMapIntKey>(v)), type_(kIntKeyMap) {}
+    : intKeyMapValue_(std::make_unique<VPValueMapIntKey>(v)), type_(kIntKeyMap) {}
 
 VPValue::VPValue(const VPValue& o)
-    : number_(o.number_), string_(o.type_ == kString ? o.string_ : ""), type_(o.type_) {
-  if (type_ == kVector) vector_ = std::make_unique<VPValueVector>(o.asVPValueVector());
-  if (type_ == kMap) map_ = std::make_unique<VPValueMap>(o.asVPValueMap());
-  if (type_ == kIntKeyMap) intKeyMap_ = std::make_unique<VPValueMapIntKey>(o.asIntKeyMap());
+    : number_(o.number_), stringValue_(o.type_ == kString ? o.stringValue_ : ""), type_(o.type_) {
+  if (type_ == kVector) vectorValue_ = std::make_unique<VPValueVector>(o.asVPValueVector());
+  if (type_ == kMap) mapValue_ = std::make_unique<VPValueMap>(o.asVPValueMap());
+  if (type_ == kIntKeyMap) intKeyMapValue_ = std::make_unique<VPValueMapIntKey>(o.asIntKeyMap());
 }
 
 VPValue::VPValue(VPValue&& o) noexcept {
@@ -56,10 +56,10 @@ VPValue::~VPValue() = default;
 
 void VPValue::swap(VPValue& o) noexcept {
   std::swap(number_, o.number_);
-  string_.swap(o.string_);
-  vector_.swap(o.vector_);
-  map_.swap(o.map_);
-  intKeyMap_.swap(o.intKeyMap_);
+  stringValue_.swap(o.stringValue_);
+  vectorValue_.swap(o.vectorValue_);
+  mapValue_.swap(o.mapValue_);
+  intKeyMapValue_.swap(o.intKeyMapValue_);
   std::swap(type_, o.type_);
 }
 
@@ -80,10 +80,10 @@ VPValue& VPValue::operator=(VPValue&& o) noexcept {
 void VPValue::clear() {
   type_ = kNone;
   number_.d = 0;
-  string_.clear();
-  vector_.reset();
-  map_.reset();
-  intKeyMap_.reset();
+  stringValue_.clear();
+  vectorValue_.reset();
+  mapValue_.reset();
+  intKeyMapValue_.reset();
 }
 
 int VPValue::asInt() const {
@@ -97,7 +97,7 @@ int VPValue::asInt() const {
     case kBoolean:
       return number_.b ? 1 : 0;
     case kString:
-      return leadingInt(string_);
+      return leadingInt(stringValue_);
     default:
       return 0;
   }
@@ -114,7 +114,7 @@ float VPValue::asFloat() const {
     case kBoolean:
       return number_.b ? 1.0f : 0.0f;
     case kString:
-      return static_cast<float>(leadingReal(string_));
+      return static_cast<float>(leadingReal(stringValue_));
     default:
       return 0;
   }
@@ -131,7 +131,7 @@ double VPValue::asDouble() const {
     case kBoolean:
       return number_.b ? 1.0 : 0.0;
     case kString:
-      return leadingReal(string_);
+      return leadingReal(stringValue_);
     default:
       return 0;
   }
@@ -148,8 +148,8 @@ bool VPValue::asBool() const {
     case kBoolean:
       return number_.b;
     case kString:
-      if (string_.size() == 5) return string_ != "false";
-      if (string_.size() == 1) return string_ != "0";
+      if (stringValue_.size() == 5) return stringValue_ != "false";
+      if (stringValue_.size() == 1) return stringValue_ != "0";
       return true;
     default:
       return true;
@@ -176,33 +176,33 @@ std::string VPValue::asString() const {
     case kBoolean:
       return number_.b ? "true" : "false";
     case kString:
-      return string_;
+      return stringValue_;
     default:
       return {};
   }
 }
 
 VPValueVector& VPValue::asVPValueVector() {
-  if (!vector_) vector_ = std::make_unique<VPValueVector>();
-  return *vector_;
+  if (!vectorValue_) vectorValue_ = std::make_unique<VPValueVector>();
+  return *vectorValue_;
 }
 VPValueMap& VPValue::asVPValueMap() {
-  if (!map_) map_ = std::make_unique<VPValueMap>();
-  return *map_;
+  if (!mapValue_) mapValue_ = std::make_unique<VPValueMap>();
+  return *mapValue_;
 }
 VPValueMapIntKey& VPValue::asIntKeyMap() {
-  if (!intKeyMap_) intKeyMap_ = std::make_unique<VPValueMapIntKey>();
-  return *intKeyMap_;
+  if (!intKeyMapValue_) intKeyMapValue_ = std::make_unique<VPValueMapIntKey>();
+  return *intKeyMapValue_;
 }
 const VPValueVector& VPValue::asVPValueVector() const {
   static const VPValueVector empty;
-  return vector_ ? *vector_ : empty;
+  return vectorValue_ ? *vectorValue_ : empty;
 }
 const VPValueMap& VPValue::asVPValueMap() const {
   static const VPValueMap empty;
-  return map_ ? *map_ : empty;
+  return mapValue_ ? *mapValue_ : empty;
 }
 const VPValueMapIntKey& VPValue::asIntKeyMap() const {
   static const VPValueMapIntKey empty;
-  return intKeyMap_ ? *intKeyMap_ : empty;
+  return intKeyMapValue_ ? *intKeyMapValue_ : empty;
 }

@@ -73,9 +73,9 @@ class VPValue {
     double d;
     bool b;
   } number_{.d = 0};
-  std::string string_;
-  std::unique_ptr<VPValueVector> vector_;
-  std::unique_ptr<VPValueMap> map_;
-  std::unique_ptr<VPValueMapIntKey> intKeyMap_;
+  std::string stringValue_;
+  std::unique_ptr<VPValueVector> vectorValue_;
+  std::unique_ptr<VPValueMap> mapValue_;
+  std::unique_ptr<VPValueMapIntKey> intKeyMapValue_;
   Type type_ = kNone;
 };

@@ -59,6 +59,15 @@ std::string archiveDirectory(const std::string& zipPath) {
   return dir;
 }
 
+std::string besideArchive(const std::string& zipPath) {
+  // A path without "/" names an archive of the working directory (or of the search paths, which the
+  // reader looks through too): never the file system's root, which an empty directory would give.
+  std::string resolved = engine::Files::instance().fullPathFor(zipPath);
+  const std::string& path = resolved.empty() ? zipPath : resolved;
+  if (path.find('/') == std::string::npos) return ".";
+  return archiveDirectory(path);
+}
+
 namespace {
 
 constexpr std::size_t kNameBuffer = 2048;
@@ -152,15 +161,25 @@ struct Unpacked {
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
 };
 
-// An archive of no entries is only its 22-byte end record; minizip declines to open one.
+// An archive of no entries is only its end record (22 bytes and the archive's comment, if any); minizip
+// declines to open one. The record is looked for where it must stand: its comment runs to the file's end.
 bool isEmptyArchive(const std::string& zipPath) {
-  constexpr std::size_t kEndRecord = 22;
+  constexpr std::size_t kEndRecord = 22, kLongestComment = 0xFFFF;
   auto bytes = engine::Files::instance().readBytes(zipPath);
-  if (!bytes || bytes->size() != kEndRecord) return false;
+  if (!bytes || bytes->size() < kEndRecord) return false;
   const auto& b = *bytes;
-  bool signature = b[0] == 'P' && b[1] == 'K' && b[2] == 5 && b[3] == 6;
-  bool noEntries = b[8] == 0 && b[9] == 0 && b[10] == 0 && b[11] == 0;
-  return signature && noEntries;
+  std::size_t last = b.size() - kEndRecord;
+  std::size_t first = last > kLongestComment ? last - kLongestComment : 0;
+  for (std::size_t at = last + 1; at-- > first;) {
+    const std::uint8_t* r = b.data() + at;
+    bool signature = r[0] == 'P' && r[1] == 'K' && r[2] == 5 && r[3] == 6;
+    std::size_t comment = r[20] | (r[21] << 8);
+    if (!signature || at + kEndRecord + comment != b.size()) continue;
+    bool noEntries = r[8] == 0 && r[9] == 0 && r[10] == 0 && r[11] == 0;
+    bool noDirectory = r[12] == 0 && r[13] == 0 && r[14] == 0 && r[15] == 0;
+    return noEntries && noDirectory;
+  }
+  return false;
 }
 
 bool readAll(const std::string& zipPath, const std::string& destination, bool useAllowList, Unpacked& out,
@@ -267,7 +286,7 @@ void VCommonUtil::asyncUnzip(std::string zipPath, std::string destination, std::
 
 void VZipLoader::ziploadAsync(const std::string& zipPath, const std::string& destination) {
   zipPath_ = zipPath;
-  destinationPath_ = destination.empty() ? app::zip::archiveDirectory(zipPath) : destination;
+  destinationPath_ = destination.empty() ? app::zip::besideArchive(zipPath) : destination;
   engine::Ptr<VZipLoader> self(this);  // held until the listener has run
   VCommonUtil::asyncUnzip(
       zipPath_, destinationPath_,
@@ -288,7 +307,7 @@ bool VZipLoader::zipload(const std::string& zipPath, const std::string& destinat
 }
 
 bool VZipLoader::innerzipload() {
-  if (destinationPath_.empty()) destinationPath_ = app::zip::archiveDirectory(zipPath_);
+  if (destinationPath_.empty()) destinationPath_ = app::zip::besideArchive(zipPath_);
   error_.clear();
   auto progress = [this](float percent) {
     if (callbackTarget_ && progressListener_) progressListener_(callbackTarget_, percent);

@@ -31,6 +31,8 @@ std::string unsafeReason(const Entry& entry);
 
 // The directory of an archive path: everything before its last "/" ("" when it has none).
 std::string archiveDirectory(const std::string& zipPath);
+// Where an archive unpacks when no destination is given: its own directory, "." for a bare file name.
+std::string besideArchive(const std::string& zipPath);
 
 // Unpacks `zipPath` into `destination` on the calling thread. `progress` hears whole percentages as they
 // rise (never 100). False, with `error` set, on any failure.

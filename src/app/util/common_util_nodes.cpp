@@ -102,8 +102,12 @@ engine::Color4B VCommonUtil::checkSpritePixcelColor(engine::Sprite* sprite, engi
   engine::Vec2 kept = sprite->getPosition();
   auto size = sprite->getContentSize();
   sprite->setPosition(size.width * 0.5f - point.x, size.height * 0.5f - point.y);
+  // The clear takes each component as a value from 0 to 1 and is handed the byte itself, so any
+  // component above 0 clears as full: the background under the sprite is that clamped colour.
+  auto full = [](std::uint8_t c) { return static_cast<std::uint8_t>(c == 0 ? 0 : 255); };
+  engine::Color4B background{full(clear.r), full(clear.g), full(clear.b), full(clear.a)};
   auto target = engine::RenderTexture::create(1, 1);
-  target->beginWithClear(clear);
+  target->beginWithClear(background);
   target->drawNode(sprite);
   target->end();
   sprite->setPosition(kept);
