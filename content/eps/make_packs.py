@@ -46,7 +46,7 @@ def windowed_door():
             {"kind": "rect", "colour": "wood_dark", "box": [ww, wy, 240 - ww, 320 - wy - 10]},
             {"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [ww, 300, 240 - ww, 20]},
             {"kind": "rect", "colour": "wood", "radius": 8, "box": [6, 6, 228, wy - 8]},
-            {"kind": "rect", "colour": "wood", "radius": 8, "box": [ww + 6, wy - 8, 240 - ww - 12, 320 - wy + 2]},
+            {"kind": "rect", "colour": "wood", "radius": 8, "box": [ww + 6, wy - 40, 240 - ww - 12, 320 - wy + 34]},
             {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [20, 24, 200, 120]},
             {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [ww + 14, 166, 240 - ww - 34, 124]},
             {"kind": "rect", "colour": "gold", "radius": 2, "box": [0, wy - 3, ww + 3, 5]},
@@ -306,23 +306,27 @@ def item_layers(item, feet):
 
 
 def staged(items, bg, seed, sun=True, lines=0):
-    """The layers of a scene and what must stand clear of the strip: (layers, faces, named), where faces
-    and named are lists of (label, box). Things listed before the cast stand behind it; those after, in
-    front; an item marked with a star is one the page's sentence names."""
+    """The layers of a scene and what must stand clear of the strip: (layers, faces, named, hidden), where
+    faces and named are lists of (label, box) and hidden lists (item, face) where an item drawn later
+    covers a face. Things listed before the cast stand behind it; those after, in front; an item marked
+    with a star is one the page's sentence names."""
     feet = STAGE_FEET[lines]
-    out, faces, named = [scenery(bg, seed, sun, feet)], [], []
+    out, faces, named, hidden = [scenery(bg, seed, sun, feet)], [], [], []
     for item in items:
         mark = item.startswith(NAMED)
         item = item.lstrip(NAMED)
         layers = item_layers(item, feet)
         out.extend(layers)
+        for layer in layers:  # what is drawn over a face, beyond a hat's brim or a wing's bandage, hides it
+            hidden.extend((item, who) for who, face in faces
+                          if _shared(layer["box"], face) > FACE_COVER * face[2] * face[3])
         if mark:  # of a table, what is named is its top
             named.extend((item, head_box(layer)) for layer in (layers[2:3] if item.startswith("table@") else layers))
         if layers[0]["kind"] == "figure":
             figure = layers[0]
             faces.append((item, face_box(figure["who"], figure["pose"], figure["box"], figure["flip"],
                                          figure.get("turn", 0))))
-    return out, faces, named
+    return out, faces, named, hidden
 
 
 def scene_layers(items, bg, seed, sun=True, lines=0):
@@ -340,10 +344,20 @@ def page_lines(page):
 
 
 def page_scene(story, code, n):
-    """Page n (1 to 8) of a story: (layers, faces, named) as staged for its strip."""
+    """Page n (1 to 8) of a story: (layers, faces, named, hidden) as staged for its strip."""
     page = story["pages"][n - 1]
     return staged(page.get("behind", []) + page.get("cast", []) + page.get("things", []), page.get("bg", story["bg"]),
                   code * 10 + n, page.get("sun", True), page_lines(page))
+
+
+FACE_COVER = 0.15  # the share of a face that something drawn over it may hide
+
+
+def _shared(a, b):
+    """The area that two boxes (x, y, w, h) share."""
+    w = min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])
+    h = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+    return max(0, w) * max(0, h)
 
 
 MIN_NAMED = 24  # what a sentence names is drawn at least this large (the root of its box's area, in points)
@@ -357,7 +371,7 @@ def clashes(story, code, n):
     """What keeps page n from being read with its strip on: faces or named things under the strip,
     outside the picture, too small, or named things over a face. Empty when the page reads."""
     page = story["pages"][n - 1]
-    _, faces, named = page_scene(story, code, n)
+    _, faces, named, hidden = page_scene(story, code, n)
     top, bottom = band(page_lines(page))
     strip = [0, top, PAGE[0], bottom - top]
     inside = lambda b: b[0] >= 0 and b[1] >= 0 and b[0] + b[2] <= PAGE[0] and b[1] + b[3] <= PAGE[1]
@@ -371,6 +385,7 @@ def clashes(story, code, n):
         if not label.startswith("line:") and math.sqrt(box[2] * box[3]) < MIN_NAMED:
             found.append(f"{label} is smaller than {MIN_NAMED} points")
         found.extend(f"{label} covers the face of {who}" for who, face in faces if _overlap(box, face))
+    found.extend(f"{item} hides the face of {who}" for item, who in hidden)
     return [f"{story['name']} page {n}: {what}" for what in found]
 
 
@@ -403,8 +418,10 @@ def story_pack(code, story):
                 sounds.append({"file": snd(n, part), "say": words.replace("\n", " "), "voice": "narrator"})
         else:
             sounds.append({"file": snd(n), "say": say.replace("\n", " "), "voice": "narrator"})
+    # The closing picture: the stamp is pressed on the card at its lower middle, seen through the shut door.
     pictures.append({"file": img(9), "size": PAGE, "draw": "compose", "layers": [
-        *scene_layers(["lumeko:happy@150", "tobi:happy@330<"], bg, code + 50),
+        *scene_layers(["lumeko:happy@120", "tobi:happy@390<"], bg, code + 50),
+        {"kind": "panel", "colour": "paper", "border": "wood", "box": [234, 230, 88, 88]},
         {"kind": "lettering", "text": "The End", "size": 44, "box": [80, 40, 320, 64]}]})
     pictures.append({"file": f"{folder}/images/eps_ouchi_bg_{name}.png", "size": [460, 250], "draw": "compose",
                      "layers": [

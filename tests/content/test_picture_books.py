@@ -40,7 +40,7 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
             self.assertEqual(len(story["pages"]), 8, story["name"])
             for n in range(1, 9):
                 faults += packs.clashes(story, code, n)
-                _, faces, named = packs.page_scene(story, code, n)
+                _, faces, _, _ = packs.page_scene(story, code, n)
                 # every friend on the page has a face that was checked
                 cast = story["pages"][n - 1].get("cast", [])
                 self.assertEqual(len(faces), len(cast), f"{story['name']} page {n}")
@@ -58,6 +58,8 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
         page["cast"] = ["tobi:point@110"]
         page["things"] = ["*fluent:dog@110,120,38"]
         self.assertTrue(any("covers the face" in fault for fault in packs.clashes(story, 18, 2)))
+        page["things"] = ["fluent:house@110,150,60"]  # drawn in front of Tobi
+        self.assertTrue(any("hides the face of tobi" in fault for fault in packs.clashes(story, 18, 2)))
         page["things"] = ["*fluent:dog@300,100,8"]
         self.assertTrue(any("smaller" in fault for fault in packs.clashes(story, 18, 2)))
 
