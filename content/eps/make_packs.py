@@ -112,12 +112,14 @@ def common_pack():
               shape="pill"),
     ]}
     # The overlay: a wooden table round the book, open where the page and the buttons lie.
-    overlay = {"file": "EPS/images/eps_play_bg.png", "size": [620, 420], "draw": "compose", "layers": [
-        {"kind": "rect", "colour": "#b9834f", "box": [0, 0, 620, 50]},
-        {"kind": "rect", "colour": "#b9834f", "box": [0, 370, 620, 50]},
-        {"kind": "rect", "colour": "#b9834f", "box": [0, 50, 70, 320]},
-        {"kind": "rect", "colour": "#b9834f", "box": [550, 50, 70, 320]},
-        *frame_ring(66, 46, 488, 328, 4, "wood_dark"),
+    # It covers the widest and the tallest visible area the reader is given (16:9 at 320 points high on
+    # a long phone, 480 by 360 on a 4:3 tablet) and no more, so that nothing spills into a letterbox bar.
+    overlay = {"file": "EPS/images/eps_play_bg.png", "size": [569, 360], "draw": "compose", "layers": [
+        {"kind": "rect", "colour": "#b9834f", "box": [0, 0, 569, 20]},
+        {"kind": "rect", "colour": "#b9834f", "box": [0, 340, 569, 20]},
+        {"kind": "rect", "colour": "#b9834f", "box": [0, 20, 44.5, 320]},
+        {"kind": "rect", "colour": "#b9834f", "box": [524.5, 20, 44.5, 320]},
+        *frame_ring(40.5, 16, 488, 328, 4, "wood_dark"),
     ]}
     config = {"file": "EPS/images/eps_frame_config.png", "size": [462, 260], "cells": [
         layers([0, 0, 260, 260], {"kind": "panel", "colour": "cream", "border": "wood"},
@@ -139,9 +141,10 @@ def common_pack():
              "state": "pressed" if pressed and lit == "ON" else "normal", "box": [102, 0, 100, 32]}))
     dialog = {"file": "EPS/images/eps_dialog_back.png", "size": [424, 304], "cells": [
         # The yes button covers the dialog from 55 points below its top: the question stands above it,
-        # left of the close button.
+        # left of the close button, and a shut book under the no button says what yes does.
         layers([0, 0, 260, 260], {"kind": "panel", "colour": "cream", "border": "wood"},
-               {"kind": "text", "text": "えほんを とじる？", "size": 20, "box": [20, 12, 196, 40]}),
+               {"kind": "text", "text": "えほんを とじる？", "size": 20, "box": [20, 12, 196, 40]},
+               {"kind": "thing", "ref": "fluent:closed-book", "box": [108, 208, 44, 44]}),
         *pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle"),
         *pair([260, 40, 164, 66], [260, 106, 164, 66], label="はい", hue="leaf", shape="pill", size=24),
         *pair([260, 172, 164, 66], [260, 238, 164, 66], label="いいえ", hue="sky", shape="pill", size=24),
