@@ -15,6 +15,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from cells import button, layers, pair  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                                "tools", "content"))
+from lumeko_content.draw.poses import face_box  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 PAGE = [480, 320]
@@ -30,11 +34,36 @@ def frame_ring(x, y, w, h, t, colour):
             ([x, y, w, t], [x, y + h - t, w, t], [x, y, t, h], [x + w - t, y, t, h])]
 
 
+# The ending's stamp lies under the right door, at its lower left; a shut right door leaves a window there,
+# framed in gold, so that the whole stamp shows. In the door's own points:
+STAMP_WINDOW = [0, 226, 92, 94]
+
+
+def windowed_door():
+    """The shut right door, built round the stamp's window."""
+    wx, wy, ww, wh = STAMP_WINDOW
+    return [{"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [0, 0, 240, wy + 10]},
+            {"kind": "rect", "colour": "wood_dark", "box": [ww, wy, 240 - ww, 320 - wy - 10]},
+            {"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [ww, 300, 240 - ww, 20]},
+            {"kind": "rect", "colour": "wood", "radius": 8, "box": [6, 6, 228, wy - 8]},
+            {"kind": "rect", "colour": "wood", "radius": 8, "box": [ww + 6, wy - 40, 240 - ww - 12, 320 - wy + 34]},
+            {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [20, 24, 200, 120]},
+            {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [ww + 14, 166, 240 - ww - 34, 124]},
+            {"kind": "rect", "colour": "gold", "radius": 2, "box": [0, wy - 3, ww + 3, 5]},
+            {"kind": "rect", "colour": "gold", "radius": 2, "box": [ww - 2, wy - 3, 5, 320 - wy + 3]},
+            {"kind": "dot", "colour": "gold", "box": [14, 150, 12, 12]}]
+
+
 def door(width, open_by, left, second=False):
     """One door picture 320 high: the panel shrinks towards its hinge as the door opens."""
     panel = max(0, width - open_by)
     if panel <= 0:
         return []
+    if not left and panel == 240:
+        shut = windowed_door()
+        if second:
+            shut.append({"kind": "thing", "ref": "fluent:sparkles", "box": [100, 130, 40, 40]})
+        return shut
     x = 0 if left else width - panel
     hinge = [{"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [x, 0, panel, 320]},
              {"kind": "rect", "colour": "wood", "radius": 8, "box": [x + 6, 6, panel - 12, 308]}]
@@ -83,12 +112,14 @@ def common_pack():
               shape="pill"),
     ]}
     # The overlay: a wooden table round the book, open where the page and the buttons lie.
-    overlay = {"file": "EPS/images/eps_play_bg.png", "size": [620, 420], "draw": "compose", "layers": [
-        {"kind": "rect", "colour": "#b9834f", "box": [0, 0, 620, 50]},
-        {"kind": "rect", "colour": "#b9834f", "box": [0, 370, 620, 50]},
-        {"kind": "rect", "colour": "#b9834f", "box": [0, 50, 70, 320]},
-        {"kind": "rect", "colour": "#b9834f", "box": [550, 50, 70, 320]},
-        *frame_ring(66, 46, 488, 328, 4, "wood_dark"),
+    # It covers the widest and the tallest visible area the reader is given (16:9 at 320 points high on
+    # a long phone, 480 by 360 on a 4:3 tablet) and no more, so that nothing spills into a letterbox bar.
+    overlay = {"file": "EPS/images/eps_play_bg.png", "size": [569, 360], "draw": "compose", "layers": [
+        {"kind": "rect", "colour": "#b9834f", "box": [0, 0, 569, 20]},
+        {"kind": "rect", "colour": "#b9834f", "box": [0, 340, 569, 20]},
+        {"kind": "rect", "colour": "#b9834f", "box": [0, 20, 44.5, 320]},
+        {"kind": "rect", "colour": "#b9834f", "box": [524.5, 20, 44.5, 320]},
+        *frame_ring(40.5, 16, 488, 328, 4, "wood_dark"),
     ]}
     config = {"file": "EPS/images/eps_frame_config.png", "size": [462, 260], "cells": [
         layers([0, 0, 260, 260], {"kind": "panel", "colour": "cream", "border": "wood"},
@@ -108,11 +139,12 @@ def common_pack():
              "state": "pressed" if pressed and lit == "OFF" else "normal", "box": [0, 0, 100, 32]},
             {"kind": "button", "hue": off_hue, "shape": "pill", "label": "OFF", "label_size": 15,
              "state": "pressed" if pressed and lit == "ON" else "normal", "box": [102, 0, 100, 32]}))
-    dialog = {"file": "EPS/images/eps_dialog.png", "size": [424, 304], "cells": [
+    dialog = {"file": "EPS/images/eps_dialog_back.png", "size": [424, 304], "cells": [
         # The yes button covers the dialog from 55 points below its top: the question stands above it,
-        # left of the close button.
+        # left of the close button, and a shut book under the no button says what yes does.
         layers([0, 0, 260, 260], {"kind": "panel", "colour": "cream", "border": "wood"},
-               {"kind": "text", "text": "えほんを とじる？", "size": 20, "box": [20, 12, 196, 40]}),
+               {"kind": "text", "text": "えほんを とじる？", "size": 20, "box": [20, 12, 196, 40]},
+               {"kind": "thing", "ref": "fluent:closed-book", "box": [108, 208, 44, 44]}),
         *pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle"),
         *pair([260, 40, 164, 66], [260, 106, 164, 66], label="はい", hue="leaf", shape="pill", size=24),
         *pair([260, 172, 164, 66], [260, 238, 164, 66], label="いいえ", hue="sky", shape="pill", size=24),
@@ -144,14 +176,29 @@ def common_pack():
     return {"kind": "pack", "code": "EPS", "pictures": pictures, "sheets": sheets, "sounds": sounds}
 
 
-FEET = 250  # where the cast stands: on the near ground, below the hills, under the sky's things
+# A page's picture lies under its subtitle strip, whose bottom edge is this many points above the page's
+# bottom; the strip covers a band that grows upward with its line count. The cast stands where its faces
+# stay clear of that band: the more lines, the higher the ground.
+PAGE_BOTTOM_TO_STRIP = 65
+STAGE_FEET = {0: 250, 1: 238, 2: 205}  # feet of the cast by the page's subtitle lines (0: no strip)
 FIGURE_FEET = 129  # a figure's feet lie this far below the top of its 120 × 135 box
+NAMED = "*"  # marks what a page's sentence names: it must stand clear of the strip
 
 
-def scenery(bg, seed, sun=True):
+def band(lines):
+    """The rows (top, bottom) of the page picture that the strip covers, or None without a strip."""
+    if not lines:
+        return None
+    bottom = PAGE[1] - PAGE_BOTTOM_TO_STRIP
+    return bottom - STRIP[lines], bottom
+
+
+def scenery(bg, seed, sun=True, feet=STAGE_FEET[0]):
+    """The backdrop, its ground or floor just under the cast's feet."""
     if bg == "room":
-        return {"kind": "room", "box": [0, 0, 480, 320]}
-    return {"kind": "backdrop", "season": bg, "seed": seed, "sun": sun, "box": [0, 0, 480, 320]}
+        return {"kind": "room", "box": [0, 0, 480, 320], "floor_at": (feet - 20) / PAGE[1]}
+    return {"kind": "backdrop", "season": bg, "seed": seed, "sun": sun, "box": [0, 0, 480, 320],
+            "horizon": (feet - 14) / PAGE[1] - 0.12}
 
 
 def _place(where):
@@ -162,11 +209,11 @@ def _place(where):
     return [float(v) for v in where.split(",")], mirror, float(hue or 0)
 
 
-def cast_layer(entry):
+def cast_layer(entry, feet=STAGE_FEET[0]):
     """who:pose@x[,feet[,turn]][<]: a figure standing at x with its feet at that height, turned so many degrees."""
     who_pose, where = entry.split("@")
     values, flip, _ = _place(where)
-    x, feet, turn = (values + [FEET, 0][len(values) - 1:])[:3]
+    x, feet, turn = (values + [feet, 0][len(values) - 1:])[:3]
     who, pose = who_pose.split(":")
     layer = {"kind": "figure", "who": who, "pose": pose, "flip": flip, "box": [x - 60, feet - FIGURE_FEET, 120, 135]}
     if turn:
@@ -190,7 +237,32 @@ def thing_layer(entry):
     return layer
 
 
-def shape_layers(entry):
+def plant_layer(entry):
+    """dandelion:flower|seeds@x,foot,size[,gone][<]: a dandelion standing at x, its head size points
+    across; gone takes that share of the seeds away on the side it faces. seed@x,y,size: one flying seed."""
+    kind, where = entry.split("@")
+    values, mirror, _ = _place(where)
+    if kind == "seed":
+        x, y, s = values
+        return {"kind": "dandelion_seed", "box": [x - s / 2, y - s / 2, s, s]}
+    x, foot, s = values[:3]
+    width = s / 0.6
+    layer = {"kind": "dandelion", "stage": kind.split(":")[1], "box": [x - width / 2, foot - width * 1.7, width,
+                                                                      width * 1.7]}
+    if len(values) > 3:
+        layer.update(gone=values[3], wind=-1 if mirror else 1)
+    return layer
+
+
+def head_box(layer):
+    """What a page names of a layer: a dandelion's head, any other layer's whole box."""
+    x, y, w, h = layer["box"]
+    if layer["kind"] == "dandelion":
+        return [x + w * 0.2, y, w * 0.6, w * 0.6 + 2]
+    return [x, y, w, h]
+
+
+def shape_layers(entry, feet=STAGE_FEET[0]):
     """Plain shapes where the sets have no such thing: rect:colour@x,y,w,h (from the top left),
     dot:colour@x,y,w[,h] (round its centre), line:colour@x1,y1,x2,y2[,width] (a string or a stick) and
     table@x,y,width, a wooden table whose top is at y and whose legs stand on the floor."""
@@ -198,7 +270,7 @@ def shape_layers(entry):
     values, _, _ = _place(where)
     if kind == "table":
         x, y, w = values
-        legs = FEET - y
+        legs = feet - y
         return [{"kind": "rect", "colour": "wood_dark", "radius": 2, "box": [x - w / 2 + 10, y, 10, legs]},
                 {"kind": "rect", "colour": "wood_dark", "radius": 2, "box": [x + w / 2 - 20, y, 10, legs]},
                 {"kind": "rect", "colour": "wood", "radius": 4, "box": [x - w / 2, y - 4, w, 12]},
@@ -216,23 +288,108 @@ def shape_layers(entry):
     return [{"kind": "rect", "colour": colour, "radius": 3, "box": [x, y, w, h]}]
 
 
-def scene_layers(items, bg, seed, sun=True):
-    """Things listed before the cast stand behind it; those after, in front."""
-    out = [scenery(bg, seed, sun)]
+def bubble_layer(entry):
+    """bubble:left|right@x,y,w,h=words: a speech bubble from the top left, its tail to the speaker's side."""
+    kind, where = entry.split("@", 1)
+    where, _, words = where.partition("=")
+    x, y, w, h = (float(v) for v in where.split(","))
+    return {"kind": "bubble", "tail": kind.split(":")[1], "text": words, "size": 13, "box": [x, y, w, h]}
+
+
+def item_layers(item, feet):
+    if item.startswith("bubble:"):
+        return [bubble_layer(item)]
+    if item.startswith(("fluent:", "noto:")):
+        return [thing_layer(item)]
+    if item.startswith(("rect:", "dot:", "line:", "table@")):
+        return shape_layers(item, feet)
+    if item.startswith(("dandelion:", "seed@")):
+        return [plant_layer(item)]
+    return [cast_layer(item, feet)]
+
+
+def staged(items, bg, seed, sun=True, lines=0):
+    """The layers of a scene and what must stand clear of the strip: (layers, faces, named, hidden), where
+    faces and named are lists of (label, box) and hidden lists (item, face) where an item drawn later
+    covers a face. Things listed before the cast stand behind it; those after, in front; an item marked
+    with a star is one the page's sentence names."""
+    feet = STAGE_FEET[lines]
+    out, faces, named, hidden = [scenery(bg, seed, sun, feet)], [], [], []
     for item in items:
-        if item.startswith(("fluent:", "noto:")):
-            out.append(thing_layer(item))
-        elif item.startswith(("rect:", "dot:", "line:", "table@")):
-            out.extend(shape_layers(item))
-        else:
-            out.append(cast_layer(item))
-    return out
+        mark = item.startswith(NAMED)
+        item = item.lstrip(NAMED)
+        layers = item_layers(item, feet)
+        out.extend(layers)
+        for layer in layers:  # what is drawn over a face, beyond a hat's brim or a wing's bandage, hides it
+            hidden.extend((item, who) for who, face in faces
+                          if _shared(layer["box"], face) > FACE_COVER * face[2] * face[3])
+        if mark:  # of a table, what is named is its top
+            named.extend((item, head_box(layer)) for layer in (layers[2:3] if item.startswith("table@") else layers))
+        if layers[0]["kind"] == "figure":
+            figure = layers[0]
+            faces.append((item, face_box(figure["who"], figure["pose"], figure["box"], figure["flip"],
+                                         figure.get("turn", 0))))
+    return out, faces, named, hidden
+
+
+def scene_layers(items, bg, seed, sun=True, lines=0):
+    return staged(items, bg, seed, sun, lines)[0]
 
 
 def subtitle(page):
     say = page["say"]
     # A page told in two parts shows each part on its own line.
     return "\n".join(say) if isinstance(say, list) else say
+
+
+def page_lines(page):
+    return 2 if "\n" in subtitle(page) else 1
+
+
+def page_scene(story, code, n):
+    """Page n (1 to 8) of a story: (layers, faces, named, hidden) as staged for its strip."""
+    page = story["pages"][n - 1]
+    return staged(page.get("behind", []) + page.get("cast", []) + page.get("things", []), page.get("bg", story["bg"]),
+                  code * 10 + n, page.get("sun", True), page_lines(page))
+
+
+FACE_COVER = 0.15  # the share of a face that something drawn over it may hide
+
+
+def _shared(a, b):
+    """The area that two boxes (x, y, w, h) share."""
+    w = min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])
+    h = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+    return max(0, w) * max(0, h)
+
+
+MIN_NAMED = 24  # what a sentence names is drawn at least this large (the root of its box's area, in points)
+
+
+def _overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def clashes(story, code, n):
+    """What keeps page n from being read with its strip on: faces or named things under the strip,
+    outside the picture, too small, or named things over a face. Empty when the page reads."""
+    page = story["pages"][n - 1]
+    _, faces, named, hidden = page_scene(story, code, n)
+    top, bottom = band(page_lines(page))
+    strip = [0, top, PAGE[0], bottom - top]
+    inside = lambda b: b[0] >= 0 and b[1] >= 0 and b[0] + b[2] <= PAGE[0] and b[1] + b[3] <= PAGE[1]
+    found = []
+    for label, box in faces:
+        if _overlap(box, strip) or not inside(box):
+            found.append(f"the face of {label} is not clear of the strip's rows {top}-{bottom}")
+    for label, box in named:
+        if _overlap(box, strip) or box[1] < 0:
+            found.append(f"{label} is not clear of the strip's rows {top}-{bottom}")
+        if not label.startswith("line:") and math.sqrt(box[2] * box[3]) < MIN_NAMED:
+            found.append(f"{label} is smaller than {MIN_NAMED} points")
+        found.extend(f"{label} covers the face of {who}" for who, face in faces if _overlap(box, face))
+    found.extend(f"{item} hides the face of {who}" for item, who in hidden)
+    return [f"{story['name']} page {n}: {what}" for what in found]
 
 
 def story_pack(code, story):
@@ -249,22 +406,25 @@ def story_pack(code, story):
     sounds = [{"file": snd(0), "say": story["title"].replace("!", "."), "voice": "narrator"}]
     for n, page in enumerate(story["pages"], start=1):
         text = subtitle(page)
-        lines = 2 if "\n" in text else 1
+        lines = page_lines(page)
         strip_h = STRIP[lines]
-        pictures.append({"file": img(n), "size": [480, STRIP_TOP + strip_h], "draw": "compose", "layers": [
-            *scene_layers(page.get("behind", []) + page.get("cast", []) + page.get("things", []), page.get("bg", bg),
-                          code * 10 + n, page.get("sun", True)),
+        size = [480, STRIP_TOP + strip_h]
+        pictures.append({"file": img(n), "size": size, "draw": "compose", "layers": [
+            *page_scene(story, code, n)[0],
             {"kind": "rect", "colour": "paper", "radius": 8, "box": [0, STRIP_TOP, 480, strip_h]},
             {"kind": "text", "text": text, "size": 19, "colour": "ink", "box": [12, STRIP_TOP + 2, 456, strip_h - 4]},
-        ]})
+        ], "contact": {"size": size, "crop": [0, 0, *PAGE],
+                       "over": [[[0, STRIP_TOP, 480, strip_h], [0, band(lines)[0]]]]}})
         say = page["say"]
         if isinstance(say, list):
             for part, words in enumerate(say, start=1):
                 sounds.append({"file": snd(n, part), "say": words.replace("\n", " "), "voice": "narrator"})
         else:
             sounds.append({"file": snd(n), "say": say.replace("\n", " "), "voice": "narrator"})
+    # The closing picture: the stamp is pressed on the card at its lower middle, seen through the shut door.
     pictures.append({"file": img(9), "size": PAGE, "draw": "compose", "layers": [
-        *scene_layers(["lumeko:happy@150", "tobi:happy@330<"], bg, code + 50),
+        *scene_layers(["lumeko:happy@120", "tobi:happy@390<"], bg, code + 50),
+        {"kind": "panel", "colour": "paper", "border": "wood", "box": [234, 230, 88, 88]},
         {"kind": "lettering", "text": "The End", "size": 44, "box": [80, 40, 320, 64]}]})
     pictures.append({"file": f"{folder}/images/eps_ouchi_bg_{name}.png", "size": [460, 250], "draw": "compose",
                      "layers": [
@@ -277,9 +437,16 @@ def story_pack(code, story):
     return {"kind": "pack", "code": folder, "pictures": pictures, "sounds": sounds}
 
 
-def main():
+def load_stories():
     with open(os.path.join(HERE, "stories.json"), encoding="utf-8") as f:
-        stories = json.load(f)["stories"]
+        return json.load(f)["stories"]
+
+
+def main():
+    stories = load_stories()
+    faults = [fault for code, story in enumerate(stories) for n in range(1, 9) for fault in clashes(story, code, n)]
+    if faults:
+        sys.exit("\n".join(faults))
     packs = {"EPS": common_pack()}
     for code, story in enumerate(stories):
         packs[f"EPS{code}"] = story_pack(code, story)

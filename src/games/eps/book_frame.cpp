@@ -62,17 +62,17 @@ bool EPSFrameLayer::init() {
     return s.get();
   };
   add(createSprite(overlay, Vec2{cx, cy}), 9, true);
-  finger_ = add(createSprite(sheet, Rect{806, 100, 67, 58}, {cx + 120, cy + 20}), 2, false);
-  if (finger_)
-    finger_->runAction(repeatForever(sequence(
+  swipeFinger_ = add(createSprite(sheet, Rect{806, 100, 67, 58}, {cx + 120, cy + 20}), 2, false);
+  if (swipeFinger_)
+    swipeFinger_->runAction(repeatForever(sequence(
         {moveBy(0.5f, {-50, 0}), fadeOut(0.1f), place({cx + 120, cy + 20}), delay(1.0f), fadeIn(0.1f)})));
   pageFrame_ = add(createSprite(sheet, Rect{0, 0, 480, 320}, {cx, cy}), 2, true);
   leftDoor_ = add(createSprite(EPSUtil::commonImage(kLeftDoor), kLeftClosed, {cx - 120, cy}), 6, true);
   rightDoor_ = add(createSprite(EPSUtil::commonImage(kRightDoor), kRightClosed, {cx + 120, cy}), 8, true);
-  banner_ = add(createSprite(sheet, Rect{481, 95, 296, 55}, {cx, cy - 128}), 4, true);
-  for (int i = 1; i <= EPSUtil::getMaxPageNo(code_); ++i)
+  titleBanner_ = add(createSprite(sheet, Rect{481, 95, 296, 55}, {cx, cy - 128}), 4, true);
+  for (int i = 1; i <= EPSUtil::getMaxPageNo(storyCode_); ++i)
     add(createSprite(sheet, Rect{698, 150, 18, 18}, _getPagerPos(i)), 3, true);
-  dot_ = add(createSprite(sheet, Rect{680, 150, 18, 18}, {0, 0}), 3, false);
+  currentPageDot_ = add(createSprite(sheet, Rect{680, 150, 18, 18}, {0, 0}), 3, false);
   stamp_ = add(createSprite(sheet, kStampUp, {cx + 37, cy - 114}), 7, false);
 
   auto button = [&](Rect normal, Rect pressed, Vec2 at, void (EPSFrameLayer::*handler)(engine::Ref*)) {
@@ -85,7 +85,8 @@ bool EPSFrameLayer::init() {
       button({806, 50, 50, 50}, {856, 50, 50, 50}, {cx + 210, cy - 130}, &EPSFrameLayer::_btnConfigCallback);
   auto parents = button({481, 65, 148, 30}, {629, 65, 148, 30}, {cx - 140, cy + 128},
                         &EPSFrameLayer::_btnForParentCallback);
-  start_ = start.get(), home_ = home.get(), settings_ = settings.get(), forParents_ = parents.get();
+  startItem_ = start.get(), homeItem_ = home.get(), settingsItem_ = settings.get(),
+  forParentsItem_ = parents.get();
   auto titleMenu = kit::menuOf({start, home, settings, parents});
   titleMenu->setPosition(0, 0);
   titleMenu->setVisible(false);
@@ -96,7 +97,7 @@ bool EPSFrameLayer::init() {
       button({481, 150, 50, 50}, {531, 150, 50, 50}, {cx - 210, cy - 130}, &EPSFrameLayer::_btnPauseCallback);
   auto replay = button({580, 150, 50, 50}, {630, 150, 50, 50}, {cx + 210, cy - 130},
                        &EPSFrameLayer::_btnPlayVoiceCallback);
-  pause_ = pause.get(), replay_ = replay.get();
+  pauseItem_ = pause.get(), replayItem_ = replay.get();
   auto playMenu = kit::menuOf({pause, replay});
   playMenu->setPosition(0, 0);
   playMenu->setVisible(false);
@@ -107,7 +108,7 @@ bool EPSFrameLayer::init() {
       button({502, 321, 163, 65}, {502, 386, 163, 65}, {cx, cy}, &EPSFrameLayer::_btnGoTitleFromEndCallback);
   auto endHome =
       button({806, 0, 50, 50}, {856, 0, 50, 50}, {cx - 210, cy - 130}, &EPSFrameLayer::_btnHomeCallback);
-  backToTitle_ = backToTitle.get(), endHome_ = endHome.get();
+  backToTitleItem_ = backToTitle.get(), endHomeItem_ = endHome.get();
   auto endMenu = kit::menuOf({backToTitle, endHome});
   endMenu->setPosition(0, 0);
   endMenu->setVisible(false);
@@ -120,19 +121,19 @@ bool EPSFrameLayer::init() {
 }
 
 void EPSFrameLayer::initWith(EPSMainLayer* story) {
-  story_ = story;
-  code_ = story->getStoryCode();
+  storyLayer_ = story;
+  storyCode_ = story->getStoryCode();
 }
 
 Vec2 EPSFrameLayer::_getPagerPos(int page) const {
-  return Vec2{cx_, cy_} + eps::pagerOffset(page, EPSUtil::getMaxPageNo(code_));
+  return Vec2{cx_, cy_} + eps::pagerOffset(page, EPSUtil::getMaxPageNo(storyCode_));
 }
 
 // --- the opening
 
 void EPSFrameLayer::onEnterTransitionDidFinish() {
   EPSBaseLayer::onEnterTransitionDidFinish();
-  if (story_->getIsSkipOpening()) return _onEnterWithoutAnimation();
+  if (storyLayer_->getIsSkipOpening()) return _onEnterWithoutAnimation();
   after(kOpeningWait, [this] { _onEnterLater(); });
 }
 
@@ -141,9 +142,9 @@ void EPSFrameLayer::onExit() {
 }
 
 void EPSFrameLayer::_onEnterLater() {
-  if (banner_) {
-    banner_->setPosition(cx_, cy_ - 128);
-    banner_->setVisible(true);
+  if (titleBanner_) {
+    titleBanner_->setPosition(cx_, cy_ - 128);
+    titleBanner_->setVisible(true);
   }
   if (rightDoor_) {
     Texture* t = rightDoor_->getTexture();
@@ -161,7 +162,7 @@ void EPSFrameLayer::_onEnterLater() {
   }
   eps::playCommon(eps::kDoorsRattle);
   // The rest of the opening is one chain on the frame, each wait counted from the step before it.
-  float titleSound = EPSUtil::getStoryNameSoundTime(code_);
+  float titleSound = EPSUtil::getStoryNameSoundTime(storyCode_);
   runAction(sequence({delay(kToDoorsOpen), callFunc([this] { _onEnterLater2(); }), delay(kToJingle),
                       callFunc([this] { _onEnterLater3(); }), delay(kToTitleNarration),
                       callFunc([this] { _onEnterLater4(); }), delay(titleSound),
@@ -177,21 +178,21 @@ void EPSFrameLayer::_onEnterLater3() {
 }
 // The title page's narration, whatever the narration switch says.
 void EPSFrameLayer::_onEnterLater4() {
-  story_->playVoice();
+  storyLayer_->playVoice();
 }
 void EPSFrameLayer::_onEnterLater5() {
   eps::playCommon(eps::kTitleChime);
 }
 
 void EPSFrameLayer::_showTitleButtons() {
-  if (banner_) {
-    banner_->setPosition(cx_, cy_ - 128);
-    banner_->setVisible(true);
+  if (titleBanner_) {
+    titleBanner_->setPosition(cx_, cy_ - 128);
+    titleBanner_->setVisible(true);
   }
-  if (start_) start_->setVisible(true);
-  if (home_) home_->setPosition(cx_ - 210, cy_ - 130);
-  if (settings_) settings_->setPosition(cx_ + 210, cy_ - 130);
-  if (forParents_) forParents_->setVisible(true);
+  if (startItem_) startItem_->setVisible(true);
+  if (homeItem_) homeItem_->setPosition(cx_ - 210, cy_ - 130);
+  if (settingsItem_) settingsItem_->setPosition(cx_ + 210, cy_ - 130);
+  if (forParentsItem_) forParentsItem_->setVisible(true);
   titleMenu_->setVisible(true);
 }
 
@@ -226,17 +227,17 @@ void EPSFrameLayer::_btnStartCallback(engine::Ref*) {
 
 void EPSFrameLayer::_btnStartCallbackLater() {
   playMenu_->setVisible(true);
-  if (start_) start_->setVisible(false);
-  if (home_) home_->runAction(ease::exponentialIn(moveTo(kSlideAway, {cx_ - 210, -30})));
-  if (settings_) settings_->runAction(ease::exponentialIn(moveTo(kSlideAway, {cx_ + 210, -30})));
-  if (banner_) banner_->runAction(ease::exponentialIn(moveTo(kSlideAway, {cx_, -30})));
-  if (forParents_) forParents_->setVisible(false);
-  story_->startStory();
+  if (startItem_) startItem_->setVisible(false);
+  if (homeItem_) homeItem_->runAction(ease::exponentialIn(moveTo(kSlideAway, {cx_ - 210, -30})));
+  if (settingsItem_) settingsItem_->runAction(ease::exponentialIn(moveTo(kSlideAway, {cx_ + 210, -30})));
+  if (titleBanner_) titleBanner_->runAction(ease::exponentialIn(moveTo(kSlideAway, {cx_, -30})));
+  if (forParentsItem_) forParentsItem_->setVisible(false);
+  storyLayer_->startStory();
 }
 
 void EPSFrameLayer::_btnStartCallbackLater2() {
   titleMenu_->setVisible(false);
-  if (banner_) banner_->setVisible(false);
+  if (titleBanner_) titleBanner_->setVisible(false);
   isButtonBusy = false;
 }
 
@@ -247,7 +248,7 @@ void EPSFrameLayer::_btnHomeCallback(engine::Ref*) {
 }
 
 void EPSFrameLayer::_btnHomeCallbackLater() {
-  story_->goHome();
+  storyLayer_->goHome();
 }
 
 void EPSFrameLayer::_btnConfigCallback(engine::Ref*) {
@@ -262,25 +263,25 @@ void EPSFrameLayer::_btnConfigCallback(engine::Ref*) {
 void EPSFrameLayer::_btnForParentCallback(engine::Ref*) {
   if (!beginPress()) return;
   eps::playCommon(eps::kButtonSound);
-  story_->moveToHelp();
+  storyLayer_->moveToHelp();
 }
 
 void EPSFrameLayer::_btnPauseCallback(engine::Ref*) {
   if (!beginPress()) return;
   eps::playCommon(eps::kButtonSound);
-  story_->controllPageScroll(false);
-  story_->setIsSwipeFingerVisible(false);
+  storyLayer_->controllPageScroll(false);
+  storyLayer_->setIsSwipeFingerVisible(false);
   if (auto dialog = EPSPauseLayer::create(this)) {
     addChild(dialog, kDialogZ);
   } else {
-    story_->controllPageScroll(true);
+    storyLayer_->controllPageScroll(true);
     isButtonBusy = false;
   }
 }
 
 void EPSFrameLayer::_btnPlayVoiceCallback(engine::Ref*) {
   if (!beginPress()) return;
-  story_->playVoice();
+  storyLayer_->playVoice();
   after(kReplayWait, [this] { _btnPlayVoiceCallbackLater(); });
 }
 
@@ -295,7 +296,7 @@ void EPSFrameLayer::_btnGoTitleFromEndCallback(engine::Ref*) {
 }
 
 void EPSFrameLayer::_btnGoTitleLater() {
-  story_->goTitle();
+  storyLayer_->goTitle();
 }
 
 // --- dialogs
@@ -309,7 +310,7 @@ void EPSFrameLayer::dismissSettingsWithReturn() {
 }
 void EPSFrameLayer::dismissPauseWithCancel() {
   eps::playCommon(eps::kButtonSound);
-  story_->controllPageScroll(true);
+  storyLayer_->controllPageScroll(true);
   isButtonBusy = false;
 }
 void EPSFrameLayer::dismissPauseWithReturn() {
@@ -320,15 +321,15 @@ void EPSFrameLayer::dismissPauseWithReturn() {
 // --- reading
 
 void EPSFrameLayer::setIsSwipeFingerVisible(bool visible) {
-  if (!finger_) return;
+  if (!swipeFinger_) return;
   if (visible && isButtonBusy) return;
-  finger_->setVisible(visible);
+  swipeFinger_->setVisible(visible);
 }
 
 void EPSFrameLayer::refreshPager() {
-  if (!dot_) return;
-  dot_->setPosition(_getPagerPos(story_->getCurrentPageNo()));
-  dot_->setVisible(true);
+  if (!currentPageDot_) return;
+  currentPageDot_->setPosition(_getPagerPos(storyLayer_->getCurrentPageNo()));
+  currentPageDot_->setVisible(true);
 }
 
 // --- the ending

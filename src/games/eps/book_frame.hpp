@@ -37,8 +37,8 @@ class EPSFrameLayer : public EPSBaseLayer, public EPSSettingDialogDelegate, publ
   engine::Menu* titleMenu() const { return titleMenu_; }
   engine::Menu* playMenu() const { return playMenu_; }
   engine::Menu* endMenu() const { return endMenu_; }
-  engine::Sprite* swipeFinger() const { return finger_; }
-  engine::Sprite* currentDot() const { return dot_; }
+  engine::Sprite* swipeFinger() const { return swipeFinger_; }
+  engine::Sprite* currentDot() const { return currentPageDot_; }
   engine::Sprite* stamp() const { return stamp_; }
 
  private:
@@ -61,15 +61,16 @@ class EPSFrameLayer : public EPSBaseLayer, public EPSSettingDialogDelegate, publ
   void _closeDoorAndEndLater4();
   void _closeDoorAndEndLater5();
 
-  EPSMainLayer* story_ = nullptr;
-  int code_ = 0;
+  EPSMainLayer* storyLayer_ = nullptr;
+  int storyCode_ = 0;
   float cx_ = 0, cy_ = 0;
-  engine::Sprite *finger_ = nullptr, *leftDoor_ = nullptr, *rightDoor_ = nullptr, *pageFrame_ = nullptr;
-  engine::Sprite *banner_ = nullptr, *stamp_ = nullptr, *dot_ = nullptr;
+  engine::Sprite *swipeFinger_ = nullptr, *leftDoor_ = nullptr, *rightDoor_ = nullptr, *pageFrame_ = nullptr;
+  engine::Sprite *titleBanner_ = nullptr, *stamp_ = nullptr, *currentPageDot_ = nullptr;
   engine::Menu* titleMenu_ = nullptr;
-  engine::MenuItem *start_ = nullptr, *home_ = nullptr, *settings_ = nullptr, *forParents_ = nullptr;
+  engine::MenuItem *startItem_ = nullptr, *homeItem_ = nullptr, *settingsItem_ = nullptr,
+                   *forParentsItem_ = nullptr;
   engine::Menu* playMenu_ = nullptr;
-  engine::MenuItem *pause_ = nullptr, *replay_ = nullptr;
+  engine::MenuItem *pauseItem_ = nullptr, *replayItem_ = nullptr;
   engine::Menu* endMenu_ = nullptr;
-  engine::MenuItem *backToTitle_ = nullptr, *endHome_ = nullptr;
+  engine::MenuItem *backToTitleItem_ = nullptr, *endHomeItem_ = nullptr;
 };

@@ -20,7 +20,7 @@ using EPSPauseDelegate = kit::PauseDelegate;
 class EPSPauseLayer : public kit::PauseLayer {
  public:
   using kit::PauseLayer::PauseLayer;
-  static constexpr const char* kSheet = "eps_dialog.png";
+  static constexpr const char* kSheet = "eps_dialog_back.png";
   static engine::Ptr<EPSPauseLayer> create(EPSPauseDelegate* delegate) {
     return createWith<EPSPauseLayer>(delegate, kit::pause_layouts::kSquare, EPSUtil::commonImage(kSheet));
   }

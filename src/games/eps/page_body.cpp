@@ -24,8 +24,8 @@ EPSDataStore& settings() {
 }  // namespace
 
 void EPSBodyLayer::initWith(EPSMainLayer* story) {
-  story_ = story;
-  code_ = story->getStoryCode();
+  storyLayer_ = story;
+  storyCode_ = story->getStoryCode();
   _createCurrentPage(0);
   _preLoadVoice();
 }
@@ -38,13 +38,13 @@ void EPSBodyLayer::onExit() {
 
 engine::Sprite* EPSBodyLayer::_createPage(int page, int z) {
   auto& cache = Director::instance().textureCache();
-  auto texture = cache.addImage(EPSUtil::storyImage(code_, EPSUtil::pageImageFile(code_, page)));
+  auto texture = cache.addImage(EPSUtil::storyImage(storyCode_, EPSUtil::pageImageFile(storyCode_, page)));
   auto sprite = createSprite(texture, kPicture, centre());
   if (!sprite) return nullptr;
   addChild(sprite, z);
   bool strip = z == 1 && settings().getIsSubtitleOn() && page >= 1 && page <= eps::kPages;
   if (strip) {
-    float h = EPSUtil::getSubtitleLine(code_, page) == 2 ? kTwoLines : kOneLine;
+    float h = EPSUtil::getSubtitleLine(storyCode_, page) == 2 ? kTwoLines : kOneLine;
     if (auto subtitle = createSprite(texture, Rect{0, kStripTop, kPicture.size.width, h},
                                      {kPicture.size.width / 2, h / 2 + kStripAbovePageBottom}))
       sprite->addChild(subtitle, 1);
@@ -54,32 +54,33 @@ engine::Sprite* EPSBodyLayer::_createPage(int page, int z) {
 }
 
 void EPSBodyLayer::_preLoadVoice() {
-  for (const auto& file : eps::narrationOf(code_, story_->getCurrentPageNo()).files)
-    eps::sounds().preloadEffect(EPSUtil::storySound(code_, file));
+  for (const auto& file : eps::narrationOf(storyCode_, storyLayer_->getCurrentPageNo()).files)
+    eps::sounds().preloadEffect(EPSUtil::storySound(storyCode_, file));
 }
 void EPSBodyLayer::_unLoadVoice() {
-  for (const auto& file : eps::narrationOf(code_, story_->getCurrentPageNo()).files)
-    eps::sounds().unloadEffect(EPSUtil::storySound(code_, file));
+  for (const auto& file : eps::narrationOf(storyCode_, storyLayer_->getCurrentPageNo()).files)
+    eps::sounds().unloadEffect(EPSUtil::storySound(storyCode_, file));
 }
 
 // --- narration
 
 void EPSBodyLayer::playVoice() {
-  int page = story_->getCurrentPageNo();
-  if (EPSUtil::voiceCount(code_, page) == 1) {
-    eps::sounds().playEffect(EPSUtil::storySound(code_, EPSUtil::voiceFile(code_, page)));
+  int page = storyLayer_->getCurrentPageNo();
+  if (EPSUtil::voiceCount(storyCode_, page) == 1) {
+    eps::sounds().playEffect(EPSUtil::storySound(storyCode_, EPSUtil::voiceFile(storyCode_, page)));
     return;
   }
   stopActionByTag(kNarrationChainTag);
-  part_ = 1;
+  narrationPart_ = 1;
   playMultipleVoice();
 }
 
 void EPSBodyLayer::playMultipleVoice() {
-  int page = story_->getCurrentPageNo();
-  if (EPSUtil::voiceCount(code_, page) < part_) return;
-  partPath_ = EPSUtil::storySound(code_, EPSUtil::voiceFile(code_, page, part_));
-  float length = static_cast<float>(VLib::VDeviceBridgeEngine::sharedEngine()->getSoundTime(partPath_));
+  int page = storyLayer_->getCurrentPageNo();
+  if (EPSUtil::voiceCount(storyCode_, page) < narrationPart_) return;
+  narrationPartPath_ = EPSUtil::storySound(storyCode_, EPSUtil::voiceFile(storyCode_, page, narrationPart_));
+  float length =
+      static_cast<float>(VLib::VDeviceBridgeEngine::sharedEngine()->getSoundTime(narrationPartPath_));
   auto chain = engine::sequence({engine::callFunc([this] { playMultipleVoiceLater(); }),
                                  engine::delay(length), engine::callFunc([this] { playMultipleVoice(); })});
   chain->setTag(kNarrationChainTag);
@@ -87,8 +88,8 @@ void EPSBodyLayer::playMultipleVoice() {
 }
 
 void EPSBodyLayer::playMultipleVoiceLater() {
-  eps::sounds().playEffect(partPath_);
-  ++part_;
+  eps::sounds().playEffect(narrationPartPath_);
+  ++narrationPart_;
 }
 
 // --- turning
@@ -110,37 +111,37 @@ void EPSBodyLayer::_goFromTitleToFirstLater() {
   // A touch the system takes away ends the drag like a lifted finger, so the page is not left held.
   listener_->onTouchCancelled = [this](engine::Touch& t) { onTouchEnded(t); };
   Director::instance().eventDispatcher().addWithSceneGraphPriority(listener_, this);
-  scrollEnabled_ = true;
+  pageScrollEnabled_ = true;
 }
 
 void EPSBodyLayer::_doNextPage(float duration) {
   stopActionByTag(kNarrationChainTag);
   _unLoadVoice();
-  if (!current_) return _doNextPageLater();
+  if (!currentPage_) return _doNextPageLater();
   auto c = centre();
-  current_->runAction(engine::sequence({engine::moveTo(duration, {c.x - kPicture.size.width, c.y}),
-                                        engine::callFunc([this] { _doNextPageLater(); })}));
+  currentPage_->runAction(engine::sequence({engine::moveTo(duration, {c.x - kPicture.size.width, c.y}),
+                                            engine::callFunc([this] { _doNextPageLater(); })}));
 }
 
 void EPSBodyLayer::_doNextPageLater() {
-  story_->increaseCurrentPageNo();
-  if (current_) current_->removeFromParent(true);
-  current_ = next_;
-  next_ = nullptr;
-  if (current_) current_->setLocalZOrder(2);
-  if (story_->getCurrentPageNo() > EPSUtil::getMaxPageNo(code_)) return _doEnding();
+  storyLayer_->increaseCurrentPageNo();
+  if (currentPage_) currentPage_->removeFromParent(true);
+  currentPage_ = nextPage_;
+  nextPage_ = nullptr;
+  if (currentPage_) currentPage_->setLocalZOrder(2);
+  if (storyLayer_->getCurrentPageNo() > EPSUtil::getMaxPageNo(storyCode_)) return _doEnding();
   _preLoadVoice();
-  story_->refreshPager();
+  storyLayer_->refreshPager();
   after(kSettle, [this] { _doNextPageLater2(); });
 }
 
 void EPSBodyLayer::_doNextPageLater2() {
-  int page = story_->getCurrentPageNo();
+  int page = storyLayer_->getCurrentPageNo();
   _createNextPage(page + 1);
   if (settings().getIsPlayNAOn() && page <= eps::kPages) {
     playVoice();
-    float at = EPSUtil::getLastPageSoundTime(code_);
-    if (page == eps::kPages && EPSUtil::getLastPageSoundType(code_) != int(eps::LastPageSound::None) &&
+    float at = EPSUtil::getLastPageSoundTime(storyCode_);
+    if (page == eps::kPages && EPSUtil::getLastPageSoundType(storyCode_) != int(eps::LastPageSound::None) &&
         at >= 0)
       after(at, [this] { _doNextPageLater3(); });
   }
@@ -150,12 +151,12 @@ void EPSBodyLayer::_doNextPageLater2() {
 }
 
 void EPSBodyLayer::_doEnding() {
-  scrollEnabled_ = false;
-  story_->endStory();
+  pageScrollEnabled_ = false;
+  storyLayer_->endStory();
 }
 
 void EPSBodyLayer::_doNextPageLater3() {
-  switch (static_cast<eps::LastPageSound>(EPSUtil::getLastPageSoundType(code_))) {
+  switch (static_cast<eps::LastPageSound>(EPSUtil::getLastPageSoundType(storyCode_))) {
     case eps::LastPageSound::Fanfare:
       eps::playCommon(eps::kClosingFanfare);
       break;
@@ -168,31 +169,32 @@ void EPSBodyLayer::_doNextPageLater3() {
 }
 
 void EPSBodyLayer::_showGuideFinger(int page) {
-  if (!touching_ && !turning_ && story_->getCurrentPageNo() == page) story_->setIsSwipeFingerVisible(true);
+  if (!touching_ && !turning_ && storyLayer_->getCurrentPageNo() == page)
+    storyLayer_->setIsSwipeFingerVisible(true);
 }
 
 // --- dragging
 
 bool EPSBodyLayer::onTouchBegan(engine::Touch& touch) {
   Vec2 at = touch.getLocation();
-  if (turning_ || !scrollEnabled_ || !current_ ||
+  if (turning_ || !pageScrollEnabled_ || !currentPage_ ||
       !eps::inDragArea(at, VDataStore::instance()->getTouchDiff()))
     return false;
   touching_ = true;
   drag_.emplace(centre().x);
-  drag_->begin(at.x, current_->getPosition().x);
-  pageStart_ = current_->getPosition();
-  story_->setIsSwipeFingerVisible(false);
+  drag_->begin(at.x, currentPage_->getPosition().x);
+  pageStart_ = currentPage_->getPosition();
+  storyLayer_->setIsSwipeFingerVisible(false);
   return true;
 }
 
 void EPSBodyLayer::onTouchMoved(engine::Touch& touch) {
-  if (!touching_ || turning_ || !scrollEnabled_ || !drag_ || !current_) return;
+  if (!touching_ || turning_ || !pageScrollEnabled_ || !drag_ || !currentPage_) return;
   Vec2 at = touch.getLocation();
   if (!eps::inDragArea(at, VDataStore::instance()->getTouchDiff())) return;
   auto move = drag_->move(at.x);
   if (!move) return;
-  current_->setPosition(move->x, pageStart_.y);
+  currentPage_->setPosition(move->x, pageStart_.y);
   if (move->turn) {
     turning_ = true;
     _doNextPage(kDragTurn);

@@ -26,22 +26,22 @@ class EPSBodyLayer : public EPSBaseLayer {
 
   void goFromTitleToFirst();
   void playVoice();
-  void controllPageScroll(bool enabled) { scrollEnabled_ = enabled; }
+  void controllPageScroll(bool enabled) { pageScrollEnabled_ = enabled; }
 
   bool onTouchBegan(engine::Touch& touch);
   void onTouchMoved(engine::Touch& touch);
   void onTouchEnded(engine::Touch& touch);
 
-  engine::Sprite* currentPage() const { return current_; }
-  engine::Sprite* nextPage() const { return next_; }
+  engine::Sprite* currentPage() const { return currentPage_; }
+  engine::Sprite* nextPage() const { return nextPage_; }
   bool isTurning() const { return turning_; }
   bool isTouching() const { return touching_; }
-  bool isPageScrollEnabled() const { return scrollEnabled_; }
+  bool isPageScrollEnabled() const { return pageScrollEnabled_; }
 
  private:
   engine::Sprite* _createPage(int page, int z);
-  void _createCurrentPage(int page) { current_ = _createPage(page, 2); }
-  void _createNextPage(int page) { next_ = _createPage(page, 1); }
+  void _createCurrentPage(int page) { currentPage_ = _createPage(page, 2); }
+  void _createNextPage(int page) { nextPage_ = _createPage(page, 1); }
   void _preLoadVoice();
   void _unLoadVoice();
   void _doNextPage(float duration);
@@ -52,19 +52,21 @@ class EPSBodyLayer : public EPSBaseLayer {
   void playMultipleVoiceLater();
   // The book is over: no more drags, and the frame shuts the doors.
   void _doEnding();
-  std::string _createVoiceFileName(int page) const { return EPSUtil::voiceFile(code_, page); }
-  std::string _createVoiceFileName(int page, int part) const { return EPSUtil::voiceFile(code_, page, part); }
-  std::string _createPageImgFileName(int page) const { return EPSUtil::pageImageFile(code_, page); }
+  std::string _createVoiceFileName(int page) const { return EPSUtil::voiceFile(storyCode_, page); }
+  std::string _createVoiceFileName(int page, int part) const {
+    return EPSUtil::voiceFile(storyCode_, page, part);
+  }
+  std::string _createPageImgFileName(int page) const { return EPSUtil::pageImageFile(storyCode_, page); }
   void _showGuideFinger(int page);
   void _goFromTitleToFirstLater();
 
-  EPSMainLayer* story_ = nullptr;
-  int code_ = 0;
-  int part_ = 1;
-  std::string partPath_;
-  bool scrollEnabled_ = false, touching_ = false, turning_ = false;
+  EPSMainLayer* storyLayer_ = nullptr;
+  int storyCode_ = 0;
+  int narrationPart_ = 1;
+  std::string narrationPartPath_;
+  bool pageScrollEnabled_ = false, touching_ = false, turning_ = false;
   std::optional<eps::PageDrag> drag_;
   engine::Vec2 pageStart_;
-  engine::Sprite *current_ = nullptr, *next_ = nullptr;
+  engine::Sprite *currentPage_ = nullptr, *nextPage_ = nullptr;
   std::shared_ptr<engine::TouchOneByOneListener> listener_;
 };

@@ -24,7 +24,7 @@ bool EPSOuchiLayer::init() {
 }
 
 void EPSOuchiLayer::initWith(int story) {
-  story_ = story;
+  storyCode_ = story;
   auto size = Director::instance().getVisibleSize();
   auto file = EPSUtil::storyImage(story, EPSUtil::parentsPictureFile(story));
   if (auto s = createSprite(file, {size.width / 2, size.height - 160})) addChild(s, 1);
@@ -40,6 +40,6 @@ void EPSOuchiLayer::onEnterTransitionDidFinish() {
 void EPSOuchiLayer::close(engine::Ref*) {
   if (!beginPress()) return;
   eps::playCommon(eps::kButtonSound);
-  if (auto next = EPSMainLayer::sceneWith(story_, true))
+  if (auto next = EPSMainLayer::sceneWith(storyCode_, true))
     Director::instance().replaceScene(engine::TransitionScene::fade(kFade, next));
 }

@@ -13,10 +13,10 @@ class EPSOuchiLayer : public EPSBaseLayer {
   void close(engine::Ref*);
   // Nothing registers the page for the back key; were it registered, the key would close it.
   void backKeyCallback() { close(nullptr); }
-  std::string _createHelpImgFileName() const { return EPSUtil::parentsPictureFile(story_); }
+  std::string _createHelpImgFileName() const { return EPSUtil::parentsPictureFile(storyCode_); }
   engine::MenuItem* closeItem() const { return close_; }
 
  private:
-  int story_ = 0;
+  int storyCode_ = 0;
   engine::MenuItem* close_ = nullptr;
 };

@@ -45,40 +45,40 @@ bool EPSMainLayer::init() {
 }
 
 void EPSMainLayer::_initWith(int story, bool skipOpening) {
-  story_ = story;
+  storyCode_ = story;
   skipOpening_ = skipOpening;
   // The body goes first: it builds the title page and loads its narration before the frame opens.
   auto body = engine::make<EPSBodyLayer>();
   body->init();
   body->initWith(this);
-  body_ = body.get();
+  bodyLayer_ = body.get();
   addChild(body, 2);
   auto frame = engine::make<EPSFrameLayer>();
   frame->init();
   frame->initWith(this);
-  frame_ = frame.get();
+  frameLayer_ = frame.get();
   addChild(frame, 3);
 }
 
 void EPSMainLayer::startStory() {
   _playTheme();
-  body_->goFromTitleToFirst();
+  bodyLayer_->goFromTitleToFirst();
 }
 void EPSMainLayer::endStory() {
   _stopTheme();
-  frame_->closeDoorAndEnd();
+  frameLayer_->closeDoorAndEnd();
 }
 void EPSMainLayer::playVoice() {
-  body_->playVoice();
+  bodyLayer_->playVoice();
 }
 void EPSMainLayer::controllPageScroll(bool enabled) {
-  body_->controllPageScroll(enabled);
+  bodyLayer_->controllPageScroll(enabled);
 }
 void EPSMainLayer::setIsSwipeFingerVisible(bool visible) {
-  frame_->setIsSwipeFingerVisible(visible);
+  frameLayer_->setIsSwipeFingerVisible(visible);
 }
 void EPSMainLayer::refreshPager() {
-  frame_->refreshPager();
+  frameLayer_->refreshPager();
 }
 
 void EPSMainLayer::goHome() {
@@ -90,12 +90,12 @@ void EPSMainLayer::goHome() {
 void EPSMainLayer::goTitle() {
   _unLoadSounds();
   EPSSoundManager::purgeInstance();
-  if (auto next = sceneWith(story_, true))
+  if (auto next = sceneWith(storyCode_, true))
     Director::instance().replaceScene(engine::TransitionScene::fade(kTitleFade, next));
 }
 
 void EPSMainLayer::moveToHelp() {
-  if (auto next = EPSOuchiLayer::sceneWith(story_))
+  if (auto next = EPSOuchiLayer::sceneWith(storyCode_))
     Director::instance().replaceScene(engine::TransitionScene::fade(kHelpFade, next));
 }
 

@@ -15,11 +15,11 @@ class EPSMainLayer : public EPSBaseLayer {
   bool init() override;
   void _initWith(int story, bool skipOpening);
 
-  int getStoryCode() const { return story_; }
+  int getStoryCode() const { return storyCode_; }
   bool getIsSkipOpening() const { return skipOpening_; }
-  int getCurrentPageNo() const { return page_; }
-  void increaseCurrentPageNo() { ++page_; }
-  void setCurrentPageNo(int page) { page_ = page; }
+  int getCurrentPageNo() const { return currentPageNo_; }
+  void increaseCurrentPageNo() { ++currentPageNo_; }
+  void setCurrentPageNo(int page) { currentPageNo_ = page; }
 
   void startStory();
   void endStory();
@@ -37,15 +37,15 @@ class EPSMainLayer : public EPSBaseLayer {
   void _playTheme() override;
   void _stopTheme() override;
 
-  EPSFrameLayer* frame() const { return frame_; }
-  EPSBodyLayer* body() const { return body_; }
+  EPSFrameLayer* frame() const { return frameLayer_; }
+  EPSBodyLayer* body() const { return bodyLayer_; }
 
  private:
-  int story_ = 0;
-  int page_ = 0;
+  int storyCode_ = 0;
+  int currentPageNo_ = 0;
   bool skipOpening_ = false;
-  EPSFrameLayer* frame_ = nullptr;
-  EPSBodyLayer* body_ = nullptr;
+  EPSFrameLayer* frameLayer_ = nullptr;
+  EPSBodyLayer* bodyLayer_ = nullptr;
 };
 
 namespace eps {

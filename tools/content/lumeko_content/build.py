@@ -195,12 +195,14 @@ class Builder:
         os.makedirs(self.contact_dir, exist_ok=True)
         tasks = []
         for pack in all_packs:
-            pictures = [(job.out, self.destination(job)) for job in pack.jobs if job.kind in ("picture", "sheet")]
+            pictures = [(job.out, self.destination(job), job.entry.get("contact")) for job in pack.jobs
+                        if job.kind in ("picture", "sheet")]
             sounds = [job.out for job in pack.jobs if job.kind == "sound"]
             if not pictures:
                 continue
             path = os.path.join(self.contact_dir, pack.name + ".png")
-            key = hashlib.sha256("".join(keys[d] for _, d in pictures).encode() + repr(sounds).encode()).hexdigest()
+            key = hashlib.sha256("".join(keys[d] + repr(c) for _, d, c in pictures).encode() +
+                                 repr(sounds).encode()).hexdigest()
             if stamps.get(path) == key and os.path.exists(path):
                 continue
             tasks.append((path, pack.name, pictures, sounds))

@@ -22,13 +22,15 @@ def contact_sheet(path, title, pictures, sounds):
     ctx.paint()
     set_text(ctx, f"{title}: {len(pictures)} pictures, {len(sounds)} sounds", (10, 10, width - 20, 40), 24,
              align="left", where=path)
-    for i, (name, file) in enumerate(pictures):
+    for i, (name, file, *shown) in enumerate(pictures):
         x, y = 10 + (i % COLUMNS) * CELL_W, 60 + (i // COLUMNS) * CELL_H
         _checker(ctx, x + 10, y, THUMB, THUMB)
         try:
             image = cairo.ImageSurface.create_from_png(file)
         except (cairo.Error, OSError):
             continue
+        if shown and shown[0]:
+            image = _as_shown(image, shown[0])
         scale = min(THUMB / image.get_width(), THUMB / image.get_height(), 1.0)
         ctx.save()
         ctx.translate(x + 10 + (THUMB - image.get_width() * scale) / 2, y + (THUMB - image.get_height() * scale) / 2)
@@ -51,6 +53,25 @@ def contact_sheet(path, title, pictures, sounds):
                      align="left", where=path)
     target.write_to_png(path + ".tmp")
     os.replace(path + ".tmp", path)
+
+
+def _as_shown(image, shown):
+    """A picture as the app puts it together: "crop" is the part shown, in points, and "over" lists
+    further parts of the same picture, each [x, y, w, h] drawn at [at_x, at_y] of the crop."""
+    crop = shown["crop"]
+    per_point = image.get_width() / shown["size"][0]
+    out = cairo.ImageSurface(cairo.FORMAT_ARGB32, round(crop[2] * per_point), round(crop[3] * per_point))
+    ctx = cairo.Context(out)
+    ctx.scale(per_point, per_point)
+    for (sx, sy, sw, sh), (ax, ay) in [(crop, (0, 0))] + [(part, at) for part, at in shown.get("over", [])]:
+        ctx.save()
+        ctx.rectangle(ax, ay, sw, sh)
+        ctx.clip()
+        ctx.scale(1 / per_point, 1 / per_point)
+        ctx.set_source_surface(image, (ax - sx) * per_point, (ay - sy) * per_point)
+        ctx.paint()
+        ctx.restore()
+    return out
 
 
 def _checker(ctx, x, y, w, h, step=10):

@@ -6,16 +6,8 @@ is a handful of numbers (arm angles, feet, tilt, bob) and faces (eyes, mouth), s
 import math
 
 from .canvas import ellipse, fill, sparkle, stroke
+from .poses import POSES
 
-POSES = {
-    #         left arm, right arm (degrees out from hanging), feet lift (l, r), tilt, bob, eyes, mouth, look
-    "idle":  dict(arms=(22, 22), feet=(0, 0), tilt=0, bob=0, eyes="open", mouth="smile", look=(0, 0)),
-    "walk":  dict(arms=(-20, 40), feet=(5, -1), tilt=-6, bob=-2, eyes="open", mouth="smile", look=(1.2, 0)),
-    "happy": dict(arms=(150, 150), feet=(3, 3), tilt=0, bob=-6, eyes="happy", mouth="grin", look=(0, 0)),
-    "sad":   dict(arms=(6, 6), feet=(0, 0), tilt=3, bob=2, eyes="sad", mouth="frown", look=(0, 1.2)),
-    "talk":  dict(arms=(20, 75), feet=(0, 0), tilt=2, bob=-1, eyes="open", mouth="talk", look=(0.6, 0)),
-    "point": dict(arms=(28, 92), feet=(0, 0), tilt=-3, bob=0, eyes="open", mouth="smile", look=(1.8, -0.3)),
-}
 POSE_NAMES = tuple(POSES)
 OUTLINE = 2.2
 
@@ -268,4 +260,5 @@ def _tobi(ctx, pose):
 
 
 FIGURES = {"lumeko": _lumeko, "tobi": _tobi}
+
 

@@ -9,6 +9,7 @@ from .. import ContentError
 from . import scenery, widgets
 from .canvas import ellipse, fill, rounded, soft_shadow, star, stroke
 from .figures import draw_figure
+from .plants import dandelion, dandelion_seed
 from .palette import dark_of, lighter
 from .text import set_text
 from .vectors import draw_thing
@@ -59,7 +60,8 @@ def backdrop(ctx, box, args, env):
 
 
 def room(ctx, box, args, env):
-    scenery.floor_room(ctx, box, wall=args.get("wall", "#fff1d6"), floor=args.get("floor", "#e9c18e"))
+    scenery.floor_room(ctx, box, wall=args.get("wall", "#fff1d6"), floor=args.get("floor", "#e9c18e"),
+                       floor_at=args.get("floor_at", 0.72))
 
 
 def rect(ctx, box, args, env):
@@ -410,7 +412,8 @@ RECIPES = {
     "icon_tile": icon_tile,
     "word_card": word_card, "digit_key": digit_key, "digit": digit, "dot": dots, "star": stars,
     "splash_logo": splash_logo, "lettering": lettering,
-    "soap_bubble": soap_bubble, "rainbow": rainbow, "sky": sky,
+    "soap_bubble": soap_bubble, "rainbow": rainbow, "sky": sky, "dandelion": dandelion,
+    "dandelion_seed": dandelion_seed,
 }
 
 

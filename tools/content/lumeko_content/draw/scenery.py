@@ -110,8 +110,9 @@ def backdrop(ctx, box, season="spring", seed=1, horizon=0.62, trees=True, sun=Tr
     ctx.restore()
 
 
-def floor_room(ctx, box, wall="#fff1d6", floor="#e9c18e", seed=3):
-    """An indoor backdrop: papered wall with a pattern, skirting board and a wooden floor."""
+def floor_room(ctx, box, wall="#fff1d6", floor="#e9c18e", seed=3, floor_at=0.72):
+    """An indoor backdrop: papered wall with a pattern, skirting board and a wooden floor that begins
+    floor_at of the way down."""
     x, y, w, h = box
     rng = random.Random(seed)
     ctx.rectangle(x, y, w, h)
@@ -120,7 +121,7 @@ def floor_room(ctx, box, wall="#fff1d6", floor="#e9c18e", seed=3):
         for col in range(int(w / 26) + 1):
             ellipse(ctx, x + col * 26 + (13 if row % 2 else 0), y + row * 26, 2.2, 2.2)
             fill(ctx, "#ffd9a0", 0.7)
-    fy = y + h * 0.72
+    fy = y + h * floor_at
     ctx.rectangle(x, fy, w, h - (fy - y))
     fill(ctx, floor)
     for i in range(int(w / 40) + 1):

@@ -1,0 +1,112 @@
+"""The picture books read with their subtitles on: on every page, what the sentence names and the faces of
+both friends stand clear of the band that the page's strip covers, and the pack manifests are the ones
+that the stories make."""
+import copy
+import importlib.util
+import json
+import os
+import unittest
+
+from fixture import REPO
+
+from lumeko_content.draw.poses import face_box
+
+
+def _load_reader_packs():
+    spec = importlib.util.spec_from_file_location("eps_packs", os.path.join(REPO, "content", "eps", "make_packs.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+packs = _load_reader_packs()
+
+
+class EveryPageReadsWithItsStrip(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.stories = packs.load_stories()
+
+    def test_the_strip_covers_the_rows_the_reader_puts_it_on(self):
+        # 38 or 71 rows whose bottom edge lies 65 points above the page's 320-point bottom.
+        self.assertEqual(packs.band(1), (217, 255))
+        self.assertEqual(packs.band(2), (184, 255))
+        self.assertIsNone(packs.band(0))
+
+    def test_named_things_and_faces_stand_clear_of_the_strip_on_every_page(self):
+        self.assertEqual(len(self.stories), 19)
+        faults = []
+        for code, story in enumerate(self.stories):
+            self.assertEqual(len(story["pages"]), 8, story["name"])
+            for n in range(1, 9):
+                faults += packs.clashes(story, code, n)
+                _, faces, _, _ = packs.page_scene(story, code, n)
+                # every friend on the page has a face that was checked
+                cast = story["pages"][n - 1].get("cast", [])
+                self.assertEqual(len(faces), len(cast), f"{story['name']} page {n}")
+        self.assertEqual(faults, [])
+
+    def test_the_check_finds_a_thing_or_a_face_under_the_strip(self):
+        story = copy.deepcopy(self.stories[18])  # "see": page 2 is "I see a dog by the house." on two lines
+        page = story["pages"][1]
+        self.assertEqual(packs.clashes(story, 18, 2), [])
+        page["things"] = ["*fluent:dog@270,230,38"]
+        self.assertTrue(any("dog" in fault and "strip" in fault for fault in packs.clashes(story, 18, 2)))
+        page["things"] = []
+        page["cast"] = ["tobi:point@110,250"]
+        self.assertTrue(any("face of tobi" in fault for fault in packs.clashes(story, 18, 2)))
+        page["cast"] = ["tobi:point@110"]
+        page["things"] = ["*fluent:dog@110,120,38"]
+        self.assertTrue(any("covers the face" in fault for fault in packs.clashes(story, 18, 2)))
+        page["things"] = ["fluent:house@110,150,60"]  # drawn in front of Tobi
+        self.assertTrue(any("hides the face of tobi" in fault for fault in packs.clashes(story, 18, 2)))
+        page["things"] = ["*fluent:dog@300,100,8"]
+        self.assertTrue(any("smaller" in fault for fault in packs.clashes(story, 18, 2)))
+
+    def test_a_face_box_follows_the_figure_when_turned_or_mirrored(self):
+        box = (100, 100, 120, 135)
+        x, y, w, h = face_box("lumeko", "idle", box)
+        self.assertAlmostEqual(x + w / 2, 160, delta=1)  # centred on the figure
+        self.assertGreater(y, 100 + 15 + 40)  # below the ears and sprout
+        mirrored = face_box("lumeko", "point", box, flip=True)
+        plain = face_box("lumeko", "point", box)
+        self.assertAlmostEqual(mirrored[0] + mirrored[2] / 2 - 160, 160 - (plain[0] + plain[2] / 2), delta=0.5)
+        turned = face_box("tobi", "sad", box, turn=80)
+        self.assertGreater(turned[2], face_box("tobi", "sad", box)[2] - 20)
+        self.assertNotEqual(turned[:2], face_box("tobi", "sad", box)[:2])
+
+    def test_the_dandelion_is_drawn_as_one(self):
+        story = self.stories[6]
+        self.assertEqual(story["name"], "dandelion")
+        items = [item for page in story["pages"] for key in ("behind", "things") for item in page.get(key, [])]
+        items += story["cover"]
+        self.assertFalse([item for item in items if "sunflower" in item])
+        self.assertTrue(any(item.lstrip("*").startswith("dandelion:flower@") for item in items))
+        self.assertTrue(any(item.lstrip("*").startswith("dandelion:seeds@") for item in items))
+        self.assertTrue(any(item.lstrip("*").startswith("seed@") for item in items))
+
+
+class ManifestsComeFromTheStories(unittest.TestCase):
+    def test_each_story_pack_is_the_one_its_story_makes_and_shows_its_strip_in_place(self):
+        for code, story in enumerate(packs.load_stories()):
+            with open(os.path.join(REPO, "content", f"EPS{code}", "pack.json"), encoding="utf-8") as f:
+                written = json.load(f)
+            made = json.loads(json.dumps(packs.story_pack(code, story)))
+            self.assertEqual(written, made, f"EPS{code}: run content/eps/make_packs.py")
+            for n, page in enumerate(story["pages"], start=1):
+                picture = written["pictures"][n]
+                lines = packs.page_lines(page)
+                strip, at = picture["contact"]["over"][0]
+                self.assertEqual(strip, [0, packs.STRIP_TOP, 480, packs.STRIP[lines]])
+                self.assertEqual(at, [0, packs.band(lines)[0]])
+
+    def test_the_pause_dialog_sheet_has_the_name_the_reader_asks_for(self):
+        with open(os.path.join(REPO, "content", "EPS", "pack.json"), encoding="utf-8") as f:
+            files = [sheet["file"] for sheet in json.load(f)["sheets"]]
+        self.assertIn("EPS/images/eps_dialog_back.png", files)
+        with open(os.path.join(REPO, "src", "games", "eps", "game.hpp"), encoding="utf-8") as f:
+            self.assertIn('"eps_dialog_back.png"', f.read())
+
+
+if __name__ == "__main__":
+    unittest.main()
