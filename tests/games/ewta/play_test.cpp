@@ -33,11 +33,12 @@ using engine::Vec2;
 namespace {
 
 // A device held upright, which the game turns to landscape: its screen is then `height` wide. The game
-// is laid out on 1024 by 768 points, widened to 1366 on a long screen, at one pixel a point.
+// is laid out on 480 by 320 points, widened to 568 on a long screen and heightened to 360 on a 4:3 one,
+// at two pixels a point, as the other landscape games.
 struct Frame {
   int width, height;
   float designW, designH;
-  Vec2 touchDiff;  // where the 1024 by 768 layout lies in the visible area
+  Vec2 touchDiff;  // where the 480 by 320 layout lies in the visible area
 };
 constexpr Frame kPhone{720, 1280, 1366, 768, {171, 0}};
 constexpr Frame kTablet{1536, 2048, 1024, 768, {0, 0}};
@@ -169,6 +170,8 @@ class Play : public ::testing::TestWithParam<Frame> {
         break;
       }
     }
+    // A pull meant to take the animal goes just past the top's threshold, which a 320-point screen holds.
+    if (dir.y != 0 && distance > ewta::kTopPull) distance = ewta::kTopPull + 20;
     touch(TouchPhase::Began, at);
     for (float d = 20; d <= distance; d += 20) touch(TouchPhase::Moved, at + dir * d);
     touch(TouchPhase::Moved, at + dir * distance);
@@ -226,6 +229,8 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
   press(title->startItem());
   auto* game = until<EWTASearchAnimalLayer>();
   ASSERT_TRUE(game);
+  // The title let go of its sounds before the search scene loaded its own: the click stays loaded.
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EWTAUtil::sound("ewta_buttonclick.mp3")));
   std::set<int> asked;
   for (int q = 0; q < ewta::kQuestions; ++q) {
     ASSERT_TRUE(waitFor([&] {
@@ -250,14 +255,14 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
       touch(TouchPhase::Ended, middle + Vec2{60, 0}, 1);
       touch(TouchPhase::Ended, held);
       EXPECT_FALSE(animals[0]->acting());
-      EXPECT_FALSE(game->gesture().active());
+      EXPECT_EQ(game->touched(), -1);
       wait(0.4f);
       EXPECT_EQ(animals[0]->getPosition(), animals[0]->getInitialPosition());
       // Short of the threshold: the animal slides back and nothing is judged.
       pull(game, 0, 100);
       wait(0.4f);
       EXPECT_EQ(animals[0]->getPosition(), animals[0]->getInitialPosition());
-      EXPECT_FALSE(game->gesture().active());
+      EXPECT_EQ(game->touched(), -1);
       // A cancelled pull rolls back too.
       pull(game, 0, 260, true);
       wait(0.4f);
@@ -304,6 +309,30 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
   EXPECT_FALSE(EWTASoundManager::hasInstance());
   EXPECT_EQ(Director::instance().textureCache().count(), 0u);
   EXPECT_TRUE(EWTADataStore::instance()->getIsPlayBGMOn());
+}
+
+// The search scene cannot be built (its pause picture is gone from the pack): start leaves the title as
+// it was, its sounds loaded again and its buttons live.
+TEST_P(Play, StartWithoutTheSearchScenePicturesKeepsTheTitle) {
+  fs::path dialog = root() / "Caches" / "apps_resource" / "EWTA" / "images" / "ewta_sa_dialog_back.png";
+  ASSERT_TRUE(fs::exists(dialog));
+  fs::path away = dialog;
+  away += ".away";
+  fs::rename(dialog, away);
+  Director::instance().replaceScene(EWTATitleCreditLayer::sceneWith(true));
+  auto* title = until<EWTATitleCreditLayer>();
+  ASSERT_TRUE(title);
+  ASSERT_TRUE(waitFor([&] { return !title->isEntering; }));
+  press(title->startItem());
+  wait(1.5f);
+  fs::rename(away, dialog);
+  EXPECT_EQ(until<EWTATitleCreditLayer>(), title);
+  EXPECT_FALSE(title->isButtonBusy);
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EWTAUtil::sound("ewta_buttonclick.mp3")));
+  EXPECT_FALSE(engine::missingAssets().empty());
+  engine::clearMissingAssets();
+  press(title->homeItem());  // and it still answers
+  EXPECT_TRUE(title->isButtonBusy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {
