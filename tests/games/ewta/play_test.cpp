@@ -21,6 +21,7 @@
 #include "engine/random.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/zip.hpp"
+#include "games/ewta/catalogue.hpp"
 #include "games/ewta/help_screen.hpp"
 #include "games/ewta/search_screen.hpp"
 #include "games/ewta/title_screen.hpp"
@@ -40,8 +41,8 @@ struct Frame {
   float designW, designH;
   Vec2 touchDiff;  // where the 480 by 320 layout lies in the visible area
 };
-constexpr Frame kPhone{720, 1280, 1366, 768, {171, 0}};
-constexpr Frame kTablet{1536, 2048, 1024, 768, {0, 0}};
+constexpr Frame kPhone{720, 1280, 568, 320, {44, 0}};
+constexpr Frame kTablet{1536, 2048, 480, 360, {0, 20}};
 
 fs::path root() {
   static fs::path dir = game_test::root("ewta");
@@ -78,7 +79,7 @@ class Play : public ::testing::TestWithParam<Frame> {
     d.setGraphicsDevice(device_.get());
     d.setFrameSize({float(frame_.height), float(frame_.width)});
     d.setDesignResolutionSize(frame_.designW, frame_.designH, engine::ResolutionPolicy::ShowAll);
-    d.setContentScaleFactor(1);
+    d.setContentScaleFactor(2);
     VDataStore::instance()->setTouchDiff(frame_.touchDiff);
     engine::clearMissingAssets();
     engine::seedRandom(2024);
@@ -309,6 +310,65 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
   EXPECT_FALSE(EWTASoundManager::hasInstance());
   EXPECT_EQ(Director::instance().textureCache().count(), 0u);
   EXPECT_TRUE(EWTADataStore::instance()->getIsPlayBGMOn());
+}
+
+// Every animal at every place it hides at, as it peeks: a picture of each, and at the top edge its
+// whole art (a face, or a whole bird or leopard) lies in the rows that show, so that the part that peeks
+// is the part a child knows it by. At a side at least a third of the art shows, its front.
+TEST_P(Play, EveryAnimalShowsItselfWhereItPeeks) {
+  auto& d = Director::instance();
+  auto visible = d.getVisibleSize();
+  _ewta_sa_AnimalDefineManager catalogue;
+  auto artPixels = [&](_ewta_sa_AnimalSprite* a, Vec2 at) {
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create({0, 0, 0, 255}, visible.width * 2, visible.height * 2));
+    a->setPosition(at);
+    scene->addChild(a);
+    d.replaceScene(scene);
+    step();
+    d.drawScene();
+    a->removeFromParent();
+    auto image = device_->readPixels();
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+      if (image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2] > 30) ++lit;
+    return lit;
+  };
+  for (int key = 0; key < catalogue.getAnimalNum(); ++key) {
+    auto* def = catalogue.getAnimalDef(key);
+    std::vector<int> places;
+    if (def->getIsUseTop()) places.push_back(ewta::kTop);
+    if (def->getIsUseSide()) places.insert(places.end(), {ewta::kLeft, ewta::kRight});
+    for (int place : places) {
+      auto animal = catalogue.createAnimalByKey(key, place);
+      ASSERT_TRUE(animal) << key;
+      std::size_t whole = artPixels(animal.get(), {visible.width / 2, visible.height / 2});
+      std::size_t peeking = artPixels(animal.get(), animal->getInitialPosition());
+      ASSERT_GT(whole, 0u) << def->getAnimalName();
+      double share = double(peeking) / double(whole);
+      // The dolphin's one picture serves every place, its head in the corner that both show.
+      bool topOnlyPicture =
+          place == ewta::kTop && def->getTextureForTopFileName() != def->getTextureForSideFileName();
+      EXPECT_GE(share, topOnlyPicture ? 0.85 : 0.33) << def->getAnimalName() << " at place " << place;
+      // The picture a child sees: the animal peeking over the game's background.
+      auto scene = engine::Scene::create();
+      auto background = d.textureCache().addImage(EWTAUtil::image("ewta_sa_haikei.png"));
+      auto bg = engine::Sprite::createWithTexture(background);
+      bg->setPosition(visible.width / 2, visible.height / 2);
+      scene->addChild(bg);
+      animal->setPosition(animal->getInitialPosition());
+      scene->addChild(animal);
+      d.replaceScene(scene);
+      step();
+      shot("peek_" + def->getAnimalName() + "_" + std::to_string(place));
+      if (place != ewta::kRight) {  // and found, at the centre above its word card
+        animal->setPosition(visible.width / 2, visible.height / 2);
+        scene->addChild(catalogue.createAnimalEnglishName(key), 3);
+        step();
+        shot("found_" + def->getAnimalName() + "_" + std::to_string(place));
+      }
+    }
+  }
 }
 
 // The search scene cannot be built (its pause picture is gone from the pack): start leaves the title as
