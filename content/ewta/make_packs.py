@@ -4,26 +4,42 @@
 The pack holds the background, the game's atlas (mascot, marks, dots and buttons), the pause dialog,
 the title board with its tails, the music panel, the parents' page, and for each of the 27 animals a
 frame sheet per kind of hiding place (three columns by four rows: rest and tail shake, bark,
-displeasure, joy), a word card, its spoken name and its cry. The cries are recordings from Debian's
-tuxpaint-stamps-default (GPL-2, see NOTICE) where the package has the animal; the others are the
-English sound word, acted in pitch and pace so that no two cries sound alike. The rectangles are the
-ones the game's screens cut from the sheets.
+displeasure, joy), a word card, its spoken name and its cry. Every cry is an animal's recording from
+Debian's tuxpaint-stamps-default (GPL-2, see NOTICE); where the package has no recording of the animal
+itself, a near one is shaped by sox (a lion's roar raised and quickened for the leopard, a sea lion's
+lowered for the walrus, a gull's cry raised for the hawk, a cuckoo's call lowered into a coo for the
+pigeon, a lark's song for the canary), and the chick's peeps are designed. The rectangles are the ones
+the game's screens cut from the sheets.
 Run it after a change: python3 content/ewta/make_packs.py
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
-# The game runs in landscape on the 1024 by 768 layout, widened to 1366 on long screens: the
-# background covers the widest of the two and is cut at its sides on a 4:3 screen. It reaches a point
-# or two past every edge, so that no sliver of the frame shows where a screen's scale rounds.
-BG = [1368, 772]
+sys.path.insert(0, CONTENT)
+from cells import pair  # noqa: E402
+
+# The game runs in landscape on the 480 by 320 layout at two pixels a point, as the other landscape
+# games: widened to 568 on a long screen, heightened to 360 on a 4:3 one. The background covers both and
+# reaches a point past every edge, so that no sliver of the frame shows where a screen's scale rounds.
+BG = [570, 362]
 # The parents' page: its header spans the widest screen; the page sits under it, clear of the sides of
-# the narrowest (1024 points wide).
-HEADER = [1366, 46]
-PAGE = [960, 228]
+# the narrowest (480 points wide).
+HEADER = [568, 46]
+PAGE = [460, 228]
+# The word card: the word on a plate along the card's lower edge. The rest of the card is clear, so that
+# the found animal above it shows whole: a top animal's face sits low in its frame, where it peeks.
+CARD = [340, 90]
+PLATE_H = 28
 STAMPS = "/usr/share/tuxpaint/stamps/animals/"
+
+
+def shaped(path, *sox):
+    """A recording with sox effects applied before it is trimmed and levelled."""
+    return {"record": STAMPS + path, "sox": list(sox)}
+
 
 # name, English word, picture, frame size at the sides, at the top (None: not there), cry
 ANIMALS = [
@@ -48,21 +64,21 @@ ANIMALS = [
     ("fukurou", "owl", "fluent:owl", None, (135, 233), {"record": STAMPS + "birds/owl.ogg"}),
     ("rakuda", "camel", "fluent:two-hump-camel", (341, 247), None, {"record": STAMPS + "mammals/camel/camel.ogg"}),
     ("hyou", "leopard", "fluent:leopard", (324, 220), (291, 256),
-     {"say": "Rrrowr! Rrrowr!", "pitch": -500, "tempo": 1.3}),
+     shaped("mammals/cats/lion.ogg", "pitch", "450", "tempo", "1.35")),
     ("tora", "tiger", "fluent:tiger", (335, 244), None, {"record": STAMPS + "mammals/cats/tiger.ogg"}),
     ("iruka", "dolphin", "fluent:dolphin", (341, 204), "both", {"record": STAMPS + "mammals/aquatic/dolphin.ogg"}),
-    ("taka", "hawk", "fluent:eagle", None, (273, 256), {"say": "Kee-eeer!", "voice": "tobi", "pitch": 700, "tempo": 0.8}),
-    ("kanaria", "canary", "fluent:bird", (249, 182), None,
-     {"say": "Tweet tweet tweet tweet!", "voice": "tobi", "pitch": 900, "tempo": 1.6}),
-    ("seiuchi", "walrus", "fluent:seal", (341, 214), None, {"say": "Ork! Ork! Ork!", "pitch": -700, "tempo": 0.75}),
-    ("hiyoko", "chick", "fluent:baby-chick", (171, 166), None,
-     {"say": "Peep peep peep!", "voice": "tobi", "pitch": 1100, "tempo": 1.3}),
-    ("hato", "pigeon", "fluent:dove", (265, 236), None, {"say": "Coo-roo, coo-roo.", "pitch": -300, "tempo": 0.7}),
+    ("taka", "hawk", "fluent:eagle", None, (273, 256), shaped("birds/seagull.ogg", "trim", "0", "1.6", "pitch", "500")),
+    ("kanaria", "canary", "fluent:bird", (249, 182), None, {"record": STAMPS + "birds/lark.ogg"}),
+    ("seiuchi", "walrus", "fluent:seal", (341, 214), None,
+     shaped("mammals/aquatic/sea_lion.ogg", "pitch", "-800", "tempo", "0.8")),
+    ("hiyoko", "chick", "fluent:hatching-chick", (171, 166), None, {"effect": "chick", "level": "speech"}),
+    ("hato", "pigeon", "fluent:dove", (265, 236), None, shaped("birds/cuckoo.ogg", "pitch", "-700", "tempo", "0.8")),
 ]
 # Things of the vector set that already face right; the others face left and are turned.
 FACING_RIGHT = set()
 # Animals drawn from another animal's thing, recoloured colour by colour (a turn of the colour wheel
-# leaves greys grey): the canary is the red bird in yellow with an orange beak and feet; the walrus is the
+# leaves greys grey): the canary is the red bird in yellow with an orange beak and feet, singing notes
+# before it (the chick is still half in its egg, so the two never look alike); the walrus is the
 # seal in browns with a whiskered muzzle and two long tusks over it, drawn in the seal's own units so
 # that they turn and grow with it, and it is drawn bigger than the seal.
 WALRUS = (
@@ -98,18 +114,6 @@ def snd(name):
     return f"EWTA/sounds/{name}"
 
 
-def button(rect, state=None, **kw):
-    cell = {"rect": rect, "draw": "button", "hue": kw.pop("hue", "sun"), "shape": kw.pop("shape", "round")}
-    cell.update(kw)
-    if state:
-        cell["state"] = state
-    return cell
-
-
-def pair(normal, pressed, **kw):
-    return [button(normal, **kw), button(pressed, state="pressed", **kw)]
-
-
 # Each frame of a sheet moves the animal: (dx, dy, width, height) as fractions of the frame, and what
 # is drawn around it.
 FRAMES = {
@@ -126,30 +130,90 @@ FRAMES = {
 }
 
 
+# At the top edge only the lower part of a frame shows: from its bottom up to half its height less the
+# peek offset. There each animal shows what a child knows it by: its face, or for the owl, the hawk and
+# the leopard the whole animal. At the centre, after a right answer, the word plate covers the rows from
+# 104 to 104 - PLATE_H points below the frame's middle: the art stands on the plate, its lowest edge
+# behind it, as a face looks over a sign.
+TOP_ART = {
+    "inu": "fluent:dog-face", "kitsune": "fluent:fox", "neko": "fluent:cat-face", "nezumi": "fluent:mouse-face",
+    "raion": "fluent:lion", "fukurou": "fluent:owl", "hyou": "fluent:leopard", "taka": "fluent:eagle",
+}
+# The peek offsets at the top (the table of the catalogue).
+TOP_PEEK = {"inu": 20, "kitsune": 10, "neko": 30, "nezumi": -20, "raion": 25, "fukurou": 0, "hyou": 30, "taka": 20}
+# The share of a thing's square that its art fills, from the top and to the bottom: a long, low leopard
+# or a hawk with spread wings is drawn bigger than its rows, so that its art fills them.
+FILL = {"fluent:leopard": (0.25, 0.94), "fluent:eagle": (0.16, 0.82), "fluent:owl": (0.05, 0.95)}
+# Side sheets that show a face rather than the whole animal: a dog and a cat, both tan on four legs,
+# would look alike at a side; their faces never do.
+SIDE_ART = {"inu": "fluent:dog-face", "neko": "fluent:cat-face"}
+
+
+def top_box(name, ref, w, h):
+    """Where the art of a top sheet sits: within the rows that peek, standing on the word plate."""
+    peek = h / 2 - TOP_PEEK[name]             # rows above the frame's bottom that show at the edge
+    plate = h / 2 - 104 + PLATE_H             # the plate's top, in the same rows, at the centre
+    bottom, top = max(plate - 12, 3), peek - 3
+    first, last = FILL.get(ref, (0.02, 0.98))
+    size = min((top - bottom) / (last - first), w - 8)
+    return (w - size) / 2, h - top - first * size, size, size
+
+
+def side_box(name, w, h):
+    """A side sheet is drawn for the left edge and mirrored at the right: the animal faces in, against the
+    frame's inner edge, so its head and front are what shows of it."""
+    side = min(w, h) * SIZE.get(name, 0.8)
+    return w - side - 6, (h - side) / 2 - h * 0.04, side, side
+
+
+def dolphin_box(w, h):
+    """The dolphin has one sheet for every place: at the top its lower half shows, at a side its inner
+    half. It swims down towards that corner, its head low at the inner edge, where both show it."""
+    side = min(w * 0.5, h * 0.9)
+    return w - side - 2, h - side - 24, side, side
+
+
 def animal_cells(name, picture, w, h, place):
-    """The frames of one sheet. Half of a frame lies beyond the screen's edge while the animal peeks, so
-    the animal leans to the side that shows: to the right of a side sheet (drawn for the left edge and
-    mirrored at the right), facing in, and down in a top sheet, as far as the word card below the found
-    animal allows."""
     cells = []
     look = LOOKS.get(name, {})
-    side = min(w, h) * SIZE.get(name, 0.8)
-    lean_x = (w - side) / 2 - 6 if place == "side" else 0
-    lean_y = (h - side) / 4 if place == "top" else 0  # halfway: its head stays clear of the word card
+    ref = picture
+    turn = 0
+    mirror = picture not in FACING_RIGHT
+    if place == "top":
+        ref = TOP_ART[name]
+        box = top_box(name, ref, w, h)
+        mirror = False
+    elif place == "both":
+        box = dolphin_box(w, h)
+        turn = 90  # the mirrored dolphin's head, at its upper right, comes to its lower right
+    else:
+        ref = SIDE_ART.get(name, picture)
+        if ref != picture:
+            mirror = False
+        box = side_box(name, w, h)
+    x0, y0, bw0, bh0 = box
     for (c, r), (dx, dy, sw, sh, extra) in FRAMES.items():
-        bw, bh = side * sw, side * sh
-        bx = min(w / 2 - bw / 2 + dx * w + lean_x, w - bw - 1)  # never past the frame's edge
-        by = h / 2 - bh / 2 + dy * h + lean_y
-        thing = {"kind": "thing", "ref": picture, "box": [round(bx, 1), round(by, 1), round(bw, 1), round(bh, 1)]}
-        if place == "side" and picture not in FACING_RIGHT:
+        bw, bh = bw0 * sw, bh0 * sh
+        bx = min(max(x0 + bw0 / 2 - bw / 2 + dx * bw0, 1), w - bw - 1)  # never past the frame's edges
+        by = min(max(y0 + bh0 / 2 - bh / 2 + dy * bh0, 1), h - bh - 1)
+        thing = {"kind": "thing", "ref": ref, "box": [round(bx, 1), round(by, 1), round(bw, 1), round(bh, 1)]}
+        if mirror:
             thing["mirror"] = True
-        thing.update(look)
+        if turn:
+            thing["turn"] = turn
+        if ref == picture:
+            thing.update(look)
         layers = [thing]
+        if name == "kanaria":  # it sings: two notes before its beak
+            layers.append({"kind": "thing", "ref": "fluent:musical-notes",
+                           "box": [round(min(bx + bw * 0.78, w - bw * 0.3 - 1), 1), round(max(by - bh * 0.08, 1), 1),
+                                   round(bw * 0.3, 1), round(bh * 0.3, 1)]})
         if extra == "sweat":
-            layers.append({"kind": "dot", "colour": "#6ec6f0", "box": [round(bx + bw * 0.82, 1), round(by + 4, 1), 12, 16]})
+            layers.append({"kind": "dot", "colour": "#6ec6f0",
+                           "box": [round(min(bx + bw * 0.82, w - 13), 1), round(max(by + 2, 1), 1), 12, 16]})
         if extra == "joy":
             layers += [{"kind": "star", "colour": "gold",
-                        "box": [round(min(max(x, 1), w - 17), 1), round(max(y, 1), 1), 16, 16]}
+                        "box": [round(min(max(x, 1), w - 17), 1), round(min(max(y, 1), h - 17), 1), 16, 16]}
                        for x, y in ((bx - 4, by + 6), (bx + bw - 12, by + 2), (bx + bw / 2 - 8, by - 10))]
         cells.append({"rect": [c * w, r * h, w, h], "draw": "compose", "layers": layers})
     return cells
@@ -159,8 +223,8 @@ def animal_sheets():
     sheets = []
     for name, _, picture, side, top, _ in ANIMALS:
         kinds = []
-        if top == "both":  # one sheet for every place: drawn for the sides, where it is pulled farthest
-            kinds.append((f"ewta_sa_animal_{name}_both.png", side, "side"))
+        if top == "both":
+            kinds.append((f"ewta_sa_animal_{name}_both.png", side, "both"))
         else:
             if side and top:
                 kinds += [(f"ewta_sa_animal_{name}_side.png", side, "side"),
@@ -170,8 +234,7 @@ def animal_sheets():
             else:
                 kinds.append((f"ewta_sa_animal_{name}_top.png", top, "top"))
         for file, (w, h), place in kinds:
-            sheets.append({"file": img(file), "size": [3 * w, 4 * h], "scale": 1,
-                           "cells": animal_cells(name, picture, w, h, place)})
+            sheets.append({"file": img(file), "size": [3 * w, 4 * h], "cells": animal_cells(name, picture, w, h, place)})
     return sheets
 
 
@@ -193,8 +256,8 @@ def atlas():
     cells += pair([894, 0, 90, 90], [894, 90, 90, 90], icon="next", shape="circle", hue="leaf")
     cells += pair([876, 416, 50, 50], [926, 416, 50, 50], icon="home", shape="circle", hue="sky")
     cells += pair([776, 416, 50, 50], [826, 416, 50, 50], icon="settings", shape="circle", hue="sky")
-    cells += pair([0, 321, 163, 65], [0, 386, 163, 65], label="もういちど", label_size=20, hue="sun")
-    cells += pair([163, 321, 163, 65], [163, 386, 163, 65], label="タイトル", label_size=20, hue="leaf")
+    cells += pair([0, 321, 163, 65], [0, 386, 163, 65], label="もういちど", size=20, hue="sun")
+    cells += pair([163, 321, 163, 65], [163, 386, 163, 65], label="タイトル", size=20, hue="leaf")
     return {"file": img("ewta_sa_background.png"), "size": [990, 490], "cells": cells}
 
 
@@ -204,23 +267,24 @@ def dialog():
         # the question stands above the yes button, clear of the close button at the top right
         {"kind": "text", "text": "ゲームを やめますか？", "size": 18, "box": [16, 14, 200, 44]}]}]
     cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", shape="circle", hue="berry")
-    cells += pair([260, 0, 204, 68], [260, 68, 204, 68], label="はい", label_size=24, hue="leaf")
-    cells += pair([260, 136, 204, 68], [260, 204, 204, 68], label="いいえ", label_size=24, hue="berry")
+    cells += pair([260, 0, 204, 68], [260, 68, 204, 68], label="はい", size=24, hue="leaf")
+    cells += pair([260, 136, 204, 68], [260, 204, 204, 68], label="いいえ", size=24, hue="berry")
     cells += pair([0, 230, 49, 50], [50, 230, 49, 50], icon="pause", shape="circle", hue="sky")
     return {"file": img("ewta_sa_dialog_back.png"), "size": [512, 290], "cells": cells}
 
 
 def title_board():
     # The board stands inside its cell with room around it: the tails behind it and the figure over its
-    # top edge stick out into that room.
+    # top edge stick out into that room. Its top edge sits low enough in the cell that the figure behind
+    # it shows its whole head.
     tails = [([355, 0, 76, 53], "#b5651d", "left"), ([355, 53, 100, 71], "#f28c28", "left"),
              ([355, 124, 73, 81], "#8a8a8a", "right"), ([355, 205, 68, 69], "#f2c641", "right"),
              ([355, 274, 68, 61], "#5a3a22", "right")]
     cells = [{"rect": [0, 0, 355, 240], "draw": "compose", "layers": [
-        {"kind": "board", "seed": 3, "box": [48, 28, 259, 168]},
+        {"kind": "board", "seed": 3, "box": [44, 52, 267, 156]},
         {"kind": "text", "text": "このどうぶつ なあに？", "size": 21, "colour": "white", "outline": "ink",
-         "box": [52, 52, 251, 60]},
-        {"kind": "lettering", "text": "Who is hiding?", "size": 20, "colour": "cream", "box": [68, 118, 219, 44]}]}]
+         "box": [52, 70, 251, 56]},
+        {"kind": "lettering", "text": "Who is hiding?", "size": 20, "colour": "cream", "box": [68, 134, 219, 44]}]}]
     for rect, colour, tip in tails:
         _, _, w, h = rect  # a layer's box is counted from its cell's corner; the tip points away from the board
         tuft = h * 0.46
@@ -231,8 +295,8 @@ def title_board():
             {"kind": "dot", "colour": "cream", "box": [tuft_x + tuft * 0.2, h / 2 - tuft * 0.3, tuft * 0.6, tuft * 0.6]}]})
     cells.append({"rect": [355, 335, 105, 108], "draw": "figure", "who": "lumeko", "pose": "point"})
     cells.append({"rect": [0, 300, 55, 35], "draw": "badge", "text": "ABC", "hue": "red"})
-    cells += pair([148, 240, 163, 65], [148, 305, 163, 65], label="スタート", label_size=22, hue="sun")
-    cells += pair([0, 240, 148, 30], [0, 270, 148, 30], label="おうちのかたへ", label_size=13, hue="sky", shape="pill")
+    cells += pair([148, 240, 163, 65], [148, 305, 163, 65], label="スタート", size=22, hue="sun")
+    cells += pair([0, 240, 148, 30], [0, 270, 148, 30], label="おうちのかたへ", size=13, hue="sky", shape="pill")
     return {"file": img("ewta_tc_title.png"), "size": [460, 445], "cells": cells}
 
 
@@ -241,10 +305,10 @@ def settings_panel():
         {"kind": "panel"}, {"kind": "text", "text": "おんがく", "size": 22, "box": [30, 30, 200, 50]}]}]
     cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", shape="circle", hue="berry")
     # the column at 260 is what shows while the music is on: ON lit, OFF dim; the column at 361 the reverse
-    cells += pair([260, 45, 101, 32], [260, 82, 101, 32], label="ON", label_size=18, hue="sun")
-    cells += pair([361, 45, 101, 32], [361, 82, 101, 32], label="ON", label_size=18, hue="grape")
-    cells += pair([260, 119, 101, 32], [260, 156, 101, 32], label="OFF", label_size=18, hue="grape")
-    cells += pair([361, 119, 101, 32], [361, 156, 101, 32], label="OFF", label_size=18, hue="sun")
+    cells += pair([260, 45, 101, 32], [260, 82, 101, 32], label="ON", size=18, hue="sun")
+    cells += pair([361, 45, 101, 32], [361, 82, 101, 32], label="ON", size=18, hue="grape")
+    cells += pair([260, 119, 101, 32], [260, 156, 101, 32], label="OFF", size=18, hue="grape")
+    cells += pair([361, 119, 101, 32], [361, 156, 101, 32], label="OFF", size=18, hue="sun")
     return {"file": img("ewta_tc_settings.png"), "size": [462, 200], "cells": cells}
 
 
@@ -253,12 +317,12 @@ def pictures():
         {"file": img("ewta_sa_haikei.png"), "size": BG, "draw": "backdrop", "season": "summer", "seed": 9},
         {"file": img("ewta_ouchi_bg.png"), "size": PAGE, "draw": "compose", "layers": [
             {"kind": "panel"},
-            {"kind": "text", "size": 19, "box": [28, 22, 640, 184], "align": "left",
+            {"kind": "text", "size": 11, "box": [18, 16, 318, 196], "align": "left",
              "text": "どうぶつの なきごえを きいて、 かくれている どうぶつを ひっぱりだす ゲームです。\n"
                      "あたったら えいごの なまえが きこえます。 いっしょに まねして いってみましょう。\n"
                      "ルメコを タップすると もういちど なきごえが きこえます。"},
-            {"kind": "thing", "ref": "fluent:dog", "box": [690, 64, 120, 120]},
-            {"kind": "thing", "ref": "fluent:lion", "box": [810, 40, 124, 124]}]},
+            {"kind": "thing", "ref": "fluent:dog", "box": [340, 110, 100, 100]},
+            {"kind": "thing", "ref": "fluent:lion", "box": [346, 16, 92, 92]}]},
         {"file": img("ewta_ouchi_header.png"), "size": HEADER, "draw": "header", "text": "おうちのかたへ"},
         {"file": img("ewta_ouchi_btn_close.png"), "pressed": img("ewta_ouchi_btn_close_on.png"), "size": [36, 36],
          "draw": "button", "icon": "close", "shape": "circle", "hue": "red"},
@@ -283,10 +347,20 @@ def sounds():
     return out
 
 
+def word_plate(word):
+    w, h = CARD
+    box = [24, h - PLATE_H - 1, w - 48, PLATE_H]
+    return {"draw": "compose", "layers": [
+        {"kind": "rect", "colour": "#8a5a2b", "radius": PLATE_H / 2, "box": box},
+        {"kind": "rect", "colour": "cream", "radius": PLATE_H / 2 - 3,
+         "box": [box[0] + 3, box[1] + 3, box[2] - 6, box[3] - 6]},
+        {"kind": "text", "text": word, "size": 21, "colour": "ink", "box": [box[0] + 8, box[1] + 2, box[2] - 16, box[3] - 4]}]}
+
+
 def words():
     return {"picture": "EWTA/images/ewta_sa_word_{name}.png", "sound": "EWTA/sounds/ewta_sa_narration_{name}.mp3",
-            "size": [340, 90], "voice": "narrator",
-            "list": [{"word": word, "name": name,
+            "size": CARD, "voice": "narrator",
+            "list": [{"word": word, "name": name, "card": word_plate(word),
                       "picture": dict({"kind": "thing", "ref": picture}, **LOOKS[name]) if name in LOOKS else picture}
                      for name, word, picture, _, _, _ in ANIMALS]}
 

@@ -32,10 +32,10 @@ bool _ewta_sa_AnimalSprite::setup(int key, int place, const std::string& soundNa
                                   const std::string& voiceName, Vec2 offset, Vec2 barkMarkPosition) {
   animalKey = key;
   currentStatus = place;
-  barkSound = soundName + ".mp3";
-  narration = voiceName + ".mp3";
-  sounds().preloadEffect(EWTAUtil::sound(barkSound));
-  sounds().preloadEffect(EWTAUtil::sound(narration));
+  barkSoundFileName_ = soundName + ".mp3";
+  narrationFileName_ = voiceName + ".mp3";
+  sounds().preloadEffect(EWTAUtil::sound(barkSoundFileName_));
+  sounds().preloadEffect(EWTAUtil::sound(narrationFileName_));
   auto positions = ewta::positionsFor(place, offset, Director::instance().getVisibleSize());
   initialPosition = positions.initial;
   hidePosition = positions.hide;
@@ -183,12 +183,12 @@ void _ewta_sa_AnimalSprite::_startActionBarkCallback2() {
 }
 
 std::uint32_t _ewta_sa_AnimalSprite::playBarkSound() {
-  return sounds().playEffect(EWTAUtil::sound(barkSound));
+  return sounds().playEffect(EWTAUtil::sound(barkSoundFileName_));
 }
 std::uint32_t _ewta_sa_AnimalSprite::playNarration() {
-  return sounds().playEffect(EWTAUtil::sound(narration));
+  return sounds().playEffect(EWTAUtil::sound(narrationFileName_));
 }
 void _ewta_sa_AnimalSprite::unloadSounds() {
-  sounds().unloadEffect(EWTAUtil::sound(barkSound));
-  sounds().unloadEffect(EWTAUtil::sound(narration));
+  sounds().unloadEffect(EWTAUtil::sound(barkSoundFileName_));
+  sounds().unloadEffect(EWTAUtil::sound(narrationFileName_));
 }

@@ -50,8 +50,8 @@ class _ewta_sa_AnimalSprite : public engine::Sprite {
   bool acting() const { return isActing; }
   int taps() const { return tapCount; }
   engine::Sprite* barkMarkSprite() const { return barkMark; }
-  const std::string& barkSoundFileName() const { return barkSound; }
-  const std::string& narrationFileName() const { return narration; }
+  const std::string& barkSoundFileName() const { return barkSoundFileName_; }
+  const std::string& narrationFileName() const { return narrationFileName_; }
 
  private:
   engine::Ptr<engine::ActionInterval> _createShow(std::initializer_list<std::pair<int, int>> frames, int tag);
@@ -73,5 +73,5 @@ class _ewta_sa_AnimalSprite : public engine::Sprite {
   engine::Vec2 initialPosition, hidePosition;
   int tapCount = 0;
   bool isActing = false;
-  std::string barkSound, narration;
+  std::string barkSoundFileName_, narrationFileName_;
 };

@@ -1,5 +1,5 @@
 // The game's rules as plain values: hiding places and their positions, the pull that takes an animal
-// out, the hit boxes, the counting of taps on a found animal, the shuffles and the state of one touch.
+// out, the hit boxes, the counting of taps on a found animal and the shuffles.
 // Nothing here touches the engine's scene graph, so each rule is tested on its own.
 #pragma once
 
@@ -59,25 +59,5 @@ std::vector<int> randomValues(int n, std::uint32_t seed);
 std::vector<int> randomValuesWithout(int n, int without, std::uint32_t seed);
 // The keys without two excluded ones (-1 excludes nothing), in a random order.
 std::vector<int> keysWithout(const std::vector<int>& keys, int first, int second, std::uint32_t seed);
-
-// The one touch the search scene follows: which animal it began on and whether it has moved. It is
-// forgotten at every release, cancel and question, so a later finger never pulls an animal it did not
-// touch.
-struct Gesture {
-  int touchedIndex = -1;
-  bool moved = false;
-  Vec2 start, last;
-
-  bool active() const { return touchedIndex >= 0; }
-  void begin(int hit, Vec2 at) {
-    touchedIndex = hit;
-    moved = false;
-    if (hit >= 0) start = last = at;
-  }
-  void clear() {
-    touchedIndex = -1;
-    moved = false;
-  }
-};
 
 }  // namespace ewta

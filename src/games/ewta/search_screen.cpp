@@ -147,7 +147,7 @@ void EWTASearchAnimalLayer::_stopTheme() {
 // --- a question
 
 void EWTASearchAnimalLayer::_doQuestion() {
-  gesture_.clear();
+  _forgetTouch();
   const int i = questionIndex;
   mascot->moveInitialPosition(false);
   if (i >= 1) {
@@ -212,47 +212,49 @@ void EWTASearchAnimalLayer::onTouchesBegan(const std::vector<engine::Touch*>& to
   int hit = -1;
   for (int k = 0; k < 3; ++k)
     if (questionAnimals[k] && questionAnimals[k]->containsTouchLocation(*touch)) hit = k;
-  gesture_.begin(hit, touch->getLocation());
+  touchedIndex = hit;
+  isTouchMoved = false;
+  if (hit >= 0) touchStartPosition = touchLastPosition = touch->getLocation();
   if (mascot->containsTouchLocation(*touch) && mascot->performTap(*touch) && questionAnimals[0])
     questionAnimals[0]->playBarkSound();
 }
 
 void EWTASearchAnimalLayer::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (touches.empty() || !_touchAllowed() || !gesture_.active()) return;
+  if (touches.empty() || !_touchAllowed() || touchedIndex < 0) return;
   // Any finger that moves makes the held touch a drag, so its release is no longer a tap.
-  gesture_.moved = true;
+  isTouchMoved = true;
   auto* touch = firstFinger(touches);
   if (!touch) return;
-  auto* animal = questionAnimals[gesture_.touchedIndex];
+  auto* animal = questionAnimals[touchedIndex];
   Vec2 at = touch->getLocation();
   if (isAnswered == 1) {
-    Vec2 d = at - gesture_.start;
+    Vec2 d = at - touchStartPosition;
     if (d.x * d.x + d.y * d.y > ewta::kJoyDragSquared) {
       animal->startPleasure();
-      gesture_.clear();
+      _forgetTouch();
     }
     return;
   }
-  animal->performDragBeforeFrom(gesture_.last, at, gesture_.start);
-  gesture_.last = at;
+  animal->performDragBeforeFrom(touchLastPosition, at, touchStartPosition);
+  touchLastPosition = at;
 }
 
 void EWTASearchAnimalLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
   auto* touch = firstFinger(touches);
   if (!touch) return;
-  ewta::Gesture gesture = gesture_;
-  gesture_.clear();  // whatever this release does, the next touch starts afresh
+  const int touched = touchedIndex;
+  const bool moved = isTouchMoved;
+  _forgetTouch();  // whatever this release does, the next touch starts afresh
   if (!_touchAllowed()) {
     // A drag that the pause (or anything else) interrupted must not leave its animal half out.
-    if (gesture.moved && gesture.active() && isAnswered == 0)
-      questionAnimals[gesture.touchedIndex]->moveInitialPosition();
+    if (moved && touched >= 0 && isAnswered == 0) questionAnimals[touched]->moveInitialPosition();
     return;
   }
-  if (gesture.moved) {
-    if (gesture.active() && isAnswered == 0) {
-      auto* animal = questionAnimals[gesture.touchedIndex];
-      if (animal->performDragBeforeFrom(gesture.last, touch->getLocation(), gesture.start)) {
-        selectedIndex = gesture.touchedIndex;
+  if (moved) {
+    if (touched >= 0 && isAnswered == 0) {
+      auto* animal = questionAnimals[touched];
+      if (animal->performDragBeforeFrom(touchLastPosition, touch->getLocation(), touchStartPosition)) {
+        selectedIndex = touched;
         _doSelect();
       } else {
         animal->moveInitialPosition();
@@ -266,11 +268,15 @@ void EWTASearchAnimalLayer::onTouchesEnded(const std::vector<engine::Touch*>& to
 
 void EWTASearchAnimalLayer::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
   if (!firstFinger(touches)) return;
-  ewta::Gesture gesture = gesture_;
-  gesture_.clear();
+  const int touched = touchedIndex;
+  _forgetTouch();
   // The system took the finger away: the animal it was pulling goes back to peeking.
-  if (gesture.active() && isAnswered == 0 && isInputEnabled)
-    questionAnimals[gesture.touchedIndex]->moveInitialPosition();
+  if (touched >= 0 && isAnswered == 0 && isInputEnabled) questionAnimals[touched]->moveInitialPosition();
+}
+
+void EWTASearchAnimalLayer::_forgetTouch() {
+  touchedIndex = -1;
+  isTouchMoved = false;
 }
 
 // --- judging

@@ -59,7 +59,8 @@ class EWTASearchAnimalLayer : public EWTABaseLayer, public EWTAPauseDelegate {
   int question() const { return questionIndex; }
   bool inputEnabled() const { return isInputEnabled; }
   const std::vector<int>& order() const { return questionOrder; }
-  const ewta::Gesture& gesture() const { return gesture_; }
+  // The animal the held touch began on, -1 for none.
+  int touched() const { return touchedIndex; }
   const _ewta_sa_AnimalDefineManager& catalogue() const { return *animalCatalogue; }
 
  private:
@@ -84,6 +85,7 @@ class EWTASearchAnimalLayer : public EWTABaseLayer, public EWTAPauseDelegate {
   void _leave(void (EWTASearchAnimalLayer::*later)());
   void _removeAnimals();
   bool _touchAllowed() const;
+  void _forgetTouch();
   engine::Ptr<engine::ActionInterval> _markShow(std::function<void()> then);
 
   std::array<_ewta_sa_AnimalSprite*, 3> questionAnimals{};
@@ -102,5 +104,9 @@ class EWTASearchAnimalLayer : public EWTABaseLayer, public EWTAPauseDelegate {
   engine::Ptr<_ewta_sa_AnimalDefineManager> animalCatalogue;
   std::vector<int> questionOrder;
   std::size_t orderCursor_ = 0;  // the next key of the order not yet asked
-  ewta::Gesture gesture_;
+  // The one touch the scene follows, forgotten at every release, cancel and question, so that a later
+  // finger never pulls an animal it did not touch.
+  int touchedIndex = -1;
+  bool isTouchMoved = false;
+  engine::Vec2 touchStartPosition, touchLastPosition;
 };

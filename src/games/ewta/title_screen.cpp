@@ -97,6 +97,7 @@ bool EWTATitleCreditLayer::init() {
   }
   auto peek = createSprite(board, Rect{355, 335, 105, 108}, {W / 2 + 20, H / 2 + 95});
   peekSprite = peek.get();
+  peekRest_ = peek->getPosition();
   addChild(peek, 1);
   addChild(createSprite(board, Rect{0, 300, 55, 35}, {W - 28, H - 17}), 1);
 
@@ -196,12 +197,17 @@ void EWTATitleCreditLayer::_btnStartCallback(engine::Ref*) {
 }
 
 void EWTATitleCreditLayer::_btnStartCallbackLater() {
+  // The title's sounds go first: the search scene loads its own, the click among them, and an unload
+  // after it was built would take that click away from it.
+  _unLoadSounds();
   auto next = EWTASearchAnimalLayer::scene();
-  if (!next) {  // its pictures are missing (recorded): the title stays usable
+  if (!next) {  // its pictures are missing (recorded): the title takes its sounds back and stays usable
+    _preLoadSounds();
+    peekSprite->stopAllActions();
+    peekSprite->setPosition(peekRest_);
     isButtonBusy = false;
     return;
   }
-  _unLoadSounds();
   Director::instance().replaceScene(engine::TransitionScene::fade(kStartFade, next));
 }
 

@@ -83,5 +83,6 @@ class EWTATitleCreditLayer : public EWTABaseLayer {
   engine::MenuItem *start_ = nullptr, *help_ = nullptr, *home_ = nullptr, *settings_ = nullptr;
   engine::MenuItem *btnConfigBGMONPlus = nullptr, *btnConfigBGMONMinus = nullptr,
                    *btnConfigBGMOFFPlus = nullptr, *btnConfigBGMOFFMinus = nullptr, *btnConfigClose = nullptr;
+  engine::Vec2 peekRest_;  // where the figure stands before start lifts it
   bool listening_ = false;
 };

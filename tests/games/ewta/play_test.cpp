@@ -21,6 +21,7 @@
 #include "engine/random.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/zip.hpp"
+#include "games/ewta/catalogue.hpp"
 #include "games/ewta/help_screen.hpp"
 #include "games/ewta/search_screen.hpp"
 #include "games/ewta/title_screen.hpp"
@@ -33,14 +34,15 @@ using engine::Vec2;
 namespace {
 
 // A device held upright, which the game turns to landscape: its screen is then `height` wide. The game
-// is laid out on 1024 by 768 points, widened to 1366 on a long screen, at one pixel a point.
+// is laid out on 480 by 320 points, widened to 568 on a long screen and heightened to 360 on a 4:3 one,
+// at two pixels a point, as the other landscape games.
 struct Frame {
   int width, height;
   float designW, designH;
-  Vec2 touchDiff;  // where the 1024 by 768 layout lies in the visible area
+  Vec2 touchDiff;  // where the 480 by 320 layout lies in the visible area
 };
-constexpr Frame kPhone{720, 1280, 1366, 768, {171, 0}};
-constexpr Frame kTablet{1536, 2048, 1024, 768, {0, 0}};
+constexpr Frame kPhone{720, 1280, 568, 320, {44, 0}};
+constexpr Frame kTablet{1536, 2048, 480, 360, {0, 20}};
 
 fs::path root() {
   static fs::path dir = game_test::root("ewta");
@@ -77,7 +79,7 @@ class Play : public ::testing::TestWithParam<Frame> {
     d.setGraphicsDevice(device_.get());
     d.setFrameSize({float(frame_.height), float(frame_.width)});
     d.setDesignResolutionSize(frame_.designW, frame_.designH, engine::ResolutionPolicy::ShowAll);
-    d.setContentScaleFactor(1);
+    d.setContentScaleFactor(2);
     VDataStore::instance()->setTouchDiff(frame_.touchDiff);
     engine::clearMissingAssets();
     engine::seedRandom(2024);
@@ -169,6 +171,8 @@ class Play : public ::testing::TestWithParam<Frame> {
         break;
       }
     }
+    // A pull meant to take the animal goes just past the top's threshold, which a 320-point screen holds.
+    if (dir.y != 0 && distance > ewta::kTopPull) distance = ewta::kTopPull + 20;
     touch(TouchPhase::Began, at);
     for (float d = 20; d <= distance; d += 20) touch(TouchPhase::Moved, at + dir * d);
     touch(TouchPhase::Moved, at + dir * distance);
@@ -226,6 +230,8 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
   press(title->startItem());
   auto* game = until<EWTASearchAnimalLayer>();
   ASSERT_TRUE(game);
+  // The title let go of its sounds before the search scene loaded its own: the click stays loaded.
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EWTAUtil::sound("ewta_buttonclick.mp3")));
   std::set<int> asked;
   for (int q = 0; q < ewta::kQuestions; ++q) {
     ASSERT_TRUE(waitFor([&] {
@@ -250,14 +256,14 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
       touch(TouchPhase::Ended, middle + Vec2{60, 0}, 1);
       touch(TouchPhase::Ended, held);
       EXPECT_FALSE(animals[0]->acting());
-      EXPECT_FALSE(game->gesture().active());
+      EXPECT_EQ(game->touched(), -1);
       wait(0.4f);
       EXPECT_EQ(animals[0]->getPosition(), animals[0]->getInitialPosition());
       // Short of the threshold: the animal slides back and nothing is judged.
       pull(game, 0, 100);
       wait(0.4f);
       EXPECT_EQ(animals[0]->getPosition(), animals[0]->getInitialPosition());
-      EXPECT_FALSE(game->gesture().active());
+      EXPECT_EQ(game->touched(), -1);
       // A cancelled pull rolls back too.
       pull(game, 0, 260, true);
       wait(0.4f);
@@ -304,6 +310,89 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
   EXPECT_FALSE(EWTASoundManager::hasInstance());
   EXPECT_EQ(Director::instance().textureCache().count(), 0u);
   EXPECT_TRUE(EWTADataStore::instance()->getIsPlayBGMOn());
+}
+
+// Every animal at every place it hides at, as it peeks: a picture of each, and at the top edge its
+// whole art (a face, or a whole bird or leopard) lies in the rows that show, so that the part that peeks
+// is the part a child knows it by. At a side at least a third of the art shows, its front.
+TEST_P(Play, EveryAnimalShowsItselfWhereItPeeks) {
+  auto& d = Director::instance();
+  auto visible = d.getVisibleSize();
+  _ewta_sa_AnimalDefineManager catalogue;
+  auto artPixels = [&](_ewta_sa_AnimalSprite* a, Vec2 at) {
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create({0, 0, 0, 255}, visible.width * 2, visible.height * 2));
+    a->setPosition(at);
+    scene->addChild(a);
+    d.replaceScene(scene);
+    step();
+    d.drawScene();
+    a->removeFromParent();
+    auto image = device_->readPixels();
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+      if (image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2] > 30) ++lit;
+    return lit;
+  };
+  for (int key = 0; key < catalogue.getAnimalNum(); ++key) {
+    auto* def = catalogue.getAnimalDef(key);
+    std::vector<int> places;
+    if (def->getIsUseTop()) places.push_back(ewta::kTop);
+    if (def->getIsUseSide()) places.insert(places.end(), {ewta::kLeft, ewta::kRight});
+    for (int place : places) {
+      auto animal = catalogue.createAnimalByKey(key, place);
+      ASSERT_TRUE(animal) << key;
+      std::size_t whole = artPixels(animal.get(), {visible.width / 2, visible.height / 2});
+      std::size_t peeking = artPixels(animal.get(), animal->getInitialPosition());
+      ASSERT_GT(whole, 0u) << def->getAnimalName();
+      double share = double(peeking) / double(whole);
+      // The dolphin's one picture serves every place, its head in the corner that both show.
+      bool topOnlyPicture =
+          place == ewta::kTop && def->getTextureForTopFileName() != def->getTextureForSideFileName();
+      EXPECT_GE(share, topOnlyPicture ? 0.85 : 0.33) << def->getAnimalName() << " at place " << place;
+      // The picture a child sees: the animal peeking over the game's background.
+      auto scene = engine::Scene::create();
+      auto background = d.textureCache().addImage(EWTAUtil::image("ewta_sa_haikei.png"));
+      auto bg = engine::Sprite::createWithTexture(background);
+      bg->setPosition(visible.width / 2, visible.height / 2);
+      scene->addChild(bg);
+      animal->setPosition(animal->getInitialPosition());
+      scene->addChild(animal);
+      d.replaceScene(scene);
+      step();
+      shot("peek_" + def->getAnimalName() + "_" + std::to_string(place));
+      if (place != ewta::kRight) {  // and found, at the centre above its word card
+        animal->setPosition(visible.width / 2, visible.height / 2);
+        scene->addChild(catalogue.createAnimalEnglishName(key), 3);
+        step();
+        shot("found_" + def->getAnimalName() + "_" + std::to_string(place));
+      }
+    }
+  }
+}
+
+// The search scene cannot be built (its pause picture is gone from the pack): start leaves the title as
+// it was, its sounds loaded again and its buttons live.
+TEST_P(Play, StartWithoutTheSearchScenePicturesKeepsTheTitle) {
+  fs::path dialog = root() / "Caches" / "apps_resource" / "EWTA" / "images" / "ewta_sa_dialog_back.png";
+  ASSERT_TRUE(fs::exists(dialog));
+  fs::path away = dialog;
+  away += ".away";
+  fs::rename(dialog, away);
+  Director::instance().replaceScene(EWTATitleCreditLayer::sceneWith(true));
+  auto* title = until<EWTATitleCreditLayer>();
+  ASSERT_TRUE(title);
+  ASSERT_TRUE(waitFor([&] { return !title->isEntering; }));
+  press(title->startItem());
+  wait(1.5f);
+  fs::rename(away, dialog);
+  EXPECT_EQ(until<EWTATitleCreditLayer>(), title);
+  EXPECT_FALSE(title->isButtonBusy);
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EWTAUtil::sound("ewta_buttonclick.mp3")));
+  EXPECT_FALSE(engine::missingAssets().empty());
+  engine::clearMissingAssets();
+  press(title->homeItem());  // and it still answers
+  EXPECT_TRUE(title->isButtonBusy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {

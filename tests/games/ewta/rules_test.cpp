@@ -122,15 +122,3 @@ TEST(Rules, ShufflesKeepEveryValueOnceAndFollowTheSeed) {
   EXPECT_EQ(std::count(left.begin(), left.end(), 14), 0);
   EXPECT_EQ(std::set<int>(left.begin(), left.end()).size(), 8u);
 }
-
-TEST(Rules, GestureIsForgottenOnClear) {
-  ewta::Gesture g;
-  g.begin(2, {10, 10});
-  g.moved = true;
-  EXPECT_TRUE(g.active());
-  g.clear();
-  EXPECT_FALSE(g.active());
-  EXPECT_FALSE(g.moved);
-  g.begin(-1, {50, 50});  // a touch that began on no animal drags nothing
-  EXPECT_FALSE(g.active());
-}

@@ -74,8 +74,22 @@ def lock_key():
         envelope(len(t), 0.001, 80)
 
 
+def chick():
+    """A chick's peeps: short high calls that fall in pitch, five of them, each a little unlike the last."""
+    parts = []
+    for k, (start, high, low, length) in enumerate(((0.0, 4300, 3300, 0.11), (0.2, 4500, 3400, 0.1),
+                                                      (0.38, 4200, 3200, 0.13), (0.62, 4600, 3500, 0.1),
+                                                      (0.8, 4350, 3100, 0.14))):
+        t = _t(length)
+        sweep = 2 * np.pi * np.cumsum(high + (low - high) * (t / length) ** 0.7) / pcm.RATE
+        tone = np.sin(sweep) + 0.2 * np.sin(2 * sweep)
+        shape = np.sin(np.pi * t / length) ** 0.6
+        parts.append((start, tone * shape))
+    return _seq(parts)
+
+
 EFFECTS = {"tap": tap, "button": button, "pop": pop, "right": right, "wrong": wrong, "page": page,
-           "cheer": cheer, "chime": chime, "lock_key": lock_key}
+           "cheer": cheer, "chime": chime, "lock_key": lock_key, "chick": chick}
 
 
 def effect(name):

@@ -14,7 +14,7 @@ def render_sound(entry, out, folder, cache_dir):
         elif "record" in entry:
             from .voice import level_recording
             path = entry["record"] if os.path.isabs(entry["record"]) else os.path.join(folder, entry["record"])
-            samples = level_recording(path)
+            samples = level_recording(path, entry.get("sox", []))
             bitrate = 64
         elif "music" in entry:
             from .music import render_score
@@ -23,6 +23,8 @@ def render_sound(entry, out, folder, cache_dir):
         else:
             from .effects import effect
             samples = effect(entry["effect"])
+            if entry.get("level") == "speech":  # a designed cry stands among recorded ones, as loud
+                samples = pcm.fade(pcm.level(samples, pcm.SPEECH_RMS, pcm.SPEECH_PEAK), 0.001, 0.02)
             bitrate = 96
         pcm.write(samples, out, bitrate=entry.get("bitrate", bitrate))
     except ContentError as error:

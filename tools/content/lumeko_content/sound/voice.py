@@ -73,16 +73,18 @@ def speak(text, voice="narrator", pitch=None, tempo=None):
     return _finish(trim(synthesise(text, voice, pitch, tempo)))
 
 
-def level_recording(path):
-    """A recording (16-bit WAV, or any sound sox reads), trimmed and levelled like the synthesised words."""
+def level_recording(path, effects=()):
+    """A recording (16-bit WAV, or any sound sox reads), trimmed and levelled like the synthesised words;
+    `effects` are sox effects (a pitch, a tempo, a trim) applied to it first."""
     if not os.path.exists(path):
         raise ContentError(path, "the recording is missing")
-    if path.lower().endswith(".wav"):
+    if path.lower().endswith(".wav") and not effects:
         samples, rate = pcm.read_wav(path)
     else:
         with tempfile.TemporaryDirectory() as tmp:
             wav = os.path.join(tmp, "decoded.wav")
-            result = subprocess.run(["sox", "-R", path, "-b", "16", wav], capture_output=True, text=True)
+            result = subprocess.run(["sox", "-R", path, "-b", "16", wav] + [str(e) for e in effects],
+                                    capture_output=True, text=True)
             if result.returncode != 0:
                 raise ContentError(path, f"sox could not read the recording: {result.stderr.strip()}")
             samples, rate = pcm.read_wav(wav)
