@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../../play/play.hpp"
+#include "../kit/pack_fixture.hpp"
 #include "app/app_common_util.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/audio.hpp"
@@ -384,21 +385,10 @@ TEST_F(Store, MissingPicturesLeaveTheStoryPlaying) {
   auto& h = c.harness();
   ASSERT_TRUE(h.hooks().startContent && h.hooks().startContent("EGR0"));
   ASSERT_TRUE(c.waitFor("EGRTitleCreditLayer", 60));
-  // Put aside for this test only: the later tests of this process share the downloaded packs.
-  struct Away {
-    fs::path images;
-    std::vector<std::string> files;
-    ~Away() {
-      for (auto& f : files) fs::rename(images / (f + ".away"), images / f);
-      engine::clearMissingAssets();
-    }
-  } away{fs::path(VAppCommonUtil::getAppResourcesDirectoryPath()) / "EGR" / "images", {}};
+  game_test::PutAside away(fs::path(VAppCommonUtil::getAppResourcesDirectoryPath()) / "EGR" / "images");
   for (const char* file : {"egr_saiten_lumeko1.png", "egr_microphone.png", "egr_saiten_lumeko2.png",
-                           "egr_saiten_haikei.png", "egr_replay_haikei.png", "egr_haikei_common.png"}) {
-    ASSERT_TRUE(fs::exists(away.images / file)) << file;
-    fs::rename(away.images / file, away.images / (std::string(file) + ".away"));
-    away.files.push_back(file);
-  }
+                           "egr_saiten_haikei.png", "egr_replay_haikei.png", "egr_haikei_common.png"})
+    ASSERT_TRUE(away.add(file)) << file;
   engine::Director::instance().textureCache().removeAllTextures();
   c.wait(7.5);
   ASSERT_TRUE(g.tapItem(0, 0));

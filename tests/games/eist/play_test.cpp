@@ -337,24 +337,13 @@ TEST_P(Show, TheMusicSettingParentsPageAndHome) {
 // With pictures of the show's pack gone, every screen plays on without them: the title's opening and
 // its return from the parents' page, a whole quiz and the result show.
 TEST_P(Show, MissingPicturesLeaveTheShowPlaying) {
-  const fs::path images = root() / "Caches" / "apps_resource" / "EIST" / "images";
-  struct Away {
-    fs::path images;
-    std::vector<std::string> files;
-    ~Away() {
-      for (auto& f : files) fs::rename(images / (f + ".away"), images / f);
-      engine::clearMissingAssets();
-    }
-  } away{images, {}};
+  game_test::PutAside away(root() / "Caches" / "apps_resource" / "EIST" / "images");
   for (const char* file :
        {"eist_haikei_01.png", "eist_haikei_02.png", "eist_haikei_03.png", "eist_mike.png",
         "eist_spotlight_sita.png", "eist_lumeko_opning.png", "eist_curtain.png", "eist_audience_middle.png",
         "eist_lumeko_play.png", "eist_right_wrong.png", "eist_next_question.png", "eist_mondai.png",
-        "eist_keijiban.png", "eist_lumeko_score.png", "eist_haikei_04.png"}) {
-    ASSERT_TRUE(fs::exists(images / file)) << file;
-    fs::rename(images / file, images / (std::string(file) + ".away"));
-    away.files.push_back(file);
-  }
+        "eist_keijiban.png", "eist_lumeko_score.png", "eist_haikei_04.png"})
+    ASSERT_TRUE(away.add(file)) << file;
   auto* title = openTitle(false);
   ASSERT_NE(title, nullptr) << "the title is built without them";
   ASSERT_TRUE(until([&] { return !title->isEntering; }, 20)) << "and its opening plays through";

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "engine/node.hpp"
 #include "engine/zip.hpp"
 
@@ -50,5 +52,29 @@ T* find(engine::Node* node) {
     if (auto* t = find<T>(c.get())) return t;
   return nullptr;
 }
+
+// Files of an unpacked pack put aside for one test and put back when it ends, with the missing
+// pictures that their absence recorded forgotten: the later tests of the process share the packs.
+class PutAside {
+ public:
+  explicit PutAside(fs::path folder) : folder_(std::move(folder)) {}
+  PutAside(const PutAside&) = delete;
+  PutAside& operator=(const PutAside&) = delete;
+  ~PutAside() {
+    for (const auto& f : files_) fs::rename(folder_ / (f + ".away"), folder_ / f);
+    engine::clearMissingAssets();
+  }
+  // False when the pack has no such file.
+  bool add(const std::string& file) {
+    if (!fs::exists(folder_ / file)) return false;
+    fs::rename(folder_ / file, folder_ / (file + ".away"));
+    files_.push_back(file);
+    return true;
+  }
+
+ private:
+  fs::path folder_;
+  std::vector<std::string> files_;
+};
 
 }  // namespace game_test
