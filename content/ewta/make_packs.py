@@ -36,6 +36,10 @@ PLATE_H = 28
 STAMPS = "/usr/share/tuxpaint/stamps/animals/"
 
 
+# A long recording is cut to a cry's length, fading out, so that it ends while its animal still barks.
+SHORT = ("trim", "0", "2.4", "fade", "0", "-0", "0.3")
+
+
 def shaped(path, *sox):
     """A recording with sox effects applied before it is trimmed and levelled."""
     return {"record": STAMPS + path, "sox": list(sox)}
@@ -43,14 +47,14 @@ def shaped(path, *sox):
 
 # name, English word, picture, frame size at the sides, at the top (None: not there), cry
 ANIMALS = [
-    ("ahiru", "duck", "fluent:duck", (230, 220), None, {"record": STAMPS + "birds/duck.ogg"}),
+    ("ahiru", "duck", "fluent:duck", (230, 220), None, shaped("birds/duck.ogg", *SHORT)),
     ("inu", "dog", "fluent:dog", (183, 169), (155, 230), {"record": STAMPS + "mammals/dogs/dog.ogg"}),
     ("ushi", "cow", "fluent:cow", (303, 173), None, {"record": STAMPS + "mammals/bovines/cow.ogg"}),
     ("uma", "horse", "fluent:horse", (317, 237), None, {"record": STAMPS + "mammals/equines/horse.ogg"}),
     ("karasu", "crow", "noto:black-bird", (228, 203), None, {"record": STAMPS + "birds/crow.ogg"}),
     ("kitsune", "fox", "fluent:fox", (190, 180), (190, 256), {"record": STAMPS + "mammals/dogs/fox.ogg"}),
-    ("kuma", "bear", "fluent:bear", (263, 167), None, {"record": STAMPS + "mammals/bears/bear.ogg"}),
-    ("saru", "monkey", "fluent:monkey", (259, 164), None, {"record": STAMPS + "mammals/apes/chimp.ogg"}),
+    ("kuma", "bear", "fluent:bear", (263, 167), None, shaped("mammals/bears/bear.ogg", *SHORT)),
+    ("saru", "monkey", "fluent:monkey", (259, 164), None, shaped("mammals/apes/chimp.ogg", *SHORT)),
     ("zou", "elephant", "fluent:elephant", (341, 194), None, {"record": STAMPS + "mammals/elephant.ogg"}),
     ("niwatori", "chicken", "fluent:rooster", (192, 232), None, {"record": STAMPS + "birds/rooster.ogg"}),
     ("neko", "cat", "fluent:cat", (202, 215), (135, 256),
@@ -62,11 +66,11 @@ ANIMALS = [
     ("risu", "squirrel", "fluent:chipmunk", (250, 160), None, {"record": STAMPS + "mammals/rodents/squirrel.ogg"}),
     ("azarashi", "seal", "fluent:seal", (318, 205), None, {"record": STAMPS + "mammals/aquatic/sea_lion.ogg"}),
     ("fukurou", "owl", "fluent:owl", None, (135, 233), {"record": STAMPS + "birds/owl.ogg"}),
-    ("rakuda", "camel", "fluent:two-hump-camel", (341, 247), None, {"record": STAMPS + "mammals/camel/camel.ogg"}),
+    ("rakuda", "camel", "fluent:two-hump-camel", (341, 247), None, shaped("mammals/camel/camel.ogg", *SHORT)),
     ("hyou", "leopard", "fluent:leopard", (324, 220), (291, 256),
      shaped("mammals/cats/lion.ogg", "pitch", "450", "tempo", "1.35")),
-    ("tora", "tiger", "fluent:tiger", (335, 244), None, {"record": STAMPS + "mammals/cats/tiger.ogg"}),
-    ("iruka", "dolphin", "fluent:dolphin", (341, 204), "both", {"record": STAMPS + "mammals/aquatic/dolphin.ogg"}),
+    ("tora", "tiger", "fluent:tiger", (335, 244), None, shaped("mammals/cats/tiger.ogg", *SHORT)),
+    ("iruka", "dolphin", "fluent:dolphin", (341, 204), "both", shaped("mammals/aquatic/dolphin.ogg", *SHORT)),
     ("taka", "hawk", "fluent:eagle", None, (273, 256), shaped("birds/seagull.ogg", "trim", "0", "1.6", "pitch", "500")),
     ("kanaria", "canary", "fluent:bird", (249, 182), None, {"record": STAMPS + "birds/lark.ogg"}),
     ("seiuchi", "walrus", "fluent:seal", (341, 214), None,
@@ -98,12 +102,17 @@ WALRUS = (
     '<g stroke="#4a2f1d" stroke-width="0.3" stroke-linecap="round" fill="none">'
     '<path d="M4.2 16.2l-3 -0.8M4.1 17.2l-3.1 0.1M4.3 18.1l-2.9 1"/>'
     '<path d="M12.8 16.2l3 -0.8M12.9 17.2l3.1 0.1M12.7 18.1l2.9 1"/></g>')
+# The pigeon is the dove in a town pigeon's greys, without its olive twig, with a green and purple sheen
+# on its neck.
+PIGEON_NECK = ('<path d="M9.6 15.2q2.6 -0.6 4.6 1.4q-0.3 2.3 -2.6 2.9q-2.2 -0.9 -2 -4.3z" fill="#5a9c8c"/>'
+               '<path d="M10.8 17.6q1.8 -0.2 3.3 0.6q-0.6 1.3 -2 1.4q-1.1 -0.6 -1.3 -2z" fill="#8d69a6"/>')
 LOOKS = {
+    "hato": {"map": {"#ffffff": "#b7c0cc", "#9b9b9b": "#6c7686", "#44911b": "none"}, "add": PIGEON_NECK},
     "kanaria": {"map": {"#ca0b4a": "#ffd23f", "#f9c23c": "#f08a24"}},
     "seiuchi": {"map": {"#9b9b9b": "#9a6644", "#636363": "#6b4529", "#d3d3d3": "#d9b48c"}, "add": WALRUS},
 }
 # How big an animal is drawn in its frame, as a share of the frame's shorter side.
-SIZE = {"seiuchi": 0.96}
+SIZE = {"seiuchi": 0.96, "buta": 1.0, "ushi": 1.0, "nezumi": 1.0, "hitsuji": 0.9}
 
 
 def img(name):
