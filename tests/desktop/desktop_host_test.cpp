@@ -175,6 +175,7 @@ TEST_F(Desktop, AnalyticsAndDatabasesStayInLocalFiles) {
   auto status = [&](int s) { statuses.push_back(s); };
   db->updateData("users/ゆき/score", Value(12), status);
   db->updateData("users/ゆき", std::string(R"({"name": "ゆき", "stars": [1, 2]})"), status);
+  step(0.1);  // one request of an operation waits at a time: a second one would take the first's answer
   db->updateData("users/x", std::string("{broken"), status);
   db->updateDataDic("users/ゆき", {{"score", Value(30)}, {"ok", Value(true)}}, status);
   engine::ValueMap read;
