@@ -184,9 +184,7 @@ TEST_F(Desktop, AnalyticsAndDatabasesStayInLocalFiles) {
     read = data;
   });
   step(0.1);
-  // The broken text is asked for while the good one's answer still waits: it takes the good one's
-  // place, so one answer of the two reaches its callback and the other finds nobody waiting.
-  EXPECT_EQ(statuses, (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(statuses, (std::vector<int>{0, 0, -1, 0, 0}));
   EXPECT_EQ(read,
             (engine::ValueMap{
                 {"name", Value("ゆき")}, {"ok", Value(1)}, {"score", Value(30)}, {"stars", Value("[1,2]")}}));
