@@ -237,8 +237,7 @@ KITCHEN = room(22, (
 
 BATHROOM = room(23, (
     # a tiled wall, a bathtub with a shower, a toilet and a towel
-    '<path d="M0 6h32M0 11h32M0 16h32M6 0v23M13 0v23M20 0v23M27 0v23" stroke="#dbeef8" stroke-width=".7"/>'
-    '<rect x="0" y="0" width="32" height="23" fill="#eaf7ff" opacity=".6"/>'
+    '<path d="M0 6h32M0 11h32M0 16h32M6 0v23M13 0v23M20 0v23M27 0v23" stroke="#e6f5fc" stroke-width=".7"/>'
     '<path d="M6 3.5h5v1.6H8v4" stroke="#9aa6b2" stroke-width="1" fill="none"/>'
     '<path d="M5.5 9.5h5l-1-1.5h-3z" fill="#9aa6b2"/>'
     '<path d="M6.5 11l-1 3M8 11v3.5M9.5 11l1 3" stroke="#6ec6f0" stroke-width=".7" stroke-linecap="round"/>'
@@ -253,7 +252,8 @@ BATHROOM = room(23, (
     '<path d="M25 24h3v4h-3z" fill="#eef3f7"/>'
     '<rect x="22.5" y="4" width="6" height="1" rx=".5" fill="#9aa6b2"/>'
     '<rect x="23" y="4.5" width="5" height="5" rx=".6" fill="#ff8fc8"/>'
-    '<path d="M23 8h5" stroke="#fff" stroke-width=".6"/>'), wall="#f4fbff", floor="#b8d8e8")
+    '<path d="M23 8h5" stroke="#fff" stroke-width=".6"/>'
+    '<path d="M1.5 20h18M22.5 21h8.5" stroke="#b9c6d2" stroke-width=".8"/>'), wall="#9fd3ef", floor="#5f9fc4")
 
 # --- colours and shapes ------------------------------------------------------------------------------
 
@@ -395,11 +395,14 @@ def child_face(extra=""):
 
 
 def child_figure(extra="", pose="stand"):
-    """A child standing, arms out a little, one knee bent in a step, for the parts of the body."""
+    """A child standing in a T-shirt and shorts, arms out a little, one knee bent in a step, for the parts
+    of the body."""
     # for the elbow the arm is bent up, the hand at the shoulder, so that the elbow is its outer point
     arm_l = "M11 13.5L6.6 17.6 7.6 11" if pose == "elbow" else "M11 13.5l-2.6 5 -1 4.6"
-    return ('<path d="M13.6 24v5.4M18.4 24l.9 2.7-1 3" stroke="' + "#2f6fd0" + '" stroke-width="3" fill="none" '
+    # shorts, so that the knees show
+    return ('<path d="M13.6 24v5.4M18.4 24l.9 2.7-1 3" stroke="' + SKIN + '" stroke-width="2.6" fill="none" '
             'stroke-linecap="round" stroke-linejoin="round"/>'
+            '<path d="M11.9 23h8.4l.4 2.6h-3.6L16 24.8l-.9.8h-3.5z" fill="#2f6fd0"/>'
             '<path d="M12 30.4h3.4M16.6 30.4H20" stroke="#e8463a" stroke-width="1.8" stroke-linecap="round"/>'
             f'<path d="{arm_l}M21 13.5l2.6 5 1 4.6" stroke="{SKIN}" stroke-width="2.4" fill="none" '
             'stroke-linecap="round" stroke-linejoin="round"/>'
@@ -418,15 +421,21 @@ EYEBROW = svg(child_face('<ellipse cx="10.7" cy="14.2" rx="3.6" ry="1.9" fill="'
                          '<ellipse cx="10.7" cy="14.2" rx="3.6" ry="1.9" fill="none" stroke="' + RING + '" stroke-width="1"/>'))
 
 
-def figure_card(extra, pose="stand"):
-    # the figure is narrower than tall: its own 24 x 32 view, so that it fills the card's height
-    return svg('<g transform="translate(-4 0)">' + child_figure(extra, pose) + '</g>', view=24, height=32)
+def figure_card(extra, view, pose="stand"):
+    """The child's figure seen closer, as far as the part and what it belongs to: view is the part of the
+    figure's grid (x, y, w, h) that fills the card."""
+    x, y, w, h = view
+    # the renderer does not clip to the view by itself: what lies outside would spill over the card
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} {y} {w} {h}" width="{w}" height="{h}">'
+            f'<defs><clipPath id="view"><rect x="{x}" y="{y}" width="{w}" height="{h}" rx="1.5"/></clipPath></defs>'
+            '<g clip-path="url(#view)">' + child_figure(extra, pose) + '</g></svg>')
 
 
 NECK = figure_card('<ellipse cx="16" cy="11.6" rx="2.6" ry="1.5" fill="' + RING + '" opacity=".22"/>'
-                   '<ellipse cx="16" cy="11.6" rx="2.6" ry="1.5" fill="none" stroke="' + RING + '" stroke-width=".8"/>')
-ELBOW = figure_card(ring(6.6, 17.6, 2.2), pose="elbow")
-KNEE = figure_card(ring(19.2, 26.6, 2.2))
+                   '<ellipse cx="16" cy="11.6" rx="2.6" ry="1.5" fill="none" stroke="' + RING + '" stroke-width=".7"/>',
+                   (7, 0, 18, 19))
+ELBOW = figure_card(ring(6.6, 17.6, 2.2), (3, 1, 20, 24), pose="elbow")
+KNEE = figure_card(ring(19.2, 26.6, 2.2), (8, 17, 16, 15))
 
 
 # --- jobs: the body and dress under a person's head of the vector sets ---------------------------
