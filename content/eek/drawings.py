@@ -327,7 +327,8 @@ BLACKBOARD = svg(
 CALCULATOR = svg(
     '<rect x="6" y="1.5" width="20" height="29" rx="3" fill="#4a5866"/>'
     '<rect x="8.5" y="4" width="15" height="6" rx="1" fill="#cfe8c0"/>'
-    '<path d="M16.5 5.5v3M18.5 5.5h2v3M18.5 7h2M21.7 5.5v3" stroke="#2a3a2a" stroke-width=".6" fill="none"/>'
+    '<path d="M15 5.5v3M17.2 5.5h1.8v1.5h-1.8v1.5h1.8M20.5 5.5v1.6h1.6M22.1 5.5v3" stroke="#2a3a2a" stroke-width=".6" '
+    'fill="none"/>'
     + "".join(f'<rect x="{8.5 + 4 * c}" y="{12 + 4.2 * r}" width="3" height="3" rx=".7" fill="{col}"/>'
               for r in range(4) for c, col in enumerate(["#e8eef3", "#e8eef3", "#e8eef3",
                                                            "#ff8a3a" if r < 3 else "#3fb43f"])))
@@ -349,15 +350,21 @@ GLUE = svg(
     '<path d="M11.5 23h5" stroke="#bfe6fb" stroke-width="1" stroke-linecap="round"/>'
 )
 
+# A two-hole punch from the front: the two punches under a long lever, a sheet with its two holes in
+# front, and the round bits it cut out.
 HOLE_PUNCHER = svg(
-    '<rect x="2" y="24" width="28" height="5" rx="1.5" fill="#3b4452"/>'
-    '<path d="M5 24c0-5 3-8 7-9h8c4 1 7 4 7 9z" fill="#2f7be0"/>'
-    '<path d="M3 17c3-2 8-3 13-3s10 1 13 3l-1.5 2.5c-3-2-7-2.5-11.5-2.5S7.5 17.5 4.5 19.5z" fill="#4a95f0"/>'
-    '<rect x="9" y="21" width="3" height="3" fill="#9aa6b2"/><rect x="20" y="21" width="3" height="3" fill="#9aa6b2"/>'
-    '<path d="M4 29h24v2H4z" fill="#fff" opacity=".9"/>'
-    '<circle cx="10.5" cy="30" r=".9" fill="#3b4452"/><circle cx="21.5" cy="30" r=".9" fill="#3b4452"/>'
-    '<circle cx="27" cy="11" r="1.4" fill="#fff" stroke="#c3ccd6" stroke-width=".5"/>'
-    '<circle cx="29.5" cy="9" r="1.1" fill="#fff" stroke="#c3ccd6" stroke-width=".5"/>')
+    '<rect x="1.5" y="21" width="29" height="6" rx="2" fill="#3b4452"/>'
+    '<rect x="1.5" y="21" width="29" height="1.6" rx=".8" fill="#56606e"/>'
+    '<rect x="6.5" y="14" width="5" height="7.5" rx="1" fill="#aeb8c2"/>'
+    '<rect x="20.5" y="14" width="5" height="7.5" rx="1" fill="#aeb8c2"/>'
+    '<rect x="6.5" y="14" width="1.6" height="7.5" fill="#c9d2da"/><rect x="20.5" y="14" width="1.6" height="7.5" fill="#c9d2da"/>'
+    '<path d="M2.5 13.5c0-3 2-4.5 5-4.5h17c3 0 5 1.5 5 4.5v1.5h-27z" fill="#2f7be0"/>'
+    '<path d="M5 10.8h22" stroke="#6aa8f5" stroke-width="1.2" stroke-linecap="round"/>'
+    '<path d="M4 25.5l3.5-3h17l3.5 3-1 5.5H5z" fill="#ffffff"/>'
+    '<path d="M4 25.5l3.5-3h17l3.5 3-1 5.5H5z" fill="none" stroke="#c3ccd6" stroke-width=".6"/>'
+    '<circle cx="9" cy="27" r="1.3" fill="#3b4452"/><circle cx="23" cy="27" r="1.3" fill="#3b4452"/>'
+    '<circle cx="29.5" cy="30" r="1" fill="#ffffff" stroke="#c3ccd6" stroke-width=".4"/>'
+    '<circle cx="1.8" cy="30.5" r="1" fill="#ffffff" stroke="#c3ccd6" stroke-width=".4"/>')
 
 STAPLER = svg(
     '<rect x="2" y="22" width="28" height="4.5" rx="2" fill="#3b4452"/>'
@@ -366,7 +373,7 @@ STAPLER = svg(
     '<path d="M24 20.5v1.5" stroke="#9aa6b2" stroke-width="2"/>'
     '<circle cx="26.5" cy="17" r="1.3" fill="#9aa6b2"/>'
     '<path d="M6 15h14" stroke="#ff7a6e" stroke-width="1.1" stroke-linecap="round"/>'
-    '<path d="M8 8h8v3M8 8v3" stroke="#9aa6b2" stroke-width="1" fill="none"/>')
+    '<path d="M22 20.5h4" stroke="#c9d2da" stroke-width=".8"/>')
 
 # --- body parts, shown on a child ------------------------------------------------------------------
 
