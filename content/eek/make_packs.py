@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from cells import button, layers, pair  # noqa: E402
+from eek.drawings import drawing  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
@@ -64,9 +65,12 @@ def dialog_sheet():
 
 def title_sheet():
     cells = [
-        layers([590, 340, 370, 320], {"kind": "lettering", "text": "えいごで", "size": 40, "box": [40, 112, 180, 56]},
-               {"kind": "lettering", "text": "カルタ", "size": 72, "box": [40, 168, 290, 92]},
-               {"kind": "ribbon", "text": "English Karuta", "hue": "sky", "size": 17, "box": [75, 262, 220, 42]}),
+        # The art sits in the upper part of its cell: on a 3:4 screen the start button's top comes within
+        # 50 points of the cell's bottom edge, and the ribbon must stay clear of it. The first line keeps
+        # to the left, clear of the category's title picture above it.
+        layers([590, 340, 370, 320], {"kind": "lettering", "text": "えいごで", "size": 34, "box": [36, 80, 150, 46]},
+               {"kind": "lettering", "text": "カルタ", "size": 72, "box": [40, 124, 290, 92]},
+               {"kind": "ribbon", "text": "English Karuta", "hue": "sky", "size": 17, "box": [75, 220, 220, 42]}),
         layers([753, 660, 42, 28], {"kind": "thing", "ref": "fluent:joker", "box": [7, 0, 28, 28]}),
         layers([320, 808, 237, 202], {"kind": "figure", "who": "tobi", "pose": "happy", "box": [100, 14, 72, 84]}),
         layers([320, 572, 210, 236], {"kind": "figure", "who": "lumeko", "pose": "point", "box": [22, 22, 80, 90]}),
@@ -109,8 +113,10 @@ def cleared_sheet():
                {"kind": "lettering", "text": "クリア！", "size": 60, "box": [10, 40, 300, 100]},
                {"kind": "text", "text": "かかった じかん", "size": 16, "box": [20, 170, 280, 30]},
                {"kind": "text", "text": ":", "size": 30, "colour": "berry_dark", "box": [140, 310, 40, 40]}),
-        {"rect": [800, 0, 210, 187], "draw": "figure", "who": "lumeko", "pose": "happy"},
-        {"rect": [800, 187, 210, 187], "draw": "figure", "who": "lumeko", "pose": "walk"},
+        # The character keeps to the middle band of its cells: the cell's place is under the panel, and on
+        # a 3:4 screen its top reaches the time digits while its bottom runs off the screen.
+        layers([800, 0, 210, 187], {"kind": "figure", "who": "lumeko", "pose": "happy", "box": [30, 44, 150, 106]}),
+        layers([800, 187, 210, 187], {"kind": "figure", "who": "lumeko", "pose": "walk", "box": [30, 44, 150, 106]}),
     ]
     cells += digit_cells(800, 374)
     cells += pair([640, 460, 163, 65], [640, 525, 163, 65], label="もういちど", hue="berry", size=20)
@@ -120,8 +126,9 @@ def cleared_sheet():
 
 def gameover_sheet():
     cells = [
+        # One character in both frames, turning from side to side.
         {"rect": [640, 0, 278, 163], "draw": "figure", "who": "lumeko", "pose": "sad"},
-        {"rect": [640, 163, 278, 163], "draw": "figure", "who": "tobi", "pose": "sad"},
+        {"rect": [640, 163, 278, 163], "draw": "figure", "who": "lumeko", "pose": "sad", "flip": True},
     ]
     cells += pair([641, 326, 163, 65], [641, 391, 163, 65], label="もういちど", hue="berry", size=20)
     cells += pair([803, 326, 50, 50], [853, 326, 50, 50], icon="home", hue="sun", shape="circle")
@@ -172,9 +179,25 @@ def common_pack():
     return {"kind": "pack", "code": "EEK", "pictures": pictures, "sheets": sheets, "sounds": sounds}
 
 
+def _placed(layer, box):
+    """A layer of a card's picture, its box given inside the picture's box; "drawing" names one of the
+    game's own drawings."""
+    x, y, w, h = box
+    layer = dict(layer)
+    if "drawing" in layer:
+        layer = dict({"kind": "svg", "svg": drawing(layer.pop("drawing"))}, **layer)
+    lx, ly, lw, lh = layer.get("box", [0, 0, w, h])
+    layer["box"] = [x + lx, y + ly, lw, lh]
+    return layer
+
+
 def picture_layer(picture, box):
     if isinstance(picture, str):
         return [{"kind": "thing", "ref": picture, "box": box}]
+    if "layers" in picture:
+        return [_placed(layer, box) for layer in picture["layers"]]
+    if "drawing" in picture:
+        return [_placed(picture, box)]
     x, y, w, h = box
     swatch = dict(picture)
     ring = swatch.pop("ring", False)

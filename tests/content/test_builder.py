@@ -43,6 +43,12 @@ class FaultsNameTheirFile(unittest.TestCase):
         def constellation_without_thing(pack):
             del pack["pictures"][2]["layers"][0]["ref"]
 
+        def unreadable_drawing(pack):
+            pack["pictures"][1]["layers"][0] = {"kind": "svg", "svg": "<svg><path d=", "box": [0, 0, 10, 10]}
+
+        def drawing_without_svg(pack):
+            pack["pictures"][1]["layers"][0] = {"kind": "svg", "box": [0, 0, 10, 10]}
+
         def artist_picture_of_wrong_size(pack):
             # 60 x 40 points at content scale 2 need 120 x 80 pixels
             os.makedirs(os.path.dirname(self.content.manifest), exist_ok=True)
@@ -59,6 +65,8 @@ class FaultsNameTheirFile(unittest.TestCase):
             (unknown_thing, "EEK0/images/cat.png"),
             (unknown_constellation_thing, "[EEK0/images/stars.png]: fluent:no-such-thing-at-all: the vector set"),
             (constellation_without_thing, "[EEK0/images/stars.png]: a constellation needs a thing"),
+            (unreadable_drawing, "[EEK0/images/title.png]: vector: the drawing cannot be read"),
+            (drawing_without_svg, "[EEK0/images/title.png]: an svg layer needs its drawing"),
         ]
         for change, expected in cases:
             with self.subTest(change.__name__):

@@ -4,37 +4,39 @@
 
 using namespace eek;
 
-// Words a four-year-old knows, each with a picture that no other card of its category resembles.
-// "fruits" holds vegetables too, "birds" small creatures, "color" a few shapes.
+// Twelve categories of sixteen words. A category's name does not always cover all its cards: "fruits"
+// holds vegetables too, "birds" small creatures, "color" the shapes. The card names only build file
+// names, so some run words together ("hotairballoon") or keep a hyphen ("sunny-sideup"); the voice and
+// the written word say them as they are said.
 const std::array<const char*, kCategories> EEKUtil::CategoryNames = {
     "fruits", "vehicles", "animals", "birds", "food",       "house",
     "color",  "nature",   "sports",  "jobs",  "stationery", "bodyparts"};
 
 const std::array<std::array<const char*, kCards>, kCategories> EEKUtil::CardNames = {{
-    {"apple", "banana", "broccoli", "carrot", "cherry", "corn", "eggplant", "grape", "lemon", "melon",
-     "onion", "pineapple", "potato", "strawberry", "tomato", "watermelon"},
-    {"airplane", "ambulance", "bicycle", "boat", "bus", "car", "firetruck", "helicopter", "motorcycle",
-     "rocket", "scooter", "ship", "taxi", "tractor", "train", "truck"},
-    {"bear", "cat", "cow", "dog", "elephant", "giraffe", "horse", "kangaroo", "lion", "monkey", "mouse",
-     "panda", "pig", "rabbit", "sheep", "tiger"},
-    {"ant", "bee", "beetle", "butterfly", "chicken", "duck", "eagle", "flamingo", "ladybug", "owl", "parrot",
-     "peacock", "penguin", "snail", "spider", "swan"},
-    {"bread", "cake", "candy", "chocolate", "cookie", "doughnut", "egg", "fries", "hamburger", "icecream",
-     "juice", "milk", "pizza", "rice", "sandwich", "spaghetti"},
-    {"bathtub", "bed", "broom", "bucket", "chair", "clock", "door", "house", "key", "ladder", "sofa",
-     "telephone", "television", "toilet", "umbrella", "window"},
-    {"black", "blue", "brown", "diamond", "gray", "green", "heart", "orange", "pink", "purple", "rainbow",
-     "red", "star", "triangle", "white", "yellow"},
-    {"cactus", "cloud", "earth", "fire", "flower", "leaf", "moon", "mountain", "mushroom", "rock", "sea",
-     "snow", "sun", "tree", "volcano", "water"},
-    {"baseball", "basketball", "bowling", "boxing", "cycling", "hockey", "running", "sailing", "skating",
+    {"apple", "cabbage", "carrot", "cucumber", "eggplant", "grape", "melon", "onion", "pear", "pineapple",
+     "potato", "pumpkin", "radish", "strawberry", "tomato", "watermelon"},
+    {"airplane", "ambulance", "bicycle", "bus", "car", "firetruck", "helicopter", "hotairballoon",
+     "motorcycle", "rocket", "ship", "taxi", "train", "unicycle", "wheelchair", "yacht"},
+    {"bear", "camel", "cat", "cow", "dog", "elephant", "giraffe", "kangaroo", "lion", "mouse", "pig",
+     "rabbit", "sheep", "snake", "squirrel", "tiger"},
+    {"ant", "bee", "beetle", "butterfly", "crow", "dragonfly", "eagle", "fly", "hornet", "ladybug",
+     "mosquito", "owl", "parrot", "pigeon", "snail", "swan"},
+    {"boiledegg", "bread", "cake", "candy", "chocolate", "cookie", "hamburger", "icecream", "juice", "milk",
+     "rice", "salad", "sandwich", "soup", "steak", "sunny-sideup"},
+    {"air-conditioner", "bathroom", "bed", "chair", "door", "fan", "house", "kitchen", "ladder", "microwave",
+     "refrigerator", "shelf", "sofa", "stairs", "table", "television"},
+    {"black", "blue", "brown", "circle", "gray", "green", "line", "orange", "pink", "purple", "rectangle",
+     "red", "square", "triangle", "white", "yellow"},
+    {"cave", "cloud", "desert", "earth", "forest", "moon", "mountain", "pond", "rain", "river", "sea", "snow",
+     "star", "sun", "volcano", "waterfall"},
+    {"baseball", "basketball", "boxing", "cycling", "fencing", "hockey", "running", "sailing", "skating",
      "skiing", "soccer", "surfing", "swimming", "table-tennis", "tennis", "volleyball"},
-    {"artist", "astronaut", "builder", "cook", "detective", "doctor", "farmer", "firefighter", "judge",
-     "mechanic", "pilot", "policeofficer", "scientist", "singer", "student", "teacher"},
-    {"abacus", "backpack", "book", "calendar", "clipboard", "crayon", "envelope", "notebook", "paintbrush",
-     "palette", "paperclip", "pen", "pencil", "pin", "ruler", "scissors"},
-    {"arm", "bone", "brain", "ear", "eye", "face", "finger", "foot", "hand", "heart", "leg", "lungs", "mouth",
-     "nose", "tongue", "tooth"},
+    {"announcer", "astronaut", "barber", "caregiver", "carpenter", "cook", "doctor", "firefighter",
+     "flightattendant", "florist", "nurse", "pilot", "policeofficer", "scientist", "singer", "teacher"},
+    {"abacus", "blackboard", "calculator", "chalk", "clock", "envelope", "eraser", "glue", "holepuncher",
+     "notebook", "paperclip", "pen", "pencil", "ruler", "scissors", "stapler"},
+    {"arm", "ear", "elbow", "eye", "eyebrow", "face", "finger", "foot", "forehead", "hand", "knee", "leg",
+     "mouth", "neck", "nose", "tongue"},
 }};
 
 std::string EEKUtil::getCategoryName(int category) {

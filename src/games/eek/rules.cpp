@@ -1,26 +1,50 @@
 #include "games/eek/rules.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "engine/random.hpp"
 
 namespace eek {
 
-std::array<int, kTableCards> singleCycle() {
+int rand31() {
+  return static_cast<int>(engine::randomEngine()() >> 1);
+}
+
+float unitOf(int r) {
+  // r x 2^-31 in single precision: the conversion rounds r of 2^31 - 64 or more up to 2^31, so the
+  // result can reach 1 exactly.
+  return static_cast<float>(r) * (1.0f / 2147483648.0f);
+}
+
+std::array<int, kTableCards> singleCycle(const std::function<int()>& draw) {
   std::array<int, kTableCards> v{};
   std::iota(v.begin(), v.end(), 0);
-  // Each index swaps with a strictly earlier one, which makes one cycle through all sixteen. Whole
-  // numbers are drawn directly, so no rounding can push the choice onto the index itself.
-  for (int i = kTableCards - 1; i > 0; --i) std::swap(v[i], v[engine::randomInt(0, i - 1)]);
+  // Each index swaps with a strictly earlier one, which makes one cycle through all sixteen. Index 0
+  // draws too (its choice is always itself), so every deal takes sixteen numbers and the draws after
+  // it stay where a replay of the same seed expects them.
+  for (int i = kTableCards - 1; i >= 0; --i) {
+    int j = static_cast<int>(std::floor(unitOf(draw()) * static_cast<float>(i)));
+    std::swap(v[i], v[j]);
+  }
   return v;
 }
 
+std::array<int, kTableCards> singleCycle() {
+  return singleCycle(rand31);
+}
+
 Lie randomLie() {
+  // The draw that rounds up to 1 would give 4; the card keeps to its range of -3 to 3.
+  auto shift = [] {
+    return std::min(static_cast<int>(std::floor(unitOf(rand31()) * 7.0f)) - kMaxJitter, kMaxJitter);
+  };
   Lie lie;
-  lie.dx = engine::randomInt(-kMaxJitter, kMaxJitter);
-  lie.dy = engine::randomInt(-kMaxJitter, kMaxJitter);
-  lie.tilt = engine::randomInt(-kMaxJitter, kMaxJitter);
+  lie.dx = shift();
+  lie.dy = shift();
+  lie.tilt = shift();
   return lie;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/geometry.hpp"
 
@@ -12,10 +13,20 @@ namespace eek {
 inline constexpr int kTableCards = 16;
 inline constexpr int kTableColumns = 4;
 
-// A random arrangement of 0 to 15 that is one single cycle: no card stays at its own index.
-std::array<int, kTableCards> singleCycle();
+// A number of the game's generator, 0 to 2^31 - 1, the range every draw of the round is scaled from.
+int rand31();
+// r x 2^-31, 0 to 1, computed in single precision as the round's scalings are.
+float unitOf(int r);
 
-// How a card lies on the table: its shift in design units and its tilt in degrees, each -3 to 3.
+// A random arrangement of 0 to 15 that is one single cycle: no card stays at its own index, but for a
+// draw of 2^31 - 64 or more, which rounds up so that its step swaps nothing. It takes exactly sixteen
+// numbers from the generator.
+std::array<int, kTableCards> singleCycle();
+// The same from any source of numbers 0 to 2^31 - 1.
+std::array<int, kTableCards> singleCycle(const std::function<int()>& draw);
+
+// How a card lies on the table: its shift in design units and its tilt in degrees, each -3 to 3,
+// each floor(r x 2^-31 x 7) - 3 of one draw.
 struct Lie {
   int dx = 0, dy = 0, tilt = 0;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "engine/random.hpp"
 #include "games/eek/catalogue.hpp"
@@ -32,9 +33,45 @@ TEST(Deal, EveryArrangementIsOneCycleThroughAllSixteen) {
       ASSERT_EQ(seen.size(), 16u);
       EXPECT_EQ(*seen.begin(), 0);
       EXPECT_EQ(*seen.rbegin(), 15);
+      // A draw of 2^31 - 64 or more (one in 2^25) would leave its card in place; none comes up here.
       for (int i = 0; i < kTableCards; ++i) EXPECT_NE(v[i], i) << "seed " << seed;
       EXPECT_EQ(cycleLength(v), 16);
     }
+  }
+}
+
+TEST(Deal, AnArrangementTakesSixteenDrawsScaledInSinglePrecision) {
+  // Sixteen numbers, one for every index from 15 down to 0; the numbers after them are the next
+  // arrangement's.
+  engine::seedRandom(42);
+  for (int k = 0; k < 16; ++k) rand31();
+  int seventeenth = rand31();
+  engine::seedRandom(42);
+  singleCycle();
+  EXPECT_EQ(rand31(), seventeenth) << "an arrangement took other than sixteen draws";
+
+  struct Case {
+    const char* what;
+    std::vector<int> draws;
+    std::array<int, kTableCards> expected;
+  };
+  const int half = 1 << 30;  // j = floor(i / 2)
+  for (const Case& c : std::initializer_list<Case>{
+           // Every j = 0: index 15 swaps with 0, then 14 with 0 and so on.
+           {"zeros", std::vector<int>(16, 0), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}},
+           // 2^31 - 64 and above round up to 2^31 in single precision, so j = i and nothing moves.
+           {"rounded up",
+            std::vector<int>(16, 2147483647),
+            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+           // Just below the rounding, j = i - 1 at every step.
+           {"just below",
+            std::vector<int>(16, 2147483583),
+            {15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+           {"halves", std::vector<int>(16, half), {8, 0, 12, 1, 10, 2, 14, 3, 9, 4, 11, 5, 13, 6, 15, 7}}}) {
+    std::size_t taken = 0;
+    auto v = singleCycle([&] { return c.draws.at(taken++); });
+    EXPECT_EQ(taken, 16u) << c.what;
+    EXPECT_EQ(v, c.expected) << c.what;
   }
 }
 
@@ -139,11 +176,19 @@ TEST(Catalogue, FileNamesAndTheirEdges) {
   EXPECT_EQ(EEKUtil::getCategoryName(12), "");
   EXPECT_EQ(EEKUtil::getCategoryName(-1), "");
   EXPECT_EQ(EEKUtil::createCardImgFileName(0, 0), "eek_fruits_card_apple.png");
-  EXPECT_EQ(EEKUtil::createCardImgFileName(2, 4), "eek_animals_card_elephant.png");
+  EXPECT_EQ(EEKUtil::createCardImgFileName(2, 5), "eek_animals_card_elephant.png");
+  EXPECT_EQ(EEKUtil::createCardVoiceFileName(2, 5), "eek_animals_voice_elephant.mp3");
+  EXPECT_EQ(EEKUtil::createCardImgFileName(5, 0), "eek_house_card_air-conditioner.png");
+  EXPECT_EQ(EEKUtil::createCardVoiceFileName(4, 15), "eek_food_voice_sunny-sideup.mp3");
   EXPECT_EQ(EEKUtil::createCardVoiceFileName(8, 13), "eek_sports_voice_table-tennis.mp3");
   EXPECT_EQ(EEKUtil::createCardImgFileName(12, 0), "");
   EXPECT_EQ(EEKUtil::createCardVoiceFileName(0, 16), "");
   EXPECT_STREQ(EEKUtil::getCardName(-1, 0), "");
+  // Names that run words together or keep a hyphen stand as the file names are written.
+  EXPECT_STREQ(EEKUtil::getCardName(1, 7), "hotairballoon");
+  EXPECT_STREQ(EEKUtil::getCardName(9, 8), "flightattendant");
+  EXPECT_STREQ(EEKUtil::getCardName(10, 8), "holepuncher");
+  EXPECT_STREQ(EEKUtil::getCardName(11, 15), "tongue");
 }
 
 // The packs are made from the word list; the game reads the same names from its own table. A word

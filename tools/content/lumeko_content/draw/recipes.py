@@ -12,7 +12,7 @@ from .figures import draw_figure
 from .plants import dandelion, dandelion_seed
 from .palette import dark_of, lighter
 from .text import set_text
-from .vectors import draw_thing
+from .vectors import draw_svg, draw_thing
 
 # Recipes that draw a button react to the state that the manifest gives a picture.
 STATEFUL = {"button", "icon_tile", "digit_key"}
@@ -134,6 +134,16 @@ def thing(ctx, box, args, env):
         raise ContentError(env["where"], str(error)) from None
     finally:
         ctx.restore()
+
+
+def svg(ctx, box, args, env):
+    """A drawing of the content's own, a whole SVG document, fitted and centred in the box."""
+    if not isinstance(args.get("svg"), str):
+        raise ContentError(env["where"], "an svg layer needs its drawing as \"svg\"")
+    try:
+        draw_svg(ctx, args["svg"], box)
+    except ContentError as error:
+        raise ContentError(env["where"], str(error)) from None
 
 
 def _thing_painter(box, args, env):
@@ -413,7 +423,7 @@ RECIPES = {
     "word_card": word_card, "digit_key": digit_key, "digit": digit, "dot": dots, "star": stars,
     "splash_logo": splash_logo, "lettering": lettering,
     "soap_bubble": soap_bubble, "rainbow": rainbow, "sky": sky, "dandelion": dandelion,
-    "dandelion_seed": dandelion_seed,
+    "dandelion_seed": dandelion_seed, "svg": svg,
 }
 
 

@@ -20,6 +20,7 @@ VOICES = {
 }
 SILENCE_DB = -42.0  # below the loudest part; quieter ends are cut
 PAD = 0.04          # seconds kept before and after the words
+HIGH_PASS_WINDOW = 0.01  # seconds averaged and taken away, for the high-pass
 
 
 def synthesise(text, voice, pitch=None, tempo=None):
@@ -92,6 +93,10 @@ def level_recording(path, effects=()):
 
 
 def _finish(samples):
-    # a gentle high-pass takes the rumble away before the level is set
-    samples = samples - np.convolve(samples, np.ones(64) / 64, mode="same")
+    # A gentle high-pass takes the rumble away before the level is set: the mean over 10 ms is taken
+    # away, which lets nothing below about 60 Hz through and leaves the voice itself (from 150 Hz up)
+    # as it is. A shorter window cuts into the voice's first formant, and short words ("pig", "bed")
+    # then sound like others.
+    window = int(HIGH_PASS_WINDOW * pcm.RATE)
+    samples = samples - np.convolve(samples, np.ones(window) / window, mode="same")
     return pcm.fade(pcm.level(samples, pcm.SPEECH_RMS, pcm.SPEECH_PEAK), 0.01, 0.03)
