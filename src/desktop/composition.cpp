@@ -106,7 +106,7 @@ void compose(Harness& harness) {
   auto& hooks = harness.hooks();
   hooks.launch = [] {
     applicationStartHook();
-    applicationDelegate()->applicationDidFinishLaunching();
+    return applicationDelegate()->applicationDidFinishLaunching();
   };
   hooks.openScene = [](int code) {
     if (code != app::scene_code::kSplash && code != app::scene_code::kDebugChooser &&

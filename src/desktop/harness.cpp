@@ -159,7 +159,10 @@ bool Harness::start(std::string& error) {
   director.addStepHook([](float dt) { engine::Audio::instance().step(dt); });
 
   compose(*this);
-  if (hooks_.launch) hooks_.launch();
+  if (hooks_.launch && !hooks_.launch()) {
+    error.clear();  // the app has said why in its own line
+    return false;
+  }
   started_ = true;
   stepOnce(0);
   if (!options_.startScene.empty()) {

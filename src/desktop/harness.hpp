@@ -35,7 +35,7 @@ struct Options {
 
 // What the app's composition gives the harness: how to start, and the ways in that the driver uses.
 struct AppHooks {
-  std::function<void()> launch;                                  // builds the first scene
+  std::function<bool()> launch;  // builds the first scene; false: the app stopped itself, saying why
   std::function<bool(int code)> openScene;                       // through the scene switch
   std::function<bool(const std::string& content)> startContent;  // download and start, as from a shelf
   std::function<std::optional<Dialog>()> openDialog;             // the dialog now shown, if any

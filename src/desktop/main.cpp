@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   desktop::Harness harness(options);
   std::string error;
   if (!harness.start(error)) {
-    std::fprintf(stderr, "lumeko: %s\n", error.c_str());
+    if (!error.empty()) std::fprintf(stderr, "lumeko: %s\n", error.c_str());
     return 1;
   }
   return harness.runWindow();

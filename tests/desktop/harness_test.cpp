@@ -46,6 +46,7 @@ void compose(Harness& h) {
                                                  });
     layer->addChild(engine::Menu::create({button}));  // the menu's origin is the screen's centre
     engine::Director::instance().runWithScene(scene);
+    return true;
   };
   hooks.openDialog = [] { return shownDialog; };
   hooks.answerDialog = [](int n) {

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     desktop::Harness harness(options);
     std::string why;
     if (!harness.start(why)) {
-      std::fprintf(stderr, "lumeko-drive: %s\n", why.c_str());
+      if (!why.empty()) std::fprintf(stderr, "lumeko-drive: %s\n", why.c_str());
       status = 1;
     } else {
       std::string line;
