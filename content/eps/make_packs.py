@@ -34,23 +34,22 @@ def frame_ring(x, y, w, h, t, colour):
             ([x, y, w, t], [x, y + h - t, w, t], [x, y, t, h], [x + w - t, y, t, h])]
 
 
-# The ending's stamp lies under the right door, at its lower left; a shut right door leaves a window there,
-# framed in gold, so that the whole stamp shows. In the door's own points:
-STAMP_WINDOW = [0, 226, 92, 94]
+# The ending's stamp lies under the right door, at its lower left; a shut right door has a round window
+# there, framed in gold, the stamp's own size, so that the whole stamp shows and, once it is pressed,
+# fills it. Centre and radius in the door's own points:
+STAMP_WINDOW = (37, 274, 42)
 
 
 def windowed_door():
-    """The shut right door, built round the stamp's window."""
-    wx, wy, ww, wh = STAMP_WINDOW
-    return [{"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [0, 0, 240, wy + 10]},
-            {"kind": "rect", "colour": "wood_dark", "box": [ww, wy, 240 - ww, 320 - wy - 10]},
-            {"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [ww, 300, 240 - ww, 20]},
-            {"kind": "rect", "colour": "wood", "radius": 8, "box": [6, 6, 228, wy - 8]},
-            {"kind": "rect", "colour": "wood", "radius": 8, "box": [ww + 6, wy - 40, 240 - ww - 12, 320 - wy + 34]},
+    """The shut right door with the stamp's window cut through every layer."""
+    wx, wy, r = STAMP_WINDOW
+    cut = lambda box, margin: {"hole": [wx - box[0], wy - box[1], r + margin]}  # noqa: E731
+    return [{"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [0, 0, 240, 320], **cut([0, 0], 0)},
+            {"kind": "rect", "colour": "wood", "radius": 8, "box": [6, 6, 228, 308], **cut([6, 6], 6)},
             {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [20, 24, 200, 120]},
-            {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [ww + 14, 166, 240 - ww - 34, 124]},
-            {"kind": "rect", "colour": "gold", "radius": 2, "box": [0, wy - 3, ww + 3, 5]},
-            {"kind": "rect", "colour": "gold", "radius": 2, "box": [ww - 2, wy - 3, 5, 320 - wy + 3]},
+            {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [20, 170, 200, 120], **cut([20, 170], 12)},
+            {"kind": "rect", "colour": "gold", "radius": r + 4, "box": [wx - r - 4, wy - r - 4, 2 * r + 8, 2 * r + 8],
+             **cut([wx - r - 4, wy - r - 4], 0)},
             {"kind": "dot", "colour": "gold", "box": [14, 150, 12, 12]}]
 
 
@@ -124,9 +123,12 @@ def common_pack():
     config = {"file": "EPS/images/eps_frame_config.png", "size": [462, 260], "cells": [
         layers([0, 0, 260, 260], {"kind": "panel", "colour": "cream", "border": "wood"},
                {"kind": "text", "text": "せってい", "size": 20, "colour": "wood_dark", "box": [40, 10, 180, 34]},
-               {"kind": "text", "text": "よみきかせ", "size": 15, "box": [29, 52, 202, 26], "align": "left"},
-               {"kind": "text", "text": "おんがく", "size": 15, "box": [29, 112, 202, 26], "align": "left"},
-               {"kind": "text", "text": "じまく", "size": 15, "box": [29, 172, 202, 26], "align": "left"}),
+               # each row's name sits just over its switch, with a picture of what it switches
+               *[layer for y, ref, name in ((56, "speaking-head", "よみきかせ"), (116, "musical-note", "おんがく"),
+                                           (176, "input-latin-letters", "じまく"))
+                 for layer in ({"kind": "thing", "ref": "fluent:" + ref, "box": [31, y, 22, 22]},
+                               {"kind": "text", "text": name, "size": 14, "box": [58, y, 172, 23],
+                                "align": "left"})]),
         *pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle"),
     ]}
     # A switch that is on shows ON lit (a tap turns it off); a switch that is off shows OFF lit.
