@@ -25,8 +25,9 @@ PAGE = [480, 320]
 STRIP_TOP = 330
 STRIP = {1: 38, 2: 71}
 THING_SCALE = 1.5  # things are listed at a small size and drawn larger, around the same centre
-PARENTS = ("「{title}」は やさしい えいごで よむ 8ページの おはなしです。 えを みながら いっしょに きいて、 "
-           "すきな ことばを まねして いって みましょう。")
+# The parents' page is read by grown-ups: ordinary written Japanese, its lines broken between phrases.
+PARENTS = ("「{title}」は、\nやさしい英語で読む8ページのお話です。\n絵を見ながら一緒に聞いて、\n"
+           "好きな言葉をまねして言ってみましょう。")
 
 
 def frame_ring(x, y, w, h, t, colour):
@@ -153,10 +154,13 @@ def common_pack():
     ]}
     pictures = [
         overlay,
-        {"file": "EPS/images/eps_ouchi_header.png", "size": [320, 46], "draw": "header", "text": "おうちの かたへ",
+        {"file": "EPS/images/eps_ouchi_header.png", "size": [320, 46], "draw": "header", "text": "おうちの方へ",
          "hue": "peach"},
+        # The close button's centre is 20 points from the screen's corner: the art keeps a margin inside its
+        # cell so that it does not touch the edges.
         {"file": "EPS/images/eps_ouchi_btn_close.png", "pressed": "EPS/images/eps_ouchi_btn_close_on.png",
-         "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
+         "size": [40, 40], "draw": "compose", "layers": [
+             {"kind": "button", "icon": "close", "hue": "berry", "shape": "circle", "box": [4, 4, 32, 32]}]},
     ]
     sheets = [frame_sheet, door_strip("eps_frame_door_l.png", True), door_strip("eps_frame_door_r.png", False),
               config, dialog]

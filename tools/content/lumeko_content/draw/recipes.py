@@ -70,13 +70,19 @@ def rect(ctx, box, args, env):
     """A filled rounded rectangle; "hole" [x, y, r] leaves a round hole centred x, y from the box's top left."""
     x, y, w, h = box
     rounded(ctx, x, y, w, h, args.get("radius", 0))
-    if "hole" in args:
-        hx, hy, hr = args["hole"]
-        ctx.new_sub_path()
-        ctx.arc(x + hx, y + hy, hr, 0, 2 * math.pi)
-        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    if "hole" not in args:
+        fill(ctx, args.get("colour", "cream"), args.get("alpha", 1.0))
+        return
+    # the shape is the rectangle's clip; within it, everything but the circle is filled
+    hx, hy, hr = args["hole"]
+    ctx.save()
+    ctx.clip()
+    ctx.rectangle(x - 1, y - 1, w + 2, h + 2)
+    ctx.new_sub_path()
+    ctx.arc(x + hx, y + hy, hr, 0, 2 * math.pi)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
     fill(ctx, args.get("colour", "cream"), args.get("alpha", 1.0))
-    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    ctx.restore()
 
 
 def button(ctx, box, args, env):
