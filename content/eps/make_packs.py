@@ -398,6 +398,22 @@ def clashes(story, code, n):
     return [f"{story['name']} page {n}: {what}" for what in found]
 
 
+# Where the frame puts the title page's controls, as boxes of the page picture (x, y, w, h): start, home,
+# settings, for parents and the title banner. The cover keeps the friends' faces out from under them.
+TITLE_CONTROLS = {"start": [158.5, 191.5, 163, 65], "home": [5, 265, 50, 50], "settings": [425, 265, 50, 50],
+                  "for parents": [26, 17, 148, 30], "banner": [92, 260.5, 296, 55]}
+
+
+def cover_clashes(story, code):
+    """Faces on a story's title page that one of its controls would cover."""
+    _, faces, _, hidden = staged(story["cover"], story["bg"], code + 1)
+    found = [f"{story['name']} title: {item} hides the face of {who}" for item, who in hidden]
+    for who, face in faces:
+        found.extend(f"{story['name']} title: the {name} button covers the face of {who}"
+                     for name, box in TITLE_CONTROLS.items() if _overlap(face, box))
+    return found
+
+
 def story_pack(code, story):
     name = story["name"]
     folder = f"EPS{code}"
@@ -451,6 +467,7 @@ def load_stories():
 def main():
     stories = load_stories()
     faults = [fault for code, story in enumerate(stories) for n in range(1, 9) for fault in clashes(story, code, n)]
+    faults += [fault for code, story in enumerate(stories) for fault in cover_clashes(story, code)]
     if faults:
         sys.exit("\n".join(faults))
     packs = {"EPS": common_pack()}
