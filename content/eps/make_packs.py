@@ -147,7 +147,7 @@ def common_pack():
         # left of the close button, and a shut book under the no button says what yes does.
         layers([0, 0, 260, 260], {"kind": "panel", "colour": "cream", "border": "wood"},
                {"kind": "text", "text": "えほんを とじる？", "size": 20, "box": [20, 12, 196, 40]},
-               {"kind": "thing", "ref": "fluent:closed-book", "box": [108, 208, 44, 44]}),
+               {"kind": "thing", "ref": "fluent:closed-book", "box": [114, 209, 32, 32]}),
         *pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle"),
         *pair([260, 40, 164, 66], [260, 106, 164, 66], label="はい", hue="leaf", shape="pill", size=24),
         *pair([260, 172, 164, 66], [260, 238, 164, 66], label="いいえ", hue="sky", shape="pill", size=24),
