@@ -93,6 +93,35 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
         self.assertTrue(any(item.lstrip("*").startswith("seed@") for item in items))
 
 
+class ContactSheetsShowThePageAsRead(unittest.TestCase):
+    def test_a_page_is_shown_with_its_strip_over_the_band(self):
+        import cairo
+
+        from lumeko_content.contact import _as_shown
+        scale = 2  # pixels a point, as the packs are drawn
+        page = cairo.ImageSurface(cairo.FORMAT_ARGB32, 480 * scale, 401 * scale)
+        ctx = cairo.Context(page)
+        ctx.scale(scale, scale)
+        ctx.set_source_rgb(1, 0, 0)
+        ctx.rectangle(0, 0, 480, 320)
+        ctx.fill()
+        ctx.set_source_rgb(0, 0, 1)
+        ctx.rectangle(0, 330, 480, 71)
+        ctx.fill()
+        shown = _as_shown(page, {"size": [480, 401], "crop": [0, 0, 480, 320],
+                                 "over": [[[0, 330, 480, 71], [0, 184]]]})
+        self.assertEqual((shown.get_width(), shown.get_height()), (480 * scale, 320 * scale))
+        data, stride = shown.get_data(), shown.get_stride()
+
+        def blue_at(y):  # ARGB32 is stored B, G, R, A on little-endian machines
+            at = y * scale * stride + 100 * scale * 4
+            return data[at] > 200 and data[at + 2] < 50
+
+        self.assertFalse(blue_at(150))
+        self.assertTrue(blue_at(190) and blue_at(250))
+        self.assertFalse(blue_at(290))
+
+
 class ManifestsComeFromTheStories(unittest.TestCase):
     def test_each_story_pack_is_the_one_its_story_makes_and_shows_its_strip_in_place(self):
         for code, story in enumerate(packs.load_stories()):
