@@ -405,12 +405,17 @@ TITLE_CONTROLS = {"start": [158.5, 191.5, 163, 65], "home": [5, 265, 50, 50], "s
 
 
 def cover_clashes(story, code):
-    """Faces on a story's title page that one of its controls would cover."""
-    _, faces, _, hidden = staged(story["cover"], story["bg"], code + 1)
+    """What of a story's title page one of its controls would cover: a face or a thing of the cover."""
+    layers, faces, _, hidden = staged(story["cover"], story["bg"], code + 1)
     found = [f"{story['name']} title: {item} hides the face of {who}" for item, who in hidden]
     for who, face in faces:
         found.extend(f"{story['name']} title: the {name} button covers the face of {who}"
                      for name, box in TITLE_CONTROLS.items() if _overlap(face, box))
+    for layer in layers[1:]:
+        if layer["kind"] != "figure":
+            found.extend(f"{story['name']} title: the {name} button covers a {layer['kind']} "
+                         f"{layer.get('ref', '')}" for name, box in TITLE_CONTROLS.items()
+                         if _overlap(layer["box"], box))
     return found
 
 

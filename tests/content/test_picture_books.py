@@ -46,12 +46,14 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
                 self.assertEqual(len(faces), len(cast), f"{story['name']} page {n}")
         self.assertEqual(faults, [])
 
-    def test_no_title_button_covers_a_face_on_a_cover(self):
+    def test_no_title_button_covers_a_face_or_a_thing_of_a_cover(self):
         faults = [fault for code, story in enumerate(self.stories) for fault in packs.cover_clashes(story, code)]
         self.assertEqual(faults, [])
         story = copy.deepcopy(self.stories[0])
         story["cover"] = ["lumeko:happy@160"]  # where the start button lies
         self.assertTrue(any("start button covers the face of lumeko" in f for f in packs.cover_clashes(story, 0)))
+        story["cover"] = ["lumeko:happy@92", "fluent:mobile-phone@300,163,49"]
+        self.assertTrue(any("start button covers a thing" in f for f in packs.cover_clashes(story, 0)))
 
     def test_the_check_finds_a_thing_or_a_face_under_the_strip(self):
         story = copy.deepcopy(self.stories[18])  # "see": page 2 is "I see a dog by the house." on two lines
