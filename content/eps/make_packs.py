@@ -25,8 +25,9 @@ PAGE = [480, 320]
 STRIP_TOP = 330
 STRIP = {1: 38, 2: 71}
 THING_SCALE = 1.5  # things are listed at a small size and drawn larger, around the same centre
-PARENTS = ("「{title}」は やさしい えいごで よむ 8ページの おはなしです。 えを みながら いっしょに きいて、 "
-           "すきな ことばを まねして いって みましょう。")
+# The parents' page is read by grown-ups: ordinary written Japanese, its lines broken between phrases.
+PARENTS = ("「{title}」は、\nやさしい英語で読む8ページのお話です。\n絵を見ながら一緒に聞いて、\n"
+           "好きな言葉をまねして言ってみましょう。")
 
 
 def frame_ring(x, y, w, h, t, colour):
@@ -34,23 +35,22 @@ def frame_ring(x, y, w, h, t, colour):
             ([x, y, w, t], [x, y + h - t, w, t], [x, y, t, h], [x + w - t, y, t, h])]
 
 
-# The ending's stamp lies under the right door, at its lower left; a shut right door leaves a window there,
-# framed in gold, so that the whole stamp shows. In the door's own points:
-STAMP_WINDOW = [0, 226, 92, 94]
+# The ending's stamp lies under the right door, at its lower left; a shut right door has a round window
+# there, framed in gold, the stamp's own size, so that the whole stamp shows and, once it is pressed,
+# fills it. Centre and radius in the door's own points:
+STAMP_WINDOW = (37, 274, 42)
 
 
 def windowed_door():
-    """The shut right door, built round the stamp's window."""
-    wx, wy, ww, wh = STAMP_WINDOW
-    return [{"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [0, 0, 240, wy + 10]},
-            {"kind": "rect", "colour": "wood_dark", "box": [ww, wy, 240 - ww, 320 - wy - 10]},
-            {"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [ww, 300, 240 - ww, 20]},
-            {"kind": "rect", "colour": "wood", "radius": 8, "box": [6, 6, 228, wy - 8]},
-            {"kind": "rect", "colour": "wood", "radius": 8, "box": [ww + 6, wy - 40, 240 - ww - 12, 320 - wy + 34]},
+    """The shut right door with the stamp's window cut through every layer."""
+    wx, wy, r = STAMP_WINDOW
+    cut = lambda box, margin: {"hole": [wx - box[0], wy - box[1], r + margin]}  # noqa: E731
+    return [{"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [0, 0, 240, 320], **cut([0, 0], 0)},
+            {"kind": "rect", "colour": "wood", "radius": 8, "box": [6, 6, 228, 308], **cut([6, 6], 6)},
             {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [20, 24, 200, 120]},
-            {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [ww + 14, 166, 240 - ww - 34, 124]},
-            {"kind": "rect", "colour": "gold", "radius": 2, "box": [0, wy - 3, ww + 3, 5]},
-            {"kind": "rect", "colour": "gold", "radius": 2, "box": [ww - 2, wy - 3, 5, 320 - wy + 3]},
+            {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [20, 170, 200, 120], **cut([20, 170], 12)},
+            {"kind": "rect", "colour": "gold", "radius": r + 4, "box": [wx - r - 4, wy - r - 4, 2 * r + 8, 2 * r + 8],
+             **cut([wx - r - 4, wy - r - 4], 0)},
             {"kind": "dot", "colour": "gold", "box": [14, 150, 12, 12]}]
 
 
@@ -124,9 +124,12 @@ def common_pack():
     config = {"file": "EPS/images/eps_frame_config.png", "size": [462, 260], "cells": [
         layers([0, 0, 260, 260], {"kind": "panel", "colour": "cream", "border": "wood"},
                {"kind": "text", "text": "せってい", "size": 20, "colour": "wood_dark", "box": [40, 10, 180, 34]},
-               {"kind": "text", "text": "よみきかせ", "size": 15, "box": [29, 52, 202, 26], "align": "left"},
-               {"kind": "text", "text": "おんがく", "size": 15, "box": [29, 112, 202, 26], "align": "left"},
-               {"kind": "text", "text": "じまく", "size": 15, "box": [29, 172, 202, 26], "align": "left"}),
+               # each row's name sits just over its switch, with a picture of what it switches
+               *[layer for y, ref, name in ((56, "speaking-head", "よみきかせ"), (116, "musical-note", "おんがく"),
+                                           (176, "input-latin-letters", "じまく"))
+                 for layer in ({"kind": "thing", "ref": "fluent:" + ref, "box": [31, y, 22, 22]},
+                               {"kind": "text", "text": name, "size": 14, "box": [58, y, 172, 23],
+                                "align": "left"})]),
         *pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle"),
     ]}
     # A switch that is on shows ON lit (a tap turns it off); a switch that is off shows OFF lit.
@@ -144,17 +147,20 @@ def common_pack():
         # left of the close button, and a shut book under the no button says what yes does.
         layers([0, 0, 260, 260], {"kind": "panel", "colour": "cream", "border": "wood"},
                {"kind": "text", "text": "えほんを とじる？", "size": 20, "box": [20, 12, 196, 40]},
-               {"kind": "thing", "ref": "fluent:closed-book", "box": [108, 208, 44, 44]}),
+               {"kind": "thing", "ref": "fluent:closed-book", "box": [114, 209, 32, 32]}),
         *pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle"),
         *pair([260, 40, 164, 66], [260, 106, 164, 66], label="はい", hue="leaf", shape="pill", size=24),
         *pair([260, 172, 164, 66], [260, 238, 164, 66], label="いいえ", hue="sky", shape="pill", size=24),
     ]}
     pictures = [
         overlay,
-        {"file": "EPS/images/eps_ouchi_header.png", "size": [320, 46], "draw": "header", "text": "おうちの かたへ",
+        {"file": "EPS/images/eps_ouchi_header.png", "size": [320, 46], "draw": "header", "text": "おうちの方へ",
          "hue": "peach"},
+        # The close button's centre is 20 points from the screen's corner: the art keeps a margin inside its
+        # cell so that it does not touch the edges.
         {"file": "EPS/images/eps_ouchi_btn_close.png", "pressed": "EPS/images/eps_ouchi_btn_close_on.png",
-         "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
+         "size": [40, 40], "draw": "compose", "layers": [
+             {"kind": "button", "icon": "close", "hue": "berry", "shape": "circle", "box": [4, 4, 32, 32]}]},
     ]
     sheets = [frame_sheet, door_strip("eps_frame_door_l.png", True), door_strip("eps_frame_door_r.png", False),
               config, dialog]
@@ -392,6 +398,27 @@ def clashes(story, code, n):
     return [f"{story['name']} page {n}: {what}" for what in found]
 
 
+# Where the frame puts the title page's controls, as boxes of the page picture (x, y, w, h): start, home,
+# settings, for parents and the title banner. The cover keeps the friends' faces out from under them.
+TITLE_CONTROLS = {"start": [158.5, 191.5, 163, 65], "home": [5, 265, 50, 50], "settings": [425, 265, 50, 50],
+                  "for parents": [26, 17, 148, 30], "banner": [92, 260.5, 296, 55]}
+
+
+def cover_clashes(story, code):
+    """What of a story's title page one of its controls would cover: a face or a thing of the cover."""
+    layers, faces, _, hidden = staged(story["cover"], story["bg"], code + 1)
+    found = [f"{story['name']} title: {item} hides the face of {who}" for item, who in hidden]
+    for who, face in faces:
+        found.extend(f"{story['name']} title: the {name} button covers the face of {who}"
+                     for name, box in TITLE_CONTROLS.items() if _overlap(face, box))
+    for layer in layers[1:]:
+        if layer["kind"] != "figure":
+            found.extend(f"{story['name']} title: the {name} button covers a {layer['kind']} "
+                         f"{layer.get('ref', '')}" for name, box in TITLE_CONTROLS.items()
+                         if _overlap(layer["box"], box))
+    return found
+
+
 def story_pack(code, story):
     name = story["name"]
     folder = f"EPS{code}"
@@ -445,6 +472,7 @@ def load_stories():
 def main():
     stories = load_stories()
     faults = [fault for code, story in enumerate(stories) for n in range(1, 9) for fault in clashes(story, code, n)]
+    faults += [fault for code, story in enumerate(stories) for fault in cover_clashes(story, code)]
     if faults:
         sys.exit("\n".join(faults))
     packs = {"EPS": common_pack()}

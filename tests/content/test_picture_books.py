@@ -46,6 +46,15 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
                 self.assertEqual(len(faces), len(cast), f"{story['name']} page {n}")
         self.assertEqual(faults, [])
 
+    def test_no_title_button_covers_a_face_or_a_thing_of_a_cover(self):
+        faults = [fault for code, story in enumerate(self.stories) for fault in packs.cover_clashes(story, code)]
+        self.assertEqual(faults, [])
+        story = copy.deepcopy(self.stories[0])
+        story["cover"] = ["lumeko:happy@160"]  # where the start button lies
+        self.assertTrue(any("start button covers the face of lumeko" in f for f in packs.cover_clashes(story, 0)))
+        story["cover"] = ["lumeko:happy@92", "fluent:mobile-phone@300,163,49"]
+        self.assertTrue(any("start button covers a thing" in f for f in packs.cover_clashes(story, 0)))
+
     def test_the_check_finds_a_thing_or_a_face_under_the_strip(self):
         story = copy.deepcopy(self.stories[18])  # "see": page 2 is "I see a dog by the house." on two lines
         page = story["pages"][1]
@@ -84,6 +93,35 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
         self.assertTrue(any(item.lstrip("*").startswith("dandelion:flower@") for item in items))
         self.assertTrue(any(item.lstrip("*").startswith("dandelion:seeds@") for item in items))
         self.assertTrue(any(item.lstrip("*").startswith("seed@") for item in items))
+
+
+class ContactSheetsShowThePageAsRead(unittest.TestCase):
+    def test_a_page_is_shown_with_its_strip_over_the_band(self):
+        import cairo
+
+        from lumeko_content.contact import _as_shown
+        scale = 2  # pixels a point, as the packs are drawn
+        page = cairo.ImageSurface(cairo.FORMAT_ARGB32, 480 * scale, 401 * scale)
+        ctx = cairo.Context(page)
+        ctx.scale(scale, scale)
+        ctx.set_source_rgb(1, 0, 0)
+        ctx.rectangle(0, 0, 480, 320)
+        ctx.fill()
+        ctx.set_source_rgb(0, 0, 1)
+        ctx.rectangle(0, 330, 480, 71)
+        ctx.fill()
+        shown = _as_shown(page, {"size": [480, 401], "crop": [0, 0, 480, 320],
+                                 "over": [[[0, 330, 480, 71], [0, 184]]]})
+        self.assertEqual((shown.get_width(), shown.get_height()), (480 * scale, 320 * scale))
+        data, stride = shown.get_data(), shown.get_stride()
+
+        def blue_at(y):  # ARGB32 is stored B, G, R, A on little-endian machines
+            at = y * scale * stride + 100 * scale * 4
+            return data[at] > 200 and data[at + 2] < 50
+
+        self.assertFalse(blue_at(150))
+        self.assertTrue(blue_at(190) and blue_at(250))
+        self.assertFalse(blue_at(290))
 
 
 class ManifestsComeFromTheStories(unittest.TestCase):

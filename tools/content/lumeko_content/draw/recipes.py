@@ -5,6 +5,8 @@
 """
 import math
 
+import cairo
+
 from .. import ContentError
 from . import scenery, widgets
 from .canvas import ellipse, fill, rounded, soft_shadow, star, stroke
@@ -65,9 +67,22 @@ def room(ctx, box, args, env):
 
 
 def rect(ctx, box, args, env):
+    """A filled rounded rectangle; "hole" [x, y, r] leaves a round hole centred x, y from the box's top left."""
     x, y, w, h = box
     rounded(ctx, x, y, w, h, args.get("radius", 0))
+    if "hole" not in args:
+        fill(ctx, args.get("colour", "cream"), args.get("alpha", 1.0))
+        return
+    # the shape is the rectangle's clip; within it, everything but the circle is filled
+    hx, hy, hr = args["hole"]
+    ctx.save()
+    ctx.clip()
+    ctx.rectangle(x - 1, y - 1, w + 2, h + 2)
+    ctx.new_sub_path()
+    ctx.arc(x + hx, y + hy, hr, 0, 2 * math.pi)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
     fill(ctx, args.get("colour", "cream"), args.get("alpha", 1.0))
+    ctx.restore()
 
 
 def button(ctx, box, args, env):
