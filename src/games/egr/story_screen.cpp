@@ -271,7 +271,7 @@ double EGRMainLayer::_playVoiceAtPageNo(int page) {
 
 void EGRMainLayer::_leaveFor(engine::Ptr<engine::Scene> next) {
   _unLoadSounds();
-  if (next) Director::instance().replaceScene(engine::TransitionScene::fade(kLeaveWait, next));
+  leaveFor(next, kLeaveWait);
 }
 
 void EGRMainLayer::_preLoadSounds() {

@@ -295,7 +295,7 @@ void EPSFrameLayer::_btnGoTitleFromEndCallback(engine::Ref*) {
 }
 
 void EPSFrameLayer::_btnGoTitleLater() {
-  story_->goTitle();
+  if (!story_->goTitle()) isButtonBusy = false;  // the title could not be built: the book stays open
 }
 
 // --- dialogs
@@ -314,6 +314,9 @@ void EPSFrameLayer::dismissPauseWithCancel() {
 }
 void EPSFrameLayer::dismissPauseWithReturn() {
   eps::playCommon(eps::kButtonSound);
+  // The book stops here: no page turns, no line is read while the screen leaves.
+  story_->stopRunning();
+  stopRunning();
   after(kToTitleWait, [this] { _btnGoTitleLater(); });
 }
 

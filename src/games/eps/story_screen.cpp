@@ -87,16 +87,14 @@ void EPSMainLayer::goHome() {
   Director::instance().replaceScene(VHomeLayer::scene());
 }
 
-void EPSMainLayer::goTitle() {
+bool EPSMainLayer::goTitle() {
   _unLoadSounds();
   EPSSoundManager::purgeInstance();
-  if (auto next = sceneWith(story_, true))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kTitleFade, next));
+  return leaveFor(sceneWith(story_, true), kTitleFade);
 }
 
 void EPSMainLayer::moveToHelp() {
-  if (auto next = EPSOuchiLayer::sceneWith(story_))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kHelpFade, next));
+  leaveFor(EPSOuchiLayer::sceneWith(story_), kHelpFade);
 }
 
 void EPSMainLayer::_preLoadSounds() {

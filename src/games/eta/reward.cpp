@@ -23,11 +23,6 @@ constexpr float kSkyBottom = 75, kSkyHeight = 370;
 ETASoundManager& sounds() {
   return *ETASoundManager::instance();
 }
-void go(engine::Ptr<engine::Scene> next, float fade) {
-  if (!next) return;  // a screen that cannot be built: stay rather than show nothing
-  Director::instance().replaceScene(
-      fade > 0 ? engine::Ptr<engine::Scene>(engine::TransitionScene::fade(fade, next)) : next);
-}
 }  // namespace
 
 void ETAMojiLayer::_addResultMenu(engine::Ptr<engine::Texture> items, float W, float H) {
@@ -178,7 +173,7 @@ void ETAMojiLayer::_btnRetryCallback(engine::Ref*) {
 
 void ETAMojiLayer::_btnRetryCallbackLater() {
   _unLoadSounds();
-  go(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, mojiCode_), kFade);
+  leaveFor(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, mojiCode_), kFade);
 }
 
 void ETAMojiLayer::_btnOtherWordCallback(engine::Ref*) {
@@ -188,9 +183,9 @@ void ETAMojiLayer::_btnOtherWordCallback(engine::Ref*) {
 void ETAMojiLayer::_btnOtherWordCallbackLater() {
   _unLoadSounds();
   if (mode_ == kChosenLetter)
-    go(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
+    leaveFor(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
   else
-    go(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, ETAUtil::createRandomMojiCode(level_)), kFade);
+    leaveFor(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, ETAUtil::createRandomMojiCode(level_)), kFade);
 }
 
 void ETAMojiLayer::_btnGoTitleCallback(engine::Ref*) {
@@ -199,12 +194,12 @@ void ETAMojiLayer::_btnGoTitleCallback(engine::Ref*) {
 
 void ETAMojiLayer::_btnGoTitleCallbackLater() {
   _unLoadSounds();
-  go(ETATitleCreditLayer::sceneWith(level_, true), kFade);
+  leaveFor(ETATitleCreditLayer::sceneWith(level_, true), kFade);
 }
 
 void ETAMojiLayer::_returnToSelect() {
   _unLoadSounds();
-  go(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
+  leaveFor(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
 }
 
 void ETAMojiLayer::_btnHomeCallback(engine::Ref*) {
@@ -214,5 +209,6 @@ void ETAMojiLayer::_btnHomeCallback(engine::Ref*) {
 void ETAMojiLayer::_btnHomeCallbackLater() {
   _unLoadSounds();
   ETASoundManager::purgeInstance();
-  go(VHomeLayer::scene(), 0);
+  stopRunning();
+  kit::backToShelf();
 }

@@ -202,7 +202,7 @@ void EWTATitleCreditLayer::_btnStartCallbackLater() {
     return;
   }
   _unLoadSounds();
-  Director::instance().replaceScene(engine::TransitionScene::fade(kStartFade, next));
+  leaveFor(next, kStartFade);
 }
 
 void EWTATitleCreditLayer::_btnHelpCallback(engine::Ref*) {
@@ -213,7 +213,7 @@ void EWTATitleCreditLayer::_btnHelpCallback(engine::Ref*) {
     isButtonBusy = false;
     return;
   }
-  Director::instance().replaceScene(engine::TransitionScene::fade(kHelpFade, help));
+  leaveFor(help, kHelpFade);
 }
 
 void EWTATitleCreditLayer::_btnHomeCallback(engine::Ref*) {

@@ -461,6 +461,61 @@ TEST_P(Play, AMissingPictureIsRecordedAndNeverShownEmpty) {
   engine::clearMissingAssets();
 }
 
+// A screen that cannot be built is never shown: the entry goes back to the shelf, a screen whose next
+// screen is missing takes presses again with its sounds loaded, and a stopped one goes to the shelf.
+TEST_P(Play, AScreenThatCannotBeBuiltLeavesTheOneBeforeItUsable) {
+  fs::path images = root() / "Caches" / "apps_resource" / "ETA" / "images";
+  auto hide = [&](const char* file) { fs::rename(images / file, images / (std::string(file) + ".away")); };
+  auto restore = [&](const char* file) { fs::rename(images / (std::string(file) + ".away"), images / file); };
+  auto shelf = [] { return find<VSceneSwitchLayer>(Director::instance().getRunningScene()) != nullptr; };
+  auto click = ETAUtil::sound("eta_buttonclick.mp3");
+
+  hide("eta_tc_title.png");
+  Director::instance().runWithScene(ETALoadingLayer::sceneWith(0, false));
+  EXPECT_TRUE(waitFor(shelf, 1));
+  restore("eta_tc_title.png");
+
+  Director::instance().replaceScene(ETATitleCreditLayer::sceneWith(0, true));
+  auto* title = until<ETATitleCreditLayer>();
+  ASSERT_NE(title, nullptr);
+  wait(0.3f);
+  Vec2 s = size();
+  hide("eta_sl_items.png");
+  tap({s.x / 2 + 3, 155});  // the letters
+  wait(0.5f);
+  EXPECT_EQ(until<ETATitleCreditLayer>(), title);
+  EXPECT_FALSE(title->isButtonBusy);
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(click));
+  restore("eta_sl_items.png");
+  tap({s.x / 2 + 3, 155});
+  auto* select = until<ETASelectLayer>();
+  ASSERT_NE(select, nullptr);
+
+  // The case tab on the selection: covered for the switch, and back when the switch cannot be made.
+  wait(0.6f);
+  hide("eta_sl_items.png");
+  tap({s.x / 2 + 68, s.y - 43});
+  wait(0.5f);
+  EXPECT_EQ(until<ETASelectLayer>(), select);
+  EXPECT_FALSE(select->isButtonBusy);
+  EXPECT_TRUE(select->tabMenu()->isVisible());
+  EXPECT_TRUE(engine::Audio::instance().isMusicPlaying());
+
+  // From the pause dialog's yes the letter has stopped already: without its selection it goes home.
+  restore("eta_sl_items.png");
+  auto* screen = openLetter(4);
+  ASSERT_NE(screen, nullptr);
+  wait(1.0f);
+  tap({25, 25});
+  wait(0.1f);
+  hide("eta_sl_items.png");
+  tap({s.x / 2, s.y / 2 + 20});  // yes
+  EXPECT_TRUE(waitFor(shelf, 1));
+  restore("eta_sl_items.png");
+  EXPECT_FALSE(engine::missingAssets().empty());
+  engine::clearMissingAssets();
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });
