@@ -39,7 +39,7 @@ Ptr<EHMBAwaSprite> EHMBAwaSprite::createWithDelegate(EHMBAwaSpriteDelegate* dele
 }
 
 bool EHMBAwaSprite::initWithDelegate(EHMBAwaSpriteDelegate* delegate, Rect rect) {
-  delegate_ = delegate;
+  awaDelegate_ = delegate;
   awaRect_ = rect;
   lastLumeko_ = nullptr;
   auto sheet = picture(kBubbleSheet);
@@ -57,7 +57,7 @@ bool EHMBAwaSprite::initWithDelegate(EHMBAwaSpriteDelegate* delegate, Rect rect)
 }
 
 void EHMBAwaSprite::shabonAwaCallBack(engine::Ref*) {
-  if (delegate_) delegate_->shabonAwaCallBack(getTag());
+  if (awaDelegate_) awaDelegate_->shabonAwaCallBack(getTag());
 }
 
 void EHMBAwaSprite::doHuwahuwa() {
