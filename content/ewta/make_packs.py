@@ -253,7 +253,7 @@ def pictures():
         {"file": img("ewta_sa_haikei.png"), "size": BG, "draw": "backdrop", "season": "summer", "seed": 9},
         {"file": img("ewta_ouchi_bg.png"), "size": PAGE, "draw": "compose", "layers": [
             {"kind": "panel"},
-            {"kind": "text", "size": 19, "box": [28, 22, 640, 184], "align": "left",
+            {"kind": "text", "size": 19, "box": [34, 26, 630, 176], "align": "left",
              "text": "どうぶつの なきごえを きいて、 かくれている どうぶつを ひっぱりだす ゲームです。\n"
                      "あたったら えいごの なまえが きこえます。 いっしょに まねして いってみましょう。\n"
                      "ルメコを タップすると もういちど なきごえが きこえます。"},

@@ -81,6 +81,8 @@ void ETAMojiLayer::_viewConstellation() {
 void ETAMojiLayer::_viewConstellationCallback() {
   using namespace engine;
   if (thumbnail_) thumbnail_->runAction(fadeOut(0.5f));
+  // Its frame goes with it: the constellation in the middle is the word's picture now.
+  if (cornerPanel_) cornerPanel_->runAction(fadeOut(0.5f));
   // Without its picture the reward still speaks and the menu still comes, on the same clock.
   Node* carrier = constellation_ ? static_cast<Node*>(constellation_) : this;
   if (constellation_) constellation_->runAction(fadeIn(0.5f));

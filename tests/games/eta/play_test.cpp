@@ -354,6 +354,7 @@ TEST_P(Play, RandomLetterRetriesItselfAndThePauseReturnsToTheTitle) {
   wait(8.0f);  // the demonstration of this letter
   traceLetter(screen);
   ASSERT_TRUE(rewarded(screen));
+  EXPECT_EQ(screen->cornerPanel()->getOpacity(), 0);  // no empty frame is left where the picture was
   tap({s.x / 2, s.y / 2 - 192});
   wait(0.8f);
   tap({s.x / 2, s.y / 2 + 78});  // retry: the same letter again
