@@ -447,7 +447,7 @@ void EISTMainLayer::dismissPauseWithCancel() {
 void EISTMainLayer::dismissPauseWithReturn() {
   sounds().playEffect(common(kClick));
   VCommonUtil::resumeAllChildWithNode(this);
-  stopRunning();  // no step of the question, and no repeat of its voice, runs after the answer
+  stopRunning();  // from the yes on no step of the question runs and its voice does not come again
   _after(0.2f, &EISTMainLayer::_returnToTitle);
 }
 
