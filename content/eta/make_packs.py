@@ -197,8 +197,9 @@ def play_back_sheet():
 def settings_sheet():
     cells = [layers([0, 0, 260, 260], {"kind": "panel", "border": "sea"},
                     {"kind": "text", "text": "せってい", "size": 22, "box": [20, 18, 220, 40]},
-                    {"kind": "text", "text": "おてほん", "size": 17, "box": [20, 76, 220, 30]},
-                    {"kind": "text", "text": "おんがく", "size": 17, "box": [20, 146, 220, 30]})]
+                    # Each label stands above its switch: the guide's covers 120 to 152, the music's 190 to 222.
+                    {"kind": "text", "text": "おてほん", "size": 17, "box": [20, 84, 220, 30]},
+                    {"kind": "text", "text": "おんがく", "size": 17, "box": [20, 156, 220, 30]})]
     cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle")
     cells += pair([260, 45, 202, 32], [260, 82, 202, 32], label="ON", hue="leaf", size=18)
     cells += pair([260, 119, 202, 32], [260, 156, 202, 32], label="OFF", hue="grey", size=18)
