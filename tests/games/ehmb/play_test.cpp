@@ -12,6 +12,7 @@
 
 #include "app/back_key.hpp"
 #include "app/data_store.hpp"
+#include "app/scene_switch.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/table_transport.hpp"
@@ -434,6 +435,31 @@ TEST_P(Play, ASettingsPanelWithoutItsSheetLeavesTheTitleUsable) {
   EXPECT_FALSE(title->isButtonBusy);
   tap(design(70, 99));  // the group bubbles still answer
   EXPECT_EQ(title->selectedGroup, 1);
+  EXPECT_FALSE(engine::missingAssets().empty());
+  engine::clearMissingAssets();
+}
+
+// A screen whose pictures are gone is never shown empty: the entry goes back to the shelf, and the
+// title's start, when the counting screen cannot be built, leaves the title as it was.
+TEST_P(Play, AGameWithoutItsPicturesGoesBackOrStays) {
+  fs::path images = root() / "Caches" / "apps_resource" / "EHMB" / "images";
+  auto shelf = [] { return find<VSceneSwitchLayer>(Director::instance().getRunningScene()) != nullptr; };
+  fs::rename(images / "ehmb_title.png", images / "ehmb_title.png.away");
+  Director::instance().runWithScene(EHMBLoadingLayer::sceneWith(2, false));
+  EXPECT_TRUE(until(shelf, 1));
+  fs::rename(images / "ehmb_title.png.away", images / "ehmb_title.png");
+
+  auto* title = enterGame(2);
+  ASSERT_NE(title, nullptr);
+  fs::rename(images / "ehmb_lumeko_lv10.png", images / "ehmb_lumeko_lv10.png.away");
+  tap(design(160, 132));  // start
+  wait(1);
+  fs::rename(images / "ehmb_lumeko_lv10.png.away", images / "ehmb_lumeko_lv10.png");
+  EXPECT_EQ(screen<EHMBTopLayer>(0), title);
+  EXPECT_FALSE(title->isButtonBusy);
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EHMBUtil::sound("ehmb_buttonclick.mp3")));
+  tap(design(160, 132));
+  EXPECT_NE(screen<EHMBCountLayer>(3), nullptr);
   EXPECT_FALSE(engine::missingAssets().empty());
   engine::clearMissingAssets();
 }
