@@ -64,7 +64,7 @@ class GuardedLayer : public engine::Layer {
   bool stopped_ = false;
 };
 
-// True when `scene` holds a screen of a game, that is one could be built; a scene left empty, or
+// True when `scene` holds a screen of a game, that is, one that could be built; a scene left empty, or
 // holding only an empty holder layer, is no screen to show.
 bool holdsScreen(const engine::Node* scene);
 // Replaces the running scene by `next`, through a fade of `fade` seconds or at once; false, and
