@@ -130,9 +130,11 @@ def number_sheet():
 
 
 def dialog_sheet():
+    # The yes and no buttons cover the dialog from 60 points below its top; the question stands above
+    # them, left of the close button in the top right corner.
     cells = [layers([0, 0, 260, 229], {"kind": "panel", "border": "sky"},
-                    thing("fluent:bubbles", [100, 22, 60, 60]),
-                    text("ゲームを やめる？", 20, [20, 84, 220, 36]))]
+                    thing("fluent:bubbles", [18, 12, 40, 40]),
+                    text("ゲームを やめる？", 18, [60, 12, 158, 42]))]
     cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", hue="berry", shape="circle")
     cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
               button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
