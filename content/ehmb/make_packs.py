@@ -72,14 +72,18 @@ def lv10_sheet():
         frame(280, 0, "point"), frame(420, 0, "talk"), frame(560, 0, "happy"), frame(700, 0, "talk"),
         frame(840, 0, "point", flip=True), frame(0, 125, "talk"), frame(140, 125, "happy"),
         frame(280, 125, "talk"), frame(420, 125, "point"),
-        frame(560, 125, "talk", thing("fluent:wind-face", [96, 4, 36, 36])),
+        # The breath the mascot asks for: a puff from its mouth and two small bubbles.
+        frame(560, 125, "talk", thing("fluent:dashing-away", [88, 52, 38, 30]), bubble([118, 40, 12, 12]),
+              bubble([122, 82, 9, 9])),
         frame(700, 125, "happy", bubble([100, 20, 26, 26])), frame(840, 125, "talk", bubble([96, 10, 34, 34])),
         frame(0, 250, "talk", bubble([98, 30, 22, 22]), bubble([110, 6, 18, 18])),
         frame(140, 250, "talk", bubble([102, 22, 26, 26]), bubble([86, 2, 16, 16])),
         frame(280, 250, "idle"), frame(420, 250, "walk"),
         frame(560, 250, "happy"), frame(700, 250, "happy", thing("fluent:sparkles", [100, 4, 34, 34])),
-        layers([0, 375, 91, 98], thing("fluent:wind-face", [8, 6, 75, 75]),
-               thing("fluent:backhand-index-pointing-down", [28, 62, 34, 34])),
+        # The hint marks at the bottom corners, where the microphone is: a puff of breath with bubbles,
+        # and a finger that points down to it.
+        layers([0, 375, 91, 98], thing("fluent:dashing-away", [8, 8, 72, 54]), bubble([68, 2, 18, 18]),
+               bubble([4, 44, 12, 12]), thing("fluent:backhand-index-pointing-down", [28, 62, 34, 34])),
         layers([182, 375, 196, 136], {"kind": "bubble", "text": "ふーって いきを ふいてね！\nBlow!", "size": 17,
                                       "tail": "left", "box": [4, 6, 188, 124]}),
     ]
@@ -126,9 +130,11 @@ def number_sheet():
 
 
 def dialog_sheet():
+    # The yes and no buttons cover the dialog from 60 points below its top; the question stands above
+    # them, left of the close button in the top right corner.
     cells = [layers([0, 0, 260, 229], {"kind": "panel", "border": "sky"},
-                    thing("fluent:bubbles", [100, 22, 60, 60]),
-                    text("ゲームを やめる？", 20, [20, 84, 220, 36]))]
+                    thing("fluent:bubbles", [18, 12, 40, 40]),
+                    text("ゲームを やめる？", 18, [60, 12, 158, 42]))]
     cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", hue="berry", shape="circle")
     cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
               button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
@@ -181,7 +187,8 @@ def title_sheet():
         layers([319, 140, 177, 26], text("かぞえる かずを えらんでね", 12, [0, 0, 177, 26], outline="white",
                                          outline_width=2)),
     ]
-    groups = [("1〜30", "sky"), ("1〜100", "leaf"), ("2 4 6", "grape")]
+    # The third group counts in twos (the odd numbers, the even numbers): "2とび" is what a parent calls it.
+    groups = [("1〜30", "sky"), ("1〜100", "leaf"), ("2とびの\nかず", "grape")]
     for g, (label, tint) in enumerate(groups):
         cells += [bubble_button([0, 82 * g, 82, 82], label, 17, tint),
                   bubble_button([82, 82 * g, 82, 82], label, 17, tint, pressed=True)]
@@ -241,23 +248,25 @@ def pack():
             {"kind": "lettering", "text": "How many?", "size": 44, "box": [0, 0, 280, 70]},
             text("いくつかな？", 24, [40, 68, 200, 40], colour="sky_dark", outline="white", outline_width=3)]},
         {"file": IMG + "ehmb_awa_hazike_tx.png", "size": [16, 16], "draw": "dot", "colour": "white"},
-        {"file": IMG + "ouchi/ehmb_ouchi_header.png", "size": [320, 46], "draw": "header", "text": "おうちの かたへ",
+        {"file": IMG + "ouchi/ehmb_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの かたへ",
          "hue": "sky"},
         {"file": IMG + "ouchi/ehmb_ouchi_btn_close.png", "pressed": IMG + "ouchi/ehmb_ouchi_btn_close_on.png",
          "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
         {"file": IMG + "ouchi/ehmb_ouchi_img1.png", "size": [320, 520], "draw": "compose", "layers": [
             {"kind": "panel", "colour": "paper", "border": "wood", "box": [8, 54, 304, 456]},
-            text("あわを わって、えいごで かずを かぞえよう。", 15, [20, 66, 280, 44]),
-            thing("fluent:wind-face", [30, 120, 60, 60]),
+            # Every line stands inside the panel's stitched frame, which runs 18 points in from its edges.
+            text("あわを わって、えいごで かずを かぞえよう。", 15, [34, 76, 252, 44]),
+            figure("talk", [34, 130, 46, 54]), thing("fluent:dashing-away", [66, 146, 24, 18]),
+            bubble([82, 136, 10, 10]),
             text("マイクに ふーっと いきを ふくと あわが でます。ふけない ときは ルメコを 5かい タッチ。", 13,
-                 [100, 116, 196, 80], align="left"),
-            bubble([40, 210, 50, 50], "sky"), text("7", 26, [40, 210, 50, 50], colour="berry_dark"),
-            text("どの あわを わっても、1から じゅんに かずが でて、えいごで よみあげます。", 13, [100, 206, 196, 70],
+                 [98, 124, 188, 80], align="left"),
+            bubble([36, 218, 50, 50], "sky"), text("7", 26, [36, 218, 50, 50], colour="berry_dark"),
+            text("どの あわを わっても、1から じゅんに かずが でて、えいごで よみあげます。", 13, [98, 212, 188, 70],
                  align="left"),
-            thing("fluent:vibration-mode", [36, 300, 48, 48]),
-            text("せってい で よみあげと ぶるぶるを えらべます。", 13, [100, 300, 196, 54], align="left"),
-            text("1から10、1から100、2とびの かずなど 9つの はんいが あります。", 13, [20, 380, 280, 54]),
-            text("ことばを まねして いっしょに いってみましょう。", 13, [20, 440, 280, 44])]},
+            thing("fluent:vibration-mode", [37, 304, 48, 48]),
+            text("せってい で よみあげと ぶるぶるを えらべます。", 13, [98, 302, 188, 54], align="left"),
+            text("1から10、1から100、2とびの かずなど 9つの はんいが あります。", 13, [34, 372, 252, 58]),
+            text("ことばを まねして いっしょに いってみましょう。", 13, [34, 438, 252, 44])]},
     ]
     sheets = [lv10_sheet(), norvik_sheet(), bubble_sheet("ehmb_awa.png", "sky"), bubble_sheet("ehmb_awa_hoso.png", "grape"),
               number_sheet(), dialog_sheet(), title_sheet(), settings_sheet(), start_sheet(), rainbow_sheet()]

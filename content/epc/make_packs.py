@@ -247,18 +247,26 @@ def clear_sheet():
     cells.append(layers([444, 263, 120, 241], figure("walk", [10, 90, 100, 148], who="tobi"),
                         thing("balloon", [60, 4, 50, 70]), thing("red-heart", [14, 24, 40, 40])))
     cells.append(layers([818, 103, 120, 50], thing("sparkles", [40, 5, 40, 40])))
-    cells.append(layers([649, 0, 315, 103], {"kind": "panel", "colour": "paper", "border": "berry", "box": [3, 3, 309, 97]},
-                        {"kind": "lettering", "text": "Well done!", "size": 40, "box": [10, 10, 295, 60]},
-                        text("5もん ぜんぶ できたね", 16, [20, 68, 275, 28], colour="berry_dark")))
+    # The plate comes to rest just under the again button, whose cell reaches into its upper part on a
+    # tablet: its art fills the lower 58 points of its cell, the button's the upper 40 of its own.
+    cells.append(layers([649, 0, 315, 103], {"kind": "panel", "colour": "paper", "border": "berry", "box": [3, 45, 309, 58],
+                         "stitch": False},
+                        {"kind": "lettering", "text": "Well done!", "size": 26, "box": [14, 50, 287, 28]},
+                        text("5もん ぜんぶ できたね", 12, [24, 78, 267, 17], colour="berry_dark")))
     for col, x in enumerate((649, 731)):
         for row, y in enumerate((103, 135, 167)):
             for size, dx in ((32, 0), (28, 32), (22, 60)):
                 cells.append({"rect": [x + dx, y, size, size], "draw": "star",
                               "colour": ("gold", "sun", "peach")[row], "edge": "gold_dark"})
-    cells += [button([780, 263, 163, 65], label="タイトルへ", hue="sun", shape="pill", size=20),
-              button([780, 328, 163, 65], label="タイトルへ", hue="sun", shape="pill", size=20, state="pressed"),
-              button([564, 417, 163, 65], label="もう いっかい", hue="leaf", shape="pill", size=20),
-              button([727, 417, 163, 65], label="もう いっかい", hue="leaf", shape="pill", size=20, state="pressed")]
+    def end_button(rect, label, hue, state=None):
+        face = {"kind": "button", "label": label, "label_size": 19, "hue": hue, "shape": "pill", "box": [0, 0, 163, 42]}
+        if state:
+            face["state"] = state
+        return layers(rect, face)
+    cells += [end_button([780, 263, 163, 65], "タイトルへ", "sun"),
+              end_button([780, 328, 163, 65], "タイトルへ", "sun", "pressed"),
+              end_button([564, 417, 163, 65], "もう いっかい", "leaf"),
+              end_button([727, 417, 163, 65], "もう いっかい", "leaf", "pressed")]
     return {"file": IMG + "epc_clear.png", "size": [964, 504], "cells": cells}
 
 
@@ -301,19 +309,21 @@ def settings_sheet():
 def parents_pictures():
     o = IMG + "ouchi/"
     return [
-        {"file": o + "epc_ouchi_header.png", "size": [320, 46], "draw": "header", "text": "おうちの かたへ", "hue": "peach"},
+        {"file": o + "epc_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの かたへ", "hue": "peach"},
         {"file": o + "epc_ouchi_btn_close.png", "pressed": o + "epc_ouchi_btn_close_on.png", "size": [40, 40],
          "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
         {"file": o + "epc_ouchi_img1.png", "size": [320, 520], "draw": "compose", "layers": [
             {"kind": "panel", "colour": "paper", "border": "wood", "box": [8, 54, 304, 456]},
-            text("いわれた いろの ものを えいごで きいて、はこを えらぶ ゲームです。", 15, [20, 66, 280, 50]),
-            thing("balloon", [30, 130, 56, 56]), thing("t-shirt", [90, 130, 56, 56]), thing("star", [150, 130, 56, 56]),
-            text("red balloon", 15, [206, 140, 100, 36], colour="red"),
+            # Every line stands inside the panel's stitched frame, which runs 18 points in from its edges.
+            text("いわれた いろの ものを えいごで きいて、はこを えらぶ ゲームです。", 15, [34, 76, 252, 52]),
+            thing("balloon", [36, 132, 44, 44]), thing("t-shirt", [86, 132, 44, 44]), thing("star", [136, 132, 44, 44]),
+            text("red balloon", 14, [186, 136, 100, 36], colour="red"),
             text("レベル1は おなじ ものの いろちがい、レベル2は おなじ いろの ちがう もの、レベル3は どちらも ちがいます。", 13,
-                 [20, 200, 280, 80]),
-            text("2びょう ごとに こたえを よみあげます。6びょう たつと かんばんに ことばが でます。", 13, [20, 290, 280, 60]),
-            text("8つの もの と 9つの いろ: red blue yellow green orange purple pink brown black", 13, [20, 360, 280, 60]),
-            text("いっしょに いろの なまえを いってみましょう。", 13, [20, 440, 280, 44])]},
+                 [34, 184, 252, 84]),
+            text("2びょう ごとに こたえを よみあげます。6びょう たつと かんばんに ことばが でます。", 13, [34, 272, 252, 64]),
+            text("8つの もの と 9つの いろ:\nred  blue  yellow  green  orange\npurple  pink  brown  black", 13,
+                 [34, 342, 252, 66]),
+            text("いっしょに いろの なまえを いってみましょう。", 13, [34, 416, 252, 44])]},
     ]
 
 

@@ -25,9 +25,9 @@ CAPITALS = [("apple", "fluent:red-apple"), ("bag", "fluent:handbag"), ("car", "f
             ("hat", "fluent:top-hat"), ("ink", "fluent:black-nib"), ("jewel", "fluent:gem-stone"),
             ("kettle", "fluent:teapot"), ("lemon", "fluent:lemon"), ("moon", "fluent:crescent-moon"),
             ("nurse", "fluent:health-worker"), ("orange", "fluent:tangerine"), ("pencil", "fluent:pencil"),
-            ("question", "fluent:red-question-mark"), ("ring", "fluent:ring"), ("shoes", "fluent:running-shoe"),
+            ("question", "question"), ("ring", "fluent:ring"), ("shoes", "fluent:running-shoe"),
             ("tiger", "fluent:tiger-face"), ("umbrella", "fluent:umbrella"), ("violin", "fluent:violin"),
-            ("whale", "fluent:spouting-whale"), ("fox", "fluent:fox"), ("yacht", "fluent:sailboat"),
+            ("whale", "fluent:spouting-whale"), ("fox", "noto:fox"), ("yacht", "fluent:sailboat"),
             ("zebra", "fluent:zebra")]
 SMALLS = [("ant", "fluent:ant"), ("balloon", "fluent:balloon"), ("carrot", "fluent:carrot"),
           ("dolphin", "fluent:dolphin"), ("elephant", "fluent:elephant"), ("flower", "fluent:tulip"),
@@ -51,8 +51,18 @@ def snd(name):
     return f"ETA/sounds/{name}"
 
 
+# Words that no one thing of the vector sets shows well: drawn from several, at (x, y, w, h) as shares of
+# the word's box. A question is someone wondering, with the mark beside them.
+COMPOSED = {"question": [("fluent:thinking-face", [0.0, 0.3, 0.7, 0.7]),
+                         ("fluent:red-question-mark", [0.54, 0.0, 0.46, 0.6])]}
+
+
 def thing_layers(picture, box):
     """The word's thing; a table is not in the vector set, so it is drawn from plain shapes."""
+    x, y, w, h = box
+    if picture in COMPOSED:
+        return [{"kind": "thing", "ref": ref, "box": [x + fx * w, y + fy * h, fw * w, fh * h]}
+                for ref, (fx, fy, fw, fh) in COMPOSED[picture]]
     if picture:
         return [{"kind": "thing", "ref": picture, "box": box}]
     x, y, w, h = box
@@ -74,7 +84,9 @@ INNER = {"dog": 2, "rabbit": 3, "sun": 8, "nurse": 2, "queen": 2, "volleyball": 
 def constellation_layer(word, picture, box):
     """The word's thing as a figure of stars over a faint ghost of itself."""
     layer = {"kind": "constellation", "box": box, "stars": STARS.get(word, 12), "inner": INNER.get(word, 0)}
-    if picture:
+    if picture in COMPOSED:
+        layer["layers"] = thing_layers(picture, [0, 0, box[2], box[3]])
+    elif picture:
         layer["ref"] = picture
     else:
         layer["layers"] = thing_layers(None, [0, 0, box[2], box[3]])
@@ -151,7 +163,10 @@ def title_sheet():
 
 def items_sheet():
     cells = [
-        layers([0, 0, 130, 125], {"kind": "panel", "colour": DUSK, "border": "gold", "box": [4, 4, 122, 117]}),
+        # The word picture lies in the panel's top left 92 x 92 (both are placed from the screen's corner):
+        # the frame is drawn round that square, so that the picture sits in its middle, and the rest of the
+        # cell stays clear for the caption beside it.
+        layers([0, 0, 130, 125], {"kind": "panel", "colour": DUSK, "border": "gold", "box": [1, 1, 90, 90]}),
         {"rect": [0, 125, 66, 70], "draw": "figure", "who": "lumeko", "pose": "idle"},
         {"rect": [66, 125, 66, 70], "draw": "figure", "who": "lumeko", "pose": "idle", "flip": True},
         {"rect": [0, 195, 66, 70], "draw": "figure", "who": "lumeko", "pose": "happy"},
@@ -182,8 +197,9 @@ def play_back_sheet():
 def settings_sheet():
     cells = [layers([0, 0, 260, 260], {"kind": "panel", "border": "sea"},
                     {"kind": "text", "text": "せってい", "size": 22, "box": [20, 18, 220, 40]},
-                    {"kind": "text", "text": "おてほん", "size": 17, "box": [20, 76, 220, 30]},
-                    {"kind": "text", "text": "おんがく", "size": 17, "box": [20, 146, 220, 30]})]
+                    # Each label stands above its switch: the guide's covers 120 to 152, the music's 190 to 222.
+                    {"kind": "text", "text": "おてほん", "size": 17, "box": [20, 84, 220, 30]},
+                    {"kind": "text", "text": "おんがく", "size": 17, "box": [20, 156, 220, 30]})]
     cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle")
     cells += pair([260, 45, 202, 32], [260, 82, 202, 32], label="ON", hue="leaf", size=18)
     cells += pair([260, 119, 202, 32], [260, 156, 202, 32], label="OFF", hue="grey", size=18)
@@ -222,8 +238,8 @@ def word_picture(code, word, picture):
     letter = chr(ord("A" if code < 26 else "a") + code % 26)
     case = "big" if code < 26 else "small"
     return {"file": img(f"eta_mj_seiza_{case}_{word}.png"), "size": [337, 256], "draw": "compose", "layers": [
-        {"kind": "card", "hue": "sea", "box": [2, 2, 88, 88]}]
-        + thing_layers(picture, [14, 14, 64, 64])
+        {"kind": "card", "hue": "sea", "box": [11, 11, 70, 70]}]
+        + thing_layers(picture, [17, 17, 58, 58])
         + [{"kind": "rect", "colour": NIGHT, "radius": 18, "box": [94, 2, 241, 252]},
            {"kind": "rect", "colour": DUSK, "radius": 14, "box": [102, 10, 225, 190]}]
         + [dict(s, box=[s["box"][0] + 104, s["box"][1] + 12] + s["box"][2:]) for s in sky_stars(code + 7, 14, 220, 180)
@@ -240,7 +256,7 @@ def pack():
         {"file": img("eta_sl_background.png"), "size": BG, "draw": "compose", "layers": night(9)},
         {"file": img("eta_tc_particlestars.png"), "size": [16, 16], "draw": "star", "colour": "white",
          "edge": "white"},
-        {"file": img("eta_ouchi_header.png"), "size": [320, 46], "draw": "header", "text": "あそびかた",
+        {"file": img("eta_ouchi_header.png"), "size": [360, 46], "draw": "header", "text": "あそびかた",
          "hue": "sea"},
         {"file": img("eta_ouchi_btn_close.png"), "pressed": img("eta_ouchi_btn_close_on.png"), "size": [40, 40],
          "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},

@@ -39,6 +39,5 @@ void EEKOuchiLayer::onEnterTransitionDidFinish() {
 void EEKOuchiLayer::close(engine::Ref*) {
   if (!beginPress()) return;
   EEKSoundManager::instance()->playEffect(EEKUtil::commonSound(kButtonSound));
-  if (auto title = EEKTitleCreditLayer::sceneWith(category_, true))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kFade, title));
+  leaveFor(EEKTitleCreditLayer::sceneWith(category_, true), kFade);
 }

@@ -118,6 +118,5 @@ void EEKMemoryLayer::_btnBackCallback(engine::Ref*) {
 
 void EEKMemoryLayer::_btnBackCallbackLater() {
   _unLoadSounds();
-  if (auto title = EEKTitleCreditLayer::sceneWith(category_, true))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kFade, title));
+  leaveFor(EEKTitleCreditLayer::sceneWith(category_, true), kFade);
 }

@@ -372,13 +372,13 @@ void EEKMainLayer::dismissPauseWithCancel() {
 void EEKMainLayer::dismissPauseWithReturn() {
   sounds().playEffect(EEKUtil::commonSound(kButtonSound));
   VCommonUtil::resumeAllChildWithNode(this);
+  stopRunning();  // the round ends now: no card is asked or judged while the screen fades
   after(kLeaveWait, [this] { _btnTitleCallbackLater(); });
 }
 
 void EEKMainLayer::_btnTitleCallbackLater() {
   _unLoadSounds();
-  if (auto title = EEKTitleCreditLayer::sceneWith(category_, true))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kFade, title));
+  leaveFor(EEKTitleCreditLayer::sceneWith(category_, true), kFade);
 }
 
 // --- sounds

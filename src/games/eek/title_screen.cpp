@@ -212,8 +212,8 @@ void EEKTitleCreditLayer::_leaveAfterClick(void (EEKTitleCreditLayer::*next)()) 
 }
 
 void EEKTitleCreditLayer::_fadeIntoOrStay(engine::Ptr<engine::Scene> next) {
-  if (next) {
-    Director::instance().replaceScene(engine::TransitionScene::fade(kFade, next));
+  if (kit::holdsScreen(next.get())) {
+    leaveFor(next, kFade);
     return;
   }
   // The next screen could not be built: the press is dropped, and the title takes presses again with

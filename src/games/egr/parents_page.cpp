@@ -42,6 +42,5 @@ void EGROuchiLayer::onEnterTransitionDidFinish() {
 void EGROuchiLayer::close(engine::Ref*) {
   if (!beginPress()) return;
   egr::playCommon(egr::kButtonSound);
-  if (auto next = EGRTitleCreditLayer::sceneWith(pattern_, true))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kFade, next));
+  leaveFor(EGRTitleCreditLayer::sceneWith(pattern_, true), kFade);
 }

@@ -185,8 +185,7 @@ void EGRMainLayer::_btnRetryCallback(engine::Ref*) {
 void EGRMainLayer::_btnRetryCallbackLater() {
   int pattern = pattern_, story = story_;
   _unLoadSounds();
-  if (auto next = EGRMainLayer::sceneWith(pattern, story))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kLeaveWait, next));
+  leaveFor(EGRMainLayer::sceneWith(pattern, story), kLeaveWait);
 }
 
 void EGRMainLayer::_btnOboeruCallback(engine::Ref*) {

@@ -274,12 +274,7 @@ double EGRMainLayer::_playVoiceAtPageNo(int page) {
 // one takes its sounds back and answers its buttons again.
 void EGRMainLayer::_leaveFor(const std::function<engine::Ptr<engine::Scene>()>& build, bool& busy) {
   _unLoadSounds();
-  if (auto next = build()) {
-    Director::instance().replaceScene(engine::TransitionScene::fade(kLeaveWait, next));
-    return;
-  }
-  _preLoadSounds();
-  busy = false;
+  if (!leaveFor(build(), kLeaveWait)) busy = false;
 }
 
 void EGRMainLayer::_preLoadSounds() {

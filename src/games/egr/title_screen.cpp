@@ -217,8 +217,7 @@ void EGRTitleCreditLayer::_btnSelectCallback(engine::MenuItem* sender) {
 
 void EGRTitleCreditLayer::_btnSelectCallbackLater(int story) {
   _unLoadSounds();
-  if (auto next = EGRMainLayer::sceneWith(pattern_, story))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kStoryFade, next));
+  leaveFor(EGRMainLayer::sceneWith(pattern_, story), kStoryFade);
 }
 
 void EGRTitleCreditLayer::_btnHomeCallback(engine::Ref*) {
@@ -236,8 +235,7 @@ void EGRTitleCreditLayer::_btnHomeCallbackLater() {
 void EGRTitleCreditLayer::_btnHelpCallback(engine::Ref*) {
   if (!beginPress()) return;
   egr::playCommon(egr::kButtonSound);
-  if (auto next = EGROuchiLayer::sceneWith(pattern_))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kHelpFade, next));
+  leaveFor(EGROuchiLayer::sceneWith(pattern_), kHelpFade);
 }
 
 std::string EGRTitleCreditLayer::_subtitleSound() const {

@@ -39,7 +39,7 @@ Ptr<EHMBAwaSprite> EHMBAwaSprite::createWithDelegate(EHMBAwaSpriteDelegate* dele
 }
 
 bool EHMBAwaSprite::initWithDelegate(EHMBAwaSpriteDelegate* delegate, Rect rect) {
-  delegate_ = delegate;
+  awaDelegate_ = delegate;
   awaRect_ = rect;
   lastLumeko_ = nullptr;
   auto sheet = picture(kBubbleSheet);
@@ -57,7 +57,7 @@ bool EHMBAwaSprite::initWithDelegate(EHMBAwaSpriteDelegate* delegate, Rect rect)
 }
 
 void EHMBAwaSprite::shabonAwaCallBack(engine::Ref*) {
-  if (delegate_) delegate_->shabonAwaCallBack(getTag());
+  if (awaDelegate_) awaDelegate_->shabonAwaCallBack(getTag());
 }
 
 void EHMBAwaSprite::doHuwahuwa() {
@@ -76,7 +76,7 @@ void EHMBAwaSprite::doHazikeWithShabonCount(int number) {
   settings.speed = 80, settings.speedVar = 60;
   settings.life = 0.1f;
   settings.startColor = {0.7f, 0.7f, 0.9f, settings.startColor.a};
-  settings.startColorVar = {0, 0, 0.1f, settings.startColorVar.a};
+  settings.startColorVar.b = 0.1f;
   settings.additive = true;
   settings.gravity = {0, -180};
   auto burst = engine::ParticleSystem::create(settings, picture(kBurstParticle));

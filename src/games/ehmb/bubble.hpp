@@ -41,7 +41,7 @@ class EHMBAwaSprite : public engine::Sprite {
   std::vector<engine::Sprite*> digitSprites() const;
 
  private:
-  EHMBAwaSpriteDelegate* delegate_ = nullptr;
+  EHMBAwaSpriteDelegate* awaDelegate_ = nullptr;
   engine::Rect awaRect_;
   engine::Menu* awaMenu_ = nullptr;
   engine::Sprite *tensDigitSprite_ = nullptr, *onesDigitSprite_ = nullptr, *singleDigitSprite_ = nullptr;

@@ -69,8 +69,8 @@ void EHMBCountLayer::lumekoBatabataClearActionCallback() {
     after(kFlight, [this] { gameClear(); });
     return;
   }
+  // Moved, not rebuilt: it keeps the float it shared with its bubble while it flaps and flies.
   Ptr<a::Sprite> rider(lastBubbleMascot_);
-  rider->stopAllActions();
   rider->removeFromParent(false);
   frontLayer_->addChild(rider, 3);
   rider->runAction(a::repeatForever(kit::framesFor(norvik_, {norvik(0, 95), norvik(115, 95)}, 0.2f)));
@@ -309,7 +309,7 @@ void EHMBCountLayer::onemoreButtonCallBack(a::Ref*) {
 
 void EHMBCountLayer::onemoreButtonCallBack2() {
   sceneEndFunc();
-  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBCountLayer::scene()));
+  leaveFor(EHMBCountLayer::scene(), kFade);
 }
 
 void EHMBCountLayer::toTitleButtonCallBack(a::Ref*) {
@@ -318,7 +318,7 @@ void EHMBCountLayer::toTitleButtonCallBack(a::Ref*) {
 
 void EHMBCountLayer::toTitleButtonCallBack2() {
   sceneEndFunc();
-  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBTopLayer::scene()));
+  leaveFor(EHMBTopLayer::scene(), kFade);
 }
 
 void EHMBCountLayer::homeButtonCallback(a::Ref*) {

@@ -71,10 +71,8 @@ engine::ValueVector EHMBCountLayer::createAwaHaichiTable() {
 }
 
 Ptr<engine::Scene> EHMBCountLayer::scene() {
-  auto scene = engine::Scene::create();
   auto layer = engine::make<EHMBCountLayer>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer->init() ? layer : nullptr);
 }
 
 Ptr<engine::Texture> EHMBCountLayer::_picture(const char* file) {
@@ -485,13 +483,20 @@ void EHMBCountLayer::dismissPauseWithReturn() {
   sounds().playEffect(sound(kClick));
   VCommonUtil::resumeAllChildWithNode(this);
   _stopRecording();
-  Director::instance().replaceScene(engine::TransitionScene::fade(kFade, EHMBTopLayer::scene()));
+  stopRunning();  // nothing of the count goes on while the fade still shows it
+  leaveFor(EHMBTopLayer::scene(), kFade);
 }
 
 void EHMBCountLayer::backKeyCallback() {
   if (isButtonBusy || isEntering) return;
   device().setIsHandleBackKeyForAppExit(true);
   dismissPauseWithReturn();
+}
+
+void EHMBCountLayer::stayAfterFailedLeave() {
+  for (auto* effect : {kBurstSound, kPopSound, kJoySound, kComicSound, kFallSound, kClick, kBlowRequest})
+    sounds().preloadEffect(sound(effect));
+  isButtonBusy = false;
 }
 
 void EHMBCountLayer::sceneEndFunc() {

@@ -110,6 +110,9 @@ class EHMBCountLayer : public EHMBLayer,
   engine::Menu* endMenu() const { return endMenu_; }
   engine::Layer* frontLayer() const { return frontLayer_; }
 
+ protected:
+  void stayAfterFailedLeave() override;
+
  private:
   void _stopRecording();
   void _leaveAfterClick(std::function<void()> next);

@@ -64,12 +64,25 @@ class EHMBDataStore : public kit::Singleton<EHMBDataStore> {
 // step that leaves the game with its store, sound manager and pictures.
 class EHMBLayer : public kit::ThinLayer {
  public:
+  // The first finger has moved more than this share of the visible width or height since it began.
+  static constexpr float kMoveShare = 0.011f;
+
+  // The first finger is dragging rather than tapping; cleared when it ends or is cancelled.
+  bool isTouchMoving = false;
+
   bool init() override {
     isButtonBusy = false;
     isEntering = true;
+    isTouchMoving = false;
     listenToAllTouches();
     return true;
   }
+  // A screen that handles touches itself calls these first, so that isTouchMoving stays true to the
+  // finger.
+  void onTouchesBegan(std::vector<engine::Touch*> touches) override;
+  void onTouchesMoved(std::vector<engine::Touch*> touches) override;
+  void onTouchesEnded(std::vector<engine::Touch*> touches) override;
+  void onTouchesCancelled(std::vector<engine::Touch*> touches) override;
   void goHome();
   void playEffectWithDelay(float seconds, std::string path);
 };

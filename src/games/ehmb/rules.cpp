@@ -21,35 +21,35 @@ Blow::Heard Blow::tap() {
   return taps_ >= kTapsNeeded ? Heard::Accepted : Heard::AlmostThere;
 }
 
-Count::Count(int mode) : mode_(mode), current_(modeOf(mode).first) {}
+Count::Count(int mode) : mode_(mode), currentNumber_(modeOf(mode).first) {}
 
 int Count::bubblesOnStage() const {
-  return stage_ == 1 && hasExtraBubble(mode_) ? kBubblesPerStage + 1 : kBubblesPerStage;
+  return stageNumber_ == 1 && hasExtraBubble(mode_) ? kBubblesPerStage + 1 : kBubblesPerStage;
 }
 
 std::vector<int> Count::numbersOfStage() const {
   std::vector<int> numbers;
-  int n = current_;
+  int n = currentNumber_;
   for (int i = 0; i < kBubblesPerStage; ++i, n += modeOf(mode_).step) numbers.push_back(n);
   return numbers;
 }
 
 bool Count::isStageClear() const {
-  if (stage_ == 1 && hasExtraBubble(mode_)) return popCount_ % (kBubblesPerStage + 1) == 0;
+  if (stageNumber_ == 1 && hasExtraBubble(mode_)) return popCount_ % (kBubblesPerStage + 1) == 0;
   return popCount_ % kBubblesPerStage == 0;
 }
 
 Count::Pop Count::pop(int tag) {
-  if (hasRider() && tag == kRiderTag && current_ != modeOf(mode_).last) return Pop::Ignored;
+  if (hasRider() && tag == kRiderTag && currentNumber_ != modeOf(mode_).last) return Pop::Ignored;
   if (isGameClear()) return Pop::GameClear;
   if (!isStageClear()) return Pop::Counted;
   // The eleventh pop of the long first stage counts as the tenth, so later stages clear every ten.
-  if (stage_ == 1 && hasExtraBubble(mode_)) popCount_ = kBubblesPerStage;
+  if (stageNumber_ == 1 && hasExtraBubble(mode_)) popCount_ = kBubblesPerStage;
   return Pop::StageClear;
 }
 
 void Count::advance() {
-  current_ += modeOf(mode_).step;
+  currentNumber_ += modeOf(mode_).step;
   ++popCount_;
 }
 

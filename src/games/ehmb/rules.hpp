@@ -35,10 +35,10 @@ class Count {
 
   explicit Count(int mode);
   int mode() const { return mode_; }
-  int current() const { return current_; }
+  int current() const { return currentNumber_; }
   int popCount() const { return popCount_; }
-  int stage() const { return stage_; }
-  bool isLastStage() const { return stage_ == modeOf(mode_).stages; }
+  int stage() const { return stageNumber_; }
+  bool isLastStage() const { return stageNumber_ == modeOf(mode_).stages; }
   // Whether the stage on screen has the riding mascot on bubble 10 (the last stage of modes 2 to 9).
   bool hasRider() const { return mode_ != 1 && isLastStage(); }
   // The bubbles of the stage on screen: ten, or eleven on the first stage of modes 6 and 7.
@@ -48,16 +48,16 @@ class Count {
 
   // Whether the pop being made empties the stage on screen, or shows the final number.
   bool isStageClear() const;
-  bool isGameClear() const { return current_ >= modeOf(mode_).last; }
+  bool isGameClear() const { return currentNumber_ >= modeOf(mode_).last; }
 
-  void nextStage() { ++stage_; }
+  void nextStage() { ++stageNumber_; }
   // Judges the tap on a bubble. The rider's bubble waits until it is the only number left.
   Pop pop(int tag);
   void advance();
 
  private:
   int mode_;
-  int current_, popCount_ = 1, stage_ = 0;
+  int currentNumber_, popCount_ = 1, stageNumber_ = 0;
 };
 
 // What a popped bubble shows: each digit with its x before the number's 0.7 scale. One digit sits at

@@ -64,10 +64,8 @@ Ptr<a::Action> rocking(float step, float first) {
 }  // namespace
 
 Ptr<a::Scene> EHMBTopLayer::scene() {
-  auto scene = a::Scene::create();
   auto layer = a::make<EHMBTopLayer>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer->init() ? layer : nullptr);
 }
 
 Ptr<a::MenuItem> EHMBTopLayer::_item(Rect normal, Rect pressed, Vec2 at,
@@ -283,7 +281,7 @@ void EHMBTopLayer::btnHelpCallback(a::Ref*) {
 }
 
 void EHMBTopLayer::btnHelpCallback2() {
-  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBOuchiLayer::scene()));
+  leaveFor(EHMBOuchiLayer::scene(), kFade);
 }
 
 void EHMBTopLayer::homeButtonCallback(a::Ref*) {
@@ -335,5 +333,11 @@ void EHMBTopLayer::goNextScene() {
     cache.removeTextureForKey(EHMBUtil::image(file));
   sounds().stopBackgroundMusic();
   for (auto* effect : {kClick, kFallSound, kTitleCall}) sounds().unloadEffect(sound(effect));
-  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EHMBCountLayer::scene()));
+  leaveFor(EHMBCountLayer::scene(), kFade);
+}
+
+void EHMBTopLayer::stayAfterFailedLeave() {
+  for (auto* effect : {kClick, kFallSound, kTitleCall}) sounds().preloadEffect(sound(effect));
+  sounds().playBackgroundMusic(sound(kMusic), true);
+  isButtonBusy = false;
 }

@@ -42,6 +42,9 @@ class EHMBTopLayer : public EHMBLayer, public EHMBSettingsLayerDelegate {
   EHMBSettingsLayer* settingsPanel() const { return settingsPanel_; }
   engine::Sprite* rangeCaption() const { return rangeCaption_; }
 
+ protected:
+  void stayAfterFailedLeave() override;
+
  private:
   bool _press();
   engine::Ptr<engine::MenuItem> _item(engine::Rect normal, engine::Rect pressed, engine::Vec2 at,

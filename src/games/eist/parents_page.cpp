@@ -41,6 +41,5 @@ void EISTOuchiLayer::onEnterTransitionDidFinish() {
 void EISTOuchiLayer::close(engine::Ref*) {
   if (!beginPress()) return;
   EISTSoundManager::instance()->playEffect(EISTUtil::commonSound("eist_buttonclick.mp3"));
-  Director::instance().replaceScene(
-      engine::TransitionScene::fade(0.2f, EISTTitleCreditLayer::sceneWith(categoryCode, true)));
+  leaveFor(EISTTitleCreditLayer::sceneWith(categoryCode, true), 0.2f);
 }

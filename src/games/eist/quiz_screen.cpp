@@ -336,8 +336,7 @@ void EISTMainLayer::_doNextQuestion() {
 
 void EISTMainLayer::_doStageClear() {
   _unLoadSounds();
-  Director::instance().replaceScene(engine::TransitionScene::fade(
-      1.5f, EISTClearLayer::sceneWith(categoryCode, score_.value()), engine::Color3B{255, 255, 255}));
+  leaveFor(EISTClearLayer::sceneWith(categoryCode, score_.value()), 1.5f, engine::Color3B{255, 255, 255});
 }
 
 void EISTMainLayer::_updateMondai() {
@@ -448,11 +447,11 @@ void EISTMainLayer::dismissPauseWithCancel() {
 void EISTMainLayer::dismissPauseWithReturn() {
   sounds().playEffect(common(kClick));
   VCommonUtil::resumeAllChildWithNode(this);
+  stopRunning();  // from the yes on no step of the question runs and its voice does not come again
   _after(0.2f, &EISTMainLayer::_returnToTitle);
 }
 
 void EISTMainLayer::_returnToTitle() {
   _unLoadSounds();
-  Director::instance().replaceScene(
-      engine::TransitionScene::fade(0.2f, EISTTitleCreditLayer::sceneWith(categoryCode, true)));
+  leaveFor(EISTTitleCreditLayer::sceneWith(categoryCode, true), 0.2f);
 }

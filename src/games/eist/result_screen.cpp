@@ -227,8 +227,7 @@ void EISTClearLayer::_btnReturnCallback(engine::Ref*) {
 
 void EISTClearLayer::_btnReturnCallbackLater() {
   _unLoadSounds();
-  Director::instance().replaceScene(
-      engine::TransitionScene::fade(0.5f, EISTTitleCreditLayer::sceneWith(categoryCode, true)));
+  leaveFor(EISTTitleCreditLayer::sceneWith(categoryCode, true), 0.5f);
 }
 
 void EISTClearLayer::_btnHomeCallback(engine::Ref*) {

@@ -290,8 +290,7 @@ void EISTTitleCreditLayer::_btnStartCallback(engine::Ref*) {
 
 void EISTTitleCreditLayer::_btnStartCallbackLater() {
   _unLoadSounds();
-  Director::instance().replaceScene(
-      engine::TransitionScene::fade(kFade, EISTMainLayer::sceneWith(categoryCode)));
+  leaveFor(EISTMainLayer::sceneWith(categoryCode), kFade);
 }
 
 void EISTTitleCreditLayer::_btnHomeCallback(engine::Ref*) {
@@ -309,8 +308,7 @@ void EISTTitleCreditLayer::_btnHomeCallbackLater() {
 void EISTTitleCreditLayer::_btnHelpCallback(engine::Ref*) {
   if (!beginPress()) return;
   sounds().playEffect(common(kClick));
-  Director::instance().replaceScene(
-      engine::TransitionScene::fade(kFade, EISTOuchiLayer::sceneWith(categoryCode)));
+  leaveFor(EISTOuchiLayer::sceneWith(categoryCode), kFade);
 }
 
 void EISTTitleCreditLayer::_btnConfigCallback(engine::Ref*) {

@@ -61,10 +61,8 @@ std::string sound(const char* file) {
 }  // namespace
 
 Ptr<a::Scene> EPCClearLayer::scene() {
-  auto scene = a::Scene::create();
   auto layer = a::make<EPCClearLayer>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer->init() ? layer : nullptr);
 }
 
 bool EPCClearLayer::init() {
@@ -197,7 +195,7 @@ void EPCClearLayer::btnReturnCallback(a::Ref*) {
 
 void EPCClearLayer::btnReturnCallback2() {
   sounds().stopBackgroundMusic();
-  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EPCTopLayer::scene()));
+  leaveFor(EPCTopLayer::scene(), kFade);
 }
 
 void EPCClearLayer::btnOnemoreCallback(a::Ref*) {
@@ -208,7 +206,7 @@ void EPCClearLayer::btnOnemoreCallback(a::Ref*) {
 
 void EPCClearLayer::btnOnemoreCallback2() {
   sounds().stopBackgroundMusic();
-  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EPCGameLayer::scene()));
+  leaveFor(EPCGameLayer::scene(), kFade);
 }
 
 void EPCClearLayer::homeButtonCallback(a::Ref*) {

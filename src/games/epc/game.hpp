@@ -58,5 +58,6 @@ class EPCLoadingLayer {
  public:
   static constexpr float kWait = 0.5f, kFade = 0.5f;
   static engine::Ptr<engine::Scene> sceneWith(bool freeMode, int level);
-  static engine::Ptr<engine::Scene> scene() { return sceneWith(true, 1); }
+  static engine::Ptr<engine::Scene> sceneWith(bool freeMode) { return sceneWith(freeMode, 1); }
+  static engine::Ptr<engine::Scene> scene() { return sceneWith(true); }
 };

@@ -36,6 +36,7 @@ constexpr const char* kTimer = "question_timer";
 constexpr float kBoardWidth = 320;
 constexpr float kSignDrop = 1.5f, kSignRest = 0.4f, kFlip = 0.7f, kSettle = 0.6f, kHintFade = 0.3f;
 constexpr float kLift = 143, kFriendTop = 459;
+constexpr float kClearFade = 0.5f;
 constexpr Vec2 kPictureInBox{52, 52};
 constexpr Rect kBoxNormal{702, 0, 105, 105}, kBoxPressed{702, 105, 105, 105};
 constexpr Rect kLumekoIdle[] = {{0, 0, 312, 240}, {0, 240, 312, 240}};
@@ -77,10 +78,8 @@ int drawNumber() {
 }  // namespace
 
 Ptr<a::Scene> EPCGameLayer::scene() {
-  auto scene = a::Scene::create();
   auto layer = a::make<EPCGameLayer>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer->init() ? layer : nullptr);
 }
 
 bool EPCGameLayer::init() {
@@ -422,7 +421,8 @@ void EPCGameLayer::seikaiAction4() {
     if (node) node->removeFromParent(true);
   if (mondaiNo_ >= epc::kQuestions) {
     sounds().stopBackgroundMusic();
-    Director::instance().replaceScene(a::TransitionScene::fade(0.5f, EPCClearLayer::scene()));
+    stopRunning();
+    leaveFor(EPCClearLayer::scene(), kClearFade);
     return;
   }
   norvikSprite_->setPosition(160, 623);
@@ -473,7 +473,8 @@ void EPCGameLayer::dismissPauseWithReturn() {
   sounds().playEffect(sound(kClick));
   sounds().stopBackgroundMusic();
   Director::instance().textureCache().removeAllTextures();
-  Director::instance().replaceScene(EPCTopLayer::scene());
+  stopRunning();
+  leaveFor(EPCTopLayer::scene());
 }
 
 void EPCGameLayer::onExit() {

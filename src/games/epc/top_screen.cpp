@@ -53,10 +53,8 @@ Ptr<a::Action> sway(float step, float first) {
 }  // namespace
 
 Ptr<a::Scene> EPCTopLayer::scene() {
-  auto scene = a::Scene::create();
   auto layer = a::make<EPCTopLayer>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
+  return kit::sceneOf(layer->init() ? layer : nullptr);
 }
 
 bool EPCTopLayer::init() {
@@ -185,7 +183,7 @@ void EPCTopLayer::startButtonCallback(a::Ref* sender) {
 
 void EPCTopLayer::startButtonCallback2() {
   sounds().stopBackgroundMusic();
-  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EPCGameLayer::scene()));
+  leaveFor(EPCGameLayer::scene(), kFade);
 }
 
 void EPCTopLayer::btnHelpCallback(a::Ref*) {
@@ -195,7 +193,7 @@ void EPCTopLayer::btnHelpCallback(a::Ref*) {
 }
 
 void EPCTopLayer::btnHelpCallback2() {
-  Director::instance().replaceScene(a::TransitionScene::fade(kFade, EPCOuchiLayer::scene()));
+  leaveFor(EPCOuchiLayer::scene(), kFade);
 }
 
 void EPCTopLayer::homeButtonCallback(a::Ref*) {

@@ -296,7 +296,7 @@ void EPSFrameLayer::_btnGoTitleFromEndCallback(engine::Ref*) {
 }
 
 void EPSFrameLayer::_btnGoTitleLater() {
-  storyLayer_->goTitle();
+  if (!storyLayer_->goTitle()) isButtonBusy = false;  // the title could not be built: the book stays open
 }
 
 // --- dialogs
@@ -315,6 +315,9 @@ void EPSFrameLayer::dismissPauseWithCancel() {
 }
 void EPSFrameLayer::dismissPauseWithReturn() {
   eps::playCommon(eps::kButtonSound);
+  // The book stops here: no page turns, no line is read while the screen leaves.
+  story_->stopRunning();
+  stopRunning();
   after(kToTitleWait, [this] { _btnGoTitleLater(); });
 }
 

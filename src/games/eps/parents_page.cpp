@@ -40,6 +40,5 @@ void EPSOuchiLayer::onEnterTransitionDidFinish() {
 void EPSOuchiLayer::close(engine::Ref*) {
   if (!beginPress()) return;
   eps::playCommon(eps::kButtonSound);
-  if (auto next = EPSMainLayer::sceneWith(storyCode_, true))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kFade, next));
+  leaveFor(EPSMainLayer::sceneWith(storyCode_, true), kFade);
 }

@@ -87,16 +87,14 @@ void EPSMainLayer::goHome() {
   Director::instance().replaceScene(VHomeLayer::scene());
 }
 
-void EPSMainLayer::goTitle() {
+bool EPSMainLayer::goTitle() {
   _unLoadSounds();
   EPSSoundManager::purgeInstance();
-  if (auto next = sceneWith(storyCode_, true))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kTitleFade, next));
+  return leaveFor(sceneWith(storyCode_, true), kTitleFade);
 }
 
 void EPSMainLayer::moveToHelp() {
-  if (auto next = EPSOuchiLayer::sceneWith(storyCode_))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kHelpFade, next));
+  leaveFor(EPSOuchiLayer::sceneWith(storyCode_), kHelpFade);
 }
 
 void EPSMainLayer::_preLoadSounds() {

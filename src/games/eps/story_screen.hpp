@@ -29,7 +29,8 @@ class EPSMainLayer : public EPSBaseLayer {
   void refreshPager();
 
   void goHome();
-  void goTitle();
+  // False when the title could not be built; the book then stays.
+  bool goTitle();
   void moveToHelp();
 
   void _preLoadSounds() override;

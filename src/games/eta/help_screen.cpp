@@ -34,6 +34,5 @@ void ETAOuchiLayer::onEnterTransitionDidFinish() {
 void ETAOuchiLayer::close(engine::Ref*) {
   if (!beginPress()) return;
   ETASoundManager::instance()->playEffect(ETAUtil::sound(kButtonSound));
-  if (auto title = ETATitleCreditLayer::sceneWith(level_, true))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kFade, title));
+  leaveFor(ETATitleCreditLayer::sceneWith(level_, true), kFade);
 }

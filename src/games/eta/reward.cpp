@@ -23,11 +23,6 @@ constexpr float kSkyBottom = 75, kSkyHeight = 370;
 ETASoundManager& sounds() {
   return *ETASoundManager::instance();
 }
-void go(engine::Ptr<engine::Scene> next, float fade) {
-  if (!next) return;  // a screen that cannot be built: stay rather than show nothing
-  Director::instance().replaceScene(
-      fade > 0 ? engine::Ptr<engine::Scene>(engine::TransitionScene::fade(fade, next)) : next);
-}
 }  // namespace
 
 void ETAMojiLayer::_addResultMenu(engine::Ptr<engine::Texture> items, float W, float H) {
@@ -86,6 +81,8 @@ void ETAMojiLayer::_viewConstellation() {
 void ETAMojiLayer::_viewConstellationCallback() {
   using namespace engine;
   if (thumbnail_) thumbnail_->runAction(fadeOut(0.5f));
+  // Its frame goes with it: the constellation in the middle is the word's picture now.
+  if (cornerPanel_) cornerPanel_->runAction(fadeOut(0.5f));
   // Without its picture the reward still speaks and the menu still comes, on the same clock.
   Node* carrier = constellation_ ? static_cast<Node*>(constellation_) : this;
   if (constellation_) constellation_->runAction(fadeIn(0.5f));
@@ -178,7 +175,7 @@ void ETAMojiLayer::_btnRetryCallback(engine::Ref*) {
 
 void ETAMojiLayer::_btnRetryCallbackLater() {
   _unLoadSounds();
-  go(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, mojiCode_), kFade);
+  leaveFor(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, mojiCode_), kFade);
 }
 
 void ETAMojiLayer::_btnOtherWordCallback(engine::Ref*) {
@@ -188,9 +185,9 @@ void ETAMojiLayer::_btnOtherWordCallback(engine::Ref*) {
 void ETAMojiLayer::_btnOtherWordCallbackLater() {
   _unLoadSounds();
   if (mode_ == kChosenLetter)
-    go(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
+    leaveFor(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
   else
-    go(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, ETAUtil::createRandomMojiCode(level_)), kFade);
+    leaveFor(ETAMojiLayer::sceneWith(mode_, level_, isSmall_, ETAUtil::createRandomMojiCode(level_)), kFade);
 }
 
 void ETAMojiLayer::_btnGoTitleCallback(engine::Ref*) {
@@ -199,12 +196,12 @@ void ETAMojiLayer::_btnGoTitleCallback(engine::Ref*) {
 
 void ETAMojiLayer::_btnGoTitleCallbackLater() {
   _unLoadSounds();
-  go(ETATitleCreditLayer::sceneWith(level_, true), kFade);
+  leaveFor(ETATitleCreditLayer::sceneWith(level_, true), kFade);
 }
 
 void ETAMojiLayer::_returnToSelect() {
   _unLoadSounds();
-  go(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
+  leaveFor(ETASelectLayer::sceneWith(level_, isSmall_), kFade);
 }
 
 void ETAMojiLayer::_btnHomeCallback(engine::Ref*) {
@@ -214,5 +211,6 @@ void ETAMojiLayer::_btnHomeCallback(engine::Ref*) {
 void ETAMojiLayer::_btnHomeCallbackLater() {
   _unLoadSounds();
   ETASoundManager::purgeInstance();
-  go(VHomeLayer::scene(), 0);
+  stopRunning();
+  kit::backToShelf();
 }

@@ -106,62 +106,62 @@ int starColourFor(float fraction) {
 }
 
 Trace::Step Trace::advance() {
-  ++point_;
-  if (point_ >= points_[stroke_]) {
-    strokeDone_ = true;
-    point_ = points_[stroke_] - 1;  // the target stays on the stroke's last star
+  ++pointIndex_;
+  if (pointIndex_ >= points_[strokeIndex_]) {
+    isStrokeDone_ = true;
+    pointIndex_ = points_[strokeIndex_] - 1;  // the target stays on the stroke's last star
   }
   return Step::Advance;
 }
 
 Trace::Step Trace::began(bool onTarget) {
-  if (locked_ || strokeDone_ || letterDone() || !onTarget) return Step::None;
-  tracing_ = true;
+  if (isInputLocked_ || isStrokeDone_ || letterDone() || !onTarget) return Step::None;
+  isTracing_ = true;
   return advance();
 }
 
 Trace::Step Trace::moved(bool onTarget) {
-  if (!tracing_ || strokeDone_ || !onTarget) return Step::None;
+  if (!isTracing_ || isStrokeDone_ || !onTarget) return Step::None;
   return advance();
 }
 
 Trace::Step Trace::ended() {
-  if (!tracing_) return Step::None;
-  tracing_ = false;
-  locked_ = true;
-  if (!strokeDone_) {
-    point_ = 0;
-    locked_ = false;
+  if (!isTracing_) return Step::None;
+  isTracing_ = false;
+  isInputLocked_ = true;
+  if (!isStrokeDone_) {
+    pointIndex_ = 0;
+    isInputLocked_ = false;
     return Step::Rollback;
   }
-  strokeDone_ = false;
-  point_ = 0;
-  ++stroke_;
+  isStrokeDone_ = false;
+  pointIndex_ = 0;
+  ++strokeIndex_;
   if (letterDone()) return Step::LetterDone;
-  locked_ = false;
+  isInputLocked_ = false;
   return Step::NextStroke;
 }
 
 Trace::Step Trace::cancelled() {
-  if (!tracing_) return Step::None;
-  tracing_ = false;
-  strokeDone_ = false;
-  point_ = 0;
-  locked_ = false;
+  if (!isTracing_) return Step::None;
+  isTracing_ = false;
+  isStrokeDone_ = false;
+  pointIndex_ = 0;
+  isInputLocked_ = false;
   return Step::Rollback;
 }
 
 std::optional<int> ShineSlots::take() {
   for (int i = 0; i < kSlots; ++i)
-    if (!busy_[i]) {
-      busy_[i] = true;
+    if (!isShineSlotBusy_[i]) {
+      isShineSlotBusy_[i] = true;
       return i;
     }
   return std::nullopt;
 }
 
 void ShineSlots::free(int slot) {
-  if (slot >= 0 && slot < kSlots) busy_[slot] = false;
+  if (slot >= 0 && slot < kSlots) isShineSlotBusy_[slot] = false;
 }
 
 bool onStar(engine::Vec2 p, engine::Size s) {

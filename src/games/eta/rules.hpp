@@ -66,14 +66,14 @@ class Trace {
 
   explicit Trace(std::vector<int> pointsPerStroke = {}) : points_(std::move(pointsPerStroke)) {}
 
-  int stroke() const { return stroke_; }
-  int point() const { return point_; }  // the target point of the stroke
-  bool tracing() const { return tracing_; }
-  bool strokeDone() const { return strokeDone_; }
-  bool locked() const { return locked_; }
-  bool letterDone() const { return stroke_ >= static_cast<int>(points_.size()); }
-  void unlock() { locked_ = false; }
-  void lock() { locked_ = true; }
+  int stroke() const { return strokeIndex_; }
+  int point() const { return pointIndex_; }  // the target point of the stroke
+  bool tracing() const { return isTracing_; }
+  bool strokeDone() const { return isStrokeDone_; }
+  bool locked() const { return isInputLocked_; }
+  bool letterDone() const { return strokeIndex_ >= static_cast<int>(points_.size()); }
+  void unlock() { isInputLocked_ = false; }
+  void lock() { isInputLocked_ = true; }
 
   // A touch begins or moves; onTarget says whether it lies on the target star.
   Step began(bool onTarget);
@@ -87,8 +87,8 @@ class Trace {
  private:
   Step advance();
   std::vector<int> points_;
-  int stroke_ = 0, point_ = 0;
-  bool tracing_ = false, strokeDone_ = false, locked_ = true;
+  int strokeIndex_ = 0, pointIndex_ = 0;
+  bool isTracing_ = false, isStrokeDone_ = false, isInputLocked_ = true;
 };
 
 // --- five shine sounds at most within their length
@@ -100,7 +100,7 @@ class ShineSlots {
   void free(int slot);
 
  private:
-  std::array<bool, kSlots> busy_{};
+  std::array<bool, kSlots> isShineSlotBusy_{};
 };
 
 // --- hit areas, in a node's frame relative to its centre

@@ -30,11 +30,6 @@ constexpr float kPressWait = 0.2f, kFade = 0.2f, kLetterFade = 0.5f;
 ETASoundManager& sounds() {
   return *ETASoundManager::instance();
 }
-void go(Ptr<engine::Scene> next, float fade) {
-  if (!next) return;
-  Director::instance().replaceScene(fade > 0 ? Ptr<engine::Scene>(engine::TransitionScene::fade(fade, next))
-                                             : next);
-}
 }  // namespace
 
 Ptr<_eta_sl_Lumeko> _eta_sl_Lumeko::createLumeko(Ptr<engine::Texture> texture, Rect rect) {
@@ -176,6 +171,16 @@ void ETASelectLayer::_stopTheme() {
   sounds().stopBackgroundMusic();
 }
 
+void ETASelectLayer::stayAfterFailedLeave() {
+  ETABaseLayer::stayAfterFailedLeave();
+  _playTheme();
+  if (level_ == 0 && tabMenu_) {  // a case switch had covered the tabs
+    for (auto* half : tabHalves_)
+      if (half) half->setVisible(false);
+    tabMenu_->setVisible(true);
+  }
+}
+
 void ETASelectLayer::_btnBackCallback(engine::Ref*) {
   if (!beginPress()) return;
   sounds().playEffect(ETAUtil::sound(kButtonSound));
@@ -184,7 +189,7 @@ void ETASelectLayer::_btnBackCallback(engine::Ref*) {
 
 void ETASelectLayer::_btnBackCallbackLater() {
   _unLoadSounds();
-  go(ETATitleCreditLayer::sceneWith(level_, true), kFade);
+  leaveFor(ETATitleCreditLayer::sceneWith(level_, true), kFade);
 }
 
 void ETASelectLayer::_switchCase(int toSmall) {
@@ -207,7 +212,7 @@ void ETASelectLayer::_btnSmallCallback(engine::Ref*) {
 
 void ETASelectLayer::_btnSmallCallbackLater() {
   _unLoadSounds();
-  go(ETASelectLayer::sceneWith(level_, 1), 0);
+  leaveFor(ETASelectLayer::sceneWith(level_, 1));
 }
 
 void ETASelectLayer::_btnBigCallback(engine::Ref*) {
@@ -216,7 +221,7 @@ void ETASelectLayer::_btnBigCallback(engine::Ref*) {
 
 void ETASelectLayer::_btnBigCallbackLater() {
   _unLoadSounds();
-  go(ETASelectLayer::sceneWith(level_, 0), 0);
+  leaveFor(ETASelectLayer::sceneWith(level_, 0));
 }
 
 void ETASelectLayer::_btnMojiCallback(engine::Ref* item) {
@@ -229,7 +234,7 @@ void ETASelectLayer::_btnMojiCallback(engine::Ref* item) {
 void ETASelectLayer::_btnMojiCallbackLater(engine::Ref*, void* code) {
   int letter = *static_cast<int*>(code);
   _unLoadSounds();
-  go(ETAMojiLayer::sceneWith(ETAMojiLayer::kChosenLetter, level_, isSmall_, letter), kLetterFade);
+  leaveFor(ETAMojiLayer::sceneWith(ETAMojiLayer::kChosenLetter, level_, isSmall_, letter), kLetterFade);
 }
 
 Ptr<_eta_mj_BackgroundStar> ETASelectLayer::_createBackgroundStar(Vec2 position) {

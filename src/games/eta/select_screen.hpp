@@ -46,6 +46,9 @@ class ETASelectLayer : public ETABaseLayer {
   engine::MenuItem* letterButton(int code) const;
   engine::Menu* tabMenu() const { return tabMenu_; }
 
+ protected:
+  void stayAfterFailedLeave() override;
+
  private:
   void _switchCase(int isSmall);
 

@@ -34,11 +34,6 @@ constexpr float kPressWait = 0.2f, kFade = 0.2f;
 ETASoundManager& sounds() {
   return *ETASoundManager::instance();
 }
-void go(Ptr<engine::Scene> next, float fade) {
-  if (!next) return;
-  Director::instance().replaceScene(fade > 0 ? Ptr<engine::Scene>(engine::TransitionScene::fade(fade, next))
-                                             : next);
-}
 // Plays three frames once over a second and stays on the last.
 void playThree(engine::Sprite* sprite, const std::array<Rect, 3>& rects) {
   sprite->stopAllActions();
@@ -221,7 +216,7 @@ void ETATitleCreditLayer::_btnSelectCallback(engine::Ref*) {
 
 void ETATitleCreditLayer::_btnSelectCallbackLater() {
   _unLoadSounds();
-  go(ETASelectLayer::sceneWith(level_, eta::selectIsSmall(level_)), kFade);
+  leaveFor(ETASelectLayer::sceneWith(level_, eta::selectIsSmall(level_)), kFade);
 }
 
 void ETATitleCreditLayer::_btnOmakaseCallback(engine::Ref*) {
@@ -231,7 +226,7 @@ void ETATitleCreditLayer::_btnOmakaseCallback(engine::Ref*) {
 void ETATitleCreditLayer::_btnOmakaseCallbackLater() {
   _unLoadSounds();
   int code = ETAUtil::createRandomMojiCode(level_);
-  go(ETAMojiLayer::sceneWith(ETAMojiLayer::kRandomLetter, level_, 0, code), kFade);
+  leaveFor(ETAMojiLayer::sceneWith(ETAMojiLayer::kRandomLetter, level_, 0, code), kFade);
 }
 
 void ETATitleCreditLayer::_btnHomeCallback(engine::Ref*) {
@@ -241,7 +236,8 @@ void ETATitleCreditLayer::_btnHomeCallback(engine::Ref*) {
 void ETATitleCreditLayer::_btnHomeCallbackLater() {
   _unLoadSounds();
   ETASoundManager::purgeInstance();
-  go(VHomeLayer::scene(), 0);
+  stopRunning();
+  kit::backToShelf();
 }
 
 Ptr<_eta_mj_BackgroundStar> ETATitleCreditLayer::_createBackgroundStar(Vec2 position) {
@@ -262,12 +258,7 @@ void ETATitleCreditLayer::_btnSettingsCallback(engine::Ref*) {
 void ETATitleCreditLayer::_btnHelpCallback(engine::Ref*) {
   if (!beginPress()) return;
   sounds().playEffect(ETAUtil::sound(kButtonSound));
-  auto help = ETAOuchiLayer::sceneWith(level_);
-  if (!help) {
-    isButtonBusy = false;
-    return;
-  }
-  go(help, kFade);
+  leaveFor(ETAOuchiLayer::sceneWith(level_), kFade);
 }
 
 void ETATitleCreditLayer::dismissSettingWithCancel() {

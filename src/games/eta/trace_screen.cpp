@@ -5,6 +5,8 @@
 #include "engine/director.hpp"
 #include "engine/events.hpp"
 #include "engine/random.hpp"
+#include "games/eta/select_screen.hpp"
+#include "games/eta/title_screen.hpp"
 #include "games/kit/sound_set.hpp"
 
 using engine::Director;
@@ -40,6 +42,7 @@ constexpr float kSkyBottom = 75, kSkyHeight = 370;
 constexpr float kDemoStep = 0.075f, kDemoFadeIn = 0.25f, kDemoRest = 1.25f, kDemoFadeOut = 1.0f;
 constexpr float kQuestionWait = 0.5f, kGuideWait = 1.0f, kLetterSoundWait = 0.5f, kNextLetterWait = 1.5f;
 constexpr float kShineLength = 0.5f;
+constexpr float kLeaveWait = 0.2f, kLeaveFade = 0.2f;
 
 ETASoundManager& sounds() {
   return *ETASoundManager::instance();
@@ -450,10 +453,12 @@ void ETAMojiLayer::dismissPauseWithCancel() {
 void ETAMojiLayer::dismissPauseWithReturn() {
   sounds().playEffect(ETAUtil::sound(kButtonSound));
   VCommonUtil::resumeAllChildWithNode(this);
-  after(0.2f, [this] {
-    if (mode_ == kChosenLetter)
-      _returnToSelect();
-    else
-      _btnGoTitleCallbackLater();
+  // The letter stops here, not after the wait: no star of it shines, no voice of it speaks on the way.
+  stopRunning();
+  after(kLeaveWait, [this] {
+    _unLoadSounds();
+    auto next = mode_ == kChosenLetter ? ETASelectLayer::sceneWith(level_, isSmall_)
+                                       : ETATitleCreditLayer::sceneWith(level_, true);
+    leaveFor(next, kLeaveFade);
   });
 }

@@ -47,6 +47,7 @@ class ETAMojiLayer : public ETABaseLayer, public ETAPauseDelegate {
   const std::vector<std::vector<std::vector<_eta_mj_Star*>>>& linkStars() const { return linkStars_; }
   _eta_mj_Star* targetStar() const { return targetStar_; }
   _eta_mj_Constellation* constellation() const { return constellation_; }
+  engine::Sprite* cornerPanel() const { return cornerPanel_; }
   engine::Menu* resultMenu() const { return resultMenu_; }
   engine::Menu* pauseMenu() const { return pauseMenu_; }
   engine::MenuItem* btnNext() const { return btnNext_; }

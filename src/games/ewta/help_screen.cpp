@@ -32,6 +32,5 @@ void EWTAOuchiLayer::onEnterTransitionDidFinish() {
 void EWTAOuchiLayer::close(engine::Ref*) {
   if (!beginPress()) return;
   EWTASoundManager::instance()->playEffect(EWTAUtil::sound(kButtonSound));
-  if (auto title = EWTATitleCreditLayer::sceneWith(true))
-    Director::instance().replaceScene(engine::TransitionScene::fade(kFade, title));
+  leaveFor(EWTATitleCreditLayer::sceneWith(true), kFade);
 }

@@ -423,12 +423,12 @@ void EWTASearchAnimalLayer::_btnBackMenuCallbackLater() {
 
 void EWTASearchAnimalLayer::_btnRetryCallbackLater() {
   _unLoadSounds();
-  if (auto next = scene()) Director::instance().replaceScene(next);
+  leaveFor(scene());
 }
 
 void EWTASearchAnimalLayer::_btnTitleCallbackLater() {
   _unLoadSounds();
-  if (auto next = EWTATitleCreditLayer::sceneWith(true)) Director::instance().replaceScene(next);
+  leaveFor(EWTATitleCreditLayer::sceneWith(true));
 }
 
 void EWTASearchAnimalLayer::_btnPauseCallback(engine::Ref*) {
@@ -452,5 +452,6 @@ void EWTASearchAnimalLayer::dismissPauseWithCancel() {
 void EWTASearchAnimalLayer::dismissPauseWithReturn() {
   click();
   VCommonUtil::resumeAllChildWithNode(this);
+  stopRunning();  // no animal cries or moves on while the screen leaves
   after(kLeaveWait, [this] { _btnTitleCallbackLater(); });
 }

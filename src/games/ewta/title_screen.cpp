@@ -201,14 +201,14 @@ void EWTATitleCreditLayer::_btnStartCallbackLater() {
   // after it was built would take that click away from it.
   _unLoadSounds();
   auto next = EWTASearchAnimalLayer::scene();
-  if (!next) {  // its pictures are missing (recorded): the title takes its sounds back and stays usable
+  if (!kit::holdsScreen(next)) {  // its pictures are missing (recorded): the title takes its sounds back and stays usable
     _preLoadSounds();
     peekSprite->stopAllActions();
     peekSprite->setPosition(peekRest_);
     isButtonBusy = false;
     return;
   }
-  Director::instance().replaceScene(engine::TransitionScene::fade(kStartFade, next));
+  leaveFor(next, kStartFade);
 }
 
 void EWTATitleCreditLayer::_btnHelpCallback(engine::Ref*) {
@@ -219,7 +219,7 @@ void EWTATitleCreditLayer::_btnHelpCallback(engine::Ref*) {
     isButtonBusy = false;
     return;
   }
-  Director::instance().replaceScene(engine::TransitionScene::fade(kHelpFade, help));
+  leaveFor(help, kHelpFade);
 }
 
 void EWTATitleCreditLayer::_btnHomeCallback(engine::Ref*) {

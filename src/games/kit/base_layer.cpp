@@ -19,6 +19,40 @@ void GuardedLayer::after(float seconds, std::function<void()> fn) {
   runAction(engine::sequence({engine::delay(seconds), engine::callFunc(std::move(fn))}));
 }
 
+bool GuardedLayer::leaveFor(Ptr<engine::Scene> next, float fade, engine::Color3B through) {
+  if (!holdsScreen(next.get())) {
+    if (stopped_)
+      backToShelf();
+    else
+      stayAfterFailedLeave();
+    return false;
+  }
+  stopRunning();
+  return replaceWith(std::move(next), fade, through);
+}
+
+bool holdsScreen(const engine::Node* scene) {
+  if (!scene) return false;
+  if (dynamic_cast<const GuardedLayer*>(scene)) return true;
+  for (const auto& c : scene->getChildren())
+    if (holdsScreen(c.get())) return true;
+  return false;
+}
+
+bool replaceWith(Ptr<engine::Scene> next, float fade, engine::Color3B through) {
+  if (!holdsScreen(next.get())) return false;
+  auto& director = Director::instance();
+  if (fade > 0)
+    director.replaceScene(engine::TransitionScene::fade(fade, std::move(next), through));
+  else
+    director.replaceScene(std::move(next));
+  return true;
+}
+
+void backToShelf() {
+  Director::instance().replaceScene(VHomeLayer::scene());
+}
+
 namespace {
 
 Ptr<Sprite> placed(Ptr<Sprite> sprite, Vec2 position) {
@@ -183,6 +217,7 @@ Ptr<engine::Menu> menuOf(std::initializer_list<Ptr<engine::MenuItem>> items) {
 }
 
 void ThinLayer::goHome(const Home& home) {
+  stopRunning();
   removeAllChildren(true);
   if (home.purgeStore) home.purgeStore();
   if (home.purgeSoundManager) home.purgeSoundManager();

@@ -38,7 +38,40 @@ class GuardedLayer : public engine::Layer {
 
   // Runs `fn` on this layer after `seconds`; dropped when the layer leaves the scene or is paused.
   void after(float seconds, std::function<void()> fn);
+
+  // Ends at once everything this screen and what stands on it still run: actions, the waits of
+  // `after`, timers. A screen that has decided to leave calls it first: a fade still shows it for a
+  // moment, but no step of it may run then, speak over the next screen or replace the scene again.
+  void stopRunning() {
+    stopped_ = true;
+    cleanup();
+  }
+  bool hasStopped() const { return stopped_; }
+
+  // Replaces the running scene by `next`, through a fade of `fade` seconds or at once, after
+  // stopRunning. A `next` that holds no screen (its pictures are missing, which is recorded) replaces
+  // nothing: the press ends and the screen answers again as before it (stayAfterFailedLeave), or, if
+  // it had already stopped and has nothing left to go on with, the child goes back to the shelf.
+  // True when the scene was replaced.
+  bool leaveFor(Ptr<engine::Scene> next, float fade = 0, engine::Color3B through = engine::colors::kBlack);
+
+ protected:
+  // The screen stays after a leave that failed: it answers presses again. Screens that unloaded
+  // their sounds before they built the next screen load them again here.
+  virtual void stayAfterFailedLeave() { isButtonBusy = false; }
+
+ private:
+  bool stopped_ = false;
 };
+
+// True when `scene` holds a screen of a game, that is, one that could be built; a scene left empty, or
+// holding only an empty holder layer, is no screen to show.
+bool holdsScreen(const engine::Node* scene);
+// Replaces the running scene by `next`, through a fade of `fade` seconds or at once; false, and
+// nothing changed, when `next` holds no screen.
+bool replaceWith(Ptr<engine::Scene> next, float fade = 0, engine::Color3B through = engine::colors::kBlack);
+// Back to the shelf the child came from, the back key exiting the app again.
+void backToShelf();
 
 class BaseLayer : public GuardedLayer {
  public:
@@ -50,6 +83,13 @@ class BaseLayer : public GuardedLayer {
   virtual void _playTheme() {}
   virtual void _stopTheme() {}
 
+ protected:
+  void stayAfterFailedLeave() override {
+    _preLoadSounds();
+    isButtonBusy = false;
+  }
+
+ public:
   // Sprites, placed at a position; null (and the picture recorded as missing) when it can't be had.
   static Ptr<engine::Sprite> createSprite(Ptr<Texture> texture, Vec2 position);
   static Ptr<engine::Sprite> createSprite(Ptr<Texture> texture, Rect rect, Vec2 position);

@@ -2,15 +2,16 @@
 
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
+#include "games/kit/base_layer.hpp"
 
 namespace kit {
 
 namespace {
-void replaceWith(engine::Ptr<engine::Scene> next, float fade) {
-  if (!next) return;  // a screen that could not be built: stay rather than show nothing
-  auto& director = engine::Director::instance();
-  director.replaceScene(fade > 0 ? engine::Ptr<engine::Scene>(engine::TransitionScene::fade(fade, next))
-                                 : next);
+// A first screen that could not be built (pictures of its pack gone, though the pack's version says
+// current; each one is recorded as missing) is never shown half made, and the entry scene, which
+// draws nothing, does not stay: the child goes back to the shelf it came from.
+void openOrGoBack(engine::Ptr<engine::Scene> next, float fade) {
+  if (!kit::replaceWith(std::move(next), fade)) backToShelf();
 }
 }  // namespace
 
@@ -20,7 +21,7 @@ void LoadingLayer::onEnter() {
 }
 
 void LoadingLayer::_onEnterLater() {
-  if (first_) replaceWith(first_(getCode(), getIsSkipOpening()), 0);
+  openOrGoBack(first_ ? first_(getCode(), getIsSkipOpening()) : nullptr, 0);
 }
 
 engine::Ptr<engine::Scene> StoreLoadingLayer::sceneWith(SceneMaker top, float wait, float fadeSeconds) {
@@ -35,7 +36,7 @@ void StoreLoadingLayer::onEnterTransitionDidFinish() {
 }
 
 void StoreLoadingLayer::onEnterCallback() {
-  if (top_) replaceWith(top_(), fade_);
+  openOrGoBack(top_ ? top_() : nullptr, fade_);
 }
 
 }  // namespace kit

@@ -20,7 +20,7 @@
 namespace kit {
 
 template <class Derived, class Traits>
-class OuchiPage : public engine::Layer, public VDeviceBridgeBackKeyDelegate {
+class OuchiPage : public GuardedLayer, public VDeviceBridgeBackKeyDelegate {
  public:
   static engine::Ptr<engine::Scene> scene() {
     auto scene = engine::Scene::create();
@@ -75,7 +75,7 @@ class OuchiPage : public engine::Layer, public VDeviceBridgeBackKeyDelegate {
   }
 
   void onEnterTransitionDidFinish() override {
-    engine::Layer::onEnterTransitionDidFinish();
+    GuardedLayer::onEnterTransitionDidFinish();
     isEntering = false;
   }
   void btnReturnCallback(engine::Ref*) {
@@ -87,16 +87,13 @@ class OuchiPage : public engine::Layer, public VDeviceBridgeBackKeyDelegate {
   }
   void btnReturnCallback2() {
     engine::Director::instance().textureCache().removeUnusedTextures();
-    engine::Director::instance().replaceScene(engine::TransitionScene::fade(kFade, Traits::top()));
+    leaveFor(Traits::top(), kFade);
   }
   void backKeyCallback() override {
     if (isButtonBusy || isEntering) return;
     VLib::VDeviceBridgeEngine::sharedEngine()->setIsHandleBackKeyForAppExit(true);
     btnReturnCallback(nullptr);
   }
-
-  bool isButtonBusy = false;
-  bool isEntering = true;
 
  private:
   static constexpr float kCloseWait = 0.5f, kFade = 0.5f;

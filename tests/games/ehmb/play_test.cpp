@@ -12,6 +12,7 @@
 
 #include "app/back_key.hpp"
 #include "app/data_store.hpp"
+#include "app/scene_switch.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/table_transport.hpp"
@@ -20,6 +21,8 @@
 #include "engine/director.hpp"
 #include "engine/events.hpp"
 #include "engine/log.hpp"
+#include "engine/particle_presets.hpp"
+#include "engine/particles.hpp"
 #include "engine/random.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/texture.hpp"
@@ -292,6 +295,14 @@ TEST_P(Play, TheRiderWaitsItsTurnAndOneMoreReplaysTheRange) {
     EXPECT_EQ(play->count().current(), 11);
     EXPECT_TRUE(play->isTapEnabled);
   });
+  // The rider is moved, not rebuilt: on its flight to the middle it flaps and still floats as it rode.
+  ASSERT_TRUE(until(
+      [&] {
+        auto* rider = play->lastBubbleMascot();
+        return rider && rider->getParent() == play->frontLayer();
+      },
+      3));
+  EXPECT_EQ(play->lastBubbleMascot()->getNumberOfRunningActions(), 3u);  // float, flaps, flight
   ASSERT_TRUE(until([&] { return !play->isEntering; }, 15));
   tap(design(160, 309));  // one more: the same range again, without the title
   EHMBCountLayer* again = nullptr;
@@ -433,6 +444,31 @@ TEST_P(Play, ASettingsPanelWithoutItsSheetLeavesTheTitleUsable) {
   engine::clearMissingAssets();
 }
 
+// A screen whose pictures are gone is never shown empty: the entry goes back to the shelf, and the
+// title's start, when the counting screen cannot be built, leaves the title as it was.
+TEST_P(Play, AGameWithoutItsPicturesGoesBackOrStays) {
+  fs::path images = root() / "Caches" / "apps_resource" / "EHMB" / "images";
+  auto shelf = [] { return find<VSceneSwitchLayer>(Director::instance().getRunningScene()) != nullptr; };
+  fs::rename(images / "ehmb_title.png", images / "ehmb_title.png.away");
+  Director::instance().runWithScene(EHMBLoadingLayer::sceneWith(2, false));
+  EXPECT_TRUE(until(shelf, 1));
+  fs::rename(images / "ehmb_title.png.away", images / "ehmb_title.png");
+
+  auto* title = enterGame(2);
+  ASSERT_NE(title, nullptr);
+  fs::rename(images / "ehmb_lumeko_lv10.png", images / "ehmb_lumeko_lv10.png.away");
+  tap(design(160, 132));  // start
+  wait(1);
+  fs::rename(images / "ehmb_lumeko_lv10.png.away", images / "ehmb_lumeko_lv10.png");
+  EXPECT_EQ(screen<EHMBTopLayer>(0), title);
+  EXPECT_FALSE(title->isButtonBusy);
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(EHMBUtil::sound("ehmb_buttonclick.mp3")));
+  tap(design(160, 132));
+  EXPECT_NE(screen<EHMBCountLayer>(3), nullptr);
+  EXPECT_FALSE(engine::missingAssets().empty());
+  engine::clearMissingAssets();
+}
+
 TEST_P(Play, TheBackKeyWhileListeningLeavesNothingRunning) {
   EHMBDataStore::instance()->mode = 1;
   ASSERT_TRUE(recorder_.setMicFile(blowFile("quiet2.wav", 12, 0)));
@@ -451,6 +487,49 @@ TEST_P(Play, TheBackKeyWhileListeningLeavesNothingRunning) {
   EXPECT_FALSE(recorder_.isRecord());
   EXPECT_FALSE(engine::Audio::instance().isMusicPlaying());
   bridgeEngine->setBackKeyDelegate(nullptr);
+}
+
+// The pop's burst is the engine's explosion with the game's own few settings; of the start colour's
+// variance only the blue is the game's, red, green and alpha stay the preset's.
+TEST_P(Play, APopBurstsWithThePresetsColourVarianceButForBlue) {
+  Director::instance().runWithScene(engine::Scene::create());
+  step();
+  auto bubble = EHMBAwaSprite::createWithDelegate(nullptr, ehmb::bubbleRect(1));
+  ASSERT_TRUE(bubble);
+  Director::instance().getRunningScene()->addChild(bubble);
+  bubble->doHazikeWithShabonCount(7);
+  auto* burst = dynamic_cast<engine::ParticleSystem*>(bubble->getChildByTag(EHMBAwaSprite::kBurstTag));
+  ASSERT_NE(burst, nullptr);
+  auto preset = engine::particle_presets::explosion(EHMBAwaSprite::kBurstParticles);
+  const auto& variance = burst->settings().startColorVar;
+  EXPECT_FLOAT_EQ(variance.r, preset.startColorVar.r);
+  EXPECT_FLOAT_EQ(variance.g, preset.startColorVar.g);
+  EXPECT_FLOAT_EQ(variance.a, preset.startColorVar.a);
+  EXPECT_FLOAT_EQ(variance.b, 0.1f);
+}
+
+// A finger that drags, more than a hundredth of the screen or so, is told from one that taps.
+TEST_P(Play, TheCountingScreenTellsADragFromATap) {
+  auto* title = enterGame(1);
+  ASSERT_NE(title, nullptr);
+  tap(design(160, 132));
+  auto* play = screen<EHMBCountLayer>(5);
+  ASSERT_NE(play, nullptr);
+  auto& e = Director::instance().eventDispatcher();
+  auto visible = Director::instance().getVisibleSize();
+  Vec2 at = design(160, 300);
+  e.dispatchTouch(engine::TouchPhase::Began, 1, at);
+  e.dispatchTouch(engine::TouchPhase::Moved, 1, at + Vec2{visible.width * 0.008f, 0});
+  EXPECT_FALSE(play->isTouchMoving);
+  e.dispatchTouch(engine::TouchPhase::Moved, 1, at + Vec2{0, visible.height * 0.02f});
+  EXPECT_TRUE(play->isTouchMoving);
+  e.dispatchTouch(engine::TouchPhase::Ended, 1, at);
+  EXPECT_FALSE(play->isTouchMoving);
+  e.dispatchTouch(engine::TouchPhase::Began, 1, at);
+  e.dispatchTouch(engine::TouchPhase::Moved, 1, at + Vec2{visible.width * 0.05f, 0});
+  EXPECT_TRUE(play->isTouchMoving);
+  e.dispatchTouch(engine::TouchPhase::Cancelled, 1, at);
+  EXPECT_FALSE(play->isTouchMoving);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet),

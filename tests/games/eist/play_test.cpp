@@ -409,6 +409,25 @@ TEST_P(Show, TheBackKeyDuringAQuestionLeavesNothingRunning) {
   bridgeEngine->setBackKeyDelegate(nullptr);
 }
 
+// The pause dialog's yes ends the quiz at once: no later step of it replaces the scene again, not
+// even the result show that was due a moment after the pause.
+TEST_P(Show, AReturnFromThePauseJustBeforeTheResultEndsOnTheTitle) {
+  Director::instance().runWithScene(EISTMainLayer::sceneWith(0));
+  auto* quiz = screen<EISTMainLayer>(3);
+  ASSERT_NE(quiz, nullptr);
+  playQuiz(quiz, {});
+  ASSERT_EQ(quiz->questionIndex, 9);
+  wait(6.75f);  // the tenth answer was 0.15 s ago; the result show is due at about 7 s
+  tap({25, size().y - 25});
+  ASSERT_NE(find<EISTPauseLayer>(quiz), nullptr);
+  tap(M() + Vec2{0, 20});  // yes
+  ASSERT_NE(screen<EISTTitleCreditLayer>(3), nullptr);
+  wait(3);
+  auto* running = Director::instance().getRunningScene();
+  EXPECT_NE(find<EISTTitleCreditLayer>(running), nullptr);
+  EXPECT_EQ(find<EISTClearLayer>(running), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, Show, ::testing::Values(kPhone, kTablet),
                          [](const auto& info) { return info.param.width == 720 ? "Phone" : "Tablet"; });
 

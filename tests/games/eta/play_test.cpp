@@ -354,6 +354,7 @@ TEST_P(Play, RandomLetterRetriesItselfAndThePauseReturnsToTheTitle) {
   wait(8.0f);  // the demonstration of this letter
   traceLetter(screen);
   ASSERT_TRUE(rewarded(screen));
+  EXPECT_EQ(screen->cornerPanel()->getOpacity(), 0);  // no empty frame is left where the picture was
   tap({s.x / 2, s.y / 2 - 192});
   wait(0.8f);
   tap({s.x / 2, s.y / 2 + 78});  // retry: the same letter again
@@ -457,6 +458,61 @@ TEST_P(Play, AMissingPictureIsRecordedAndNeverShownEmpty) {
   EXPECT_EQ(screen->constellation(), nullptr);
   EXPECT_TRUE(screen->resultMenu()->isVisible());
   restore("eta_mj_seiza_big_dog.png");
+  EXPECT_FALSE(engine::missingAssets().empty());
+  engine::clearMissingAssets();
+}
+
+// A screen that cannot be built is never shown: the entry goes back to the shelf, a screen whose next
+// screen is missing takes presses again with its sounds loaded, and a stopped one goes to the shelf.
+TEST_P(Play, AScreenThatCannotBeBuiltLeavesTheOneBeforeItUsable) {
+  fs::path images = root() / "Caches" / "apps_resource" / "ETA" / "images";
+  auto hide = [&](const char* file) { fs::rename(images / file, images / (std::string(file) + ".away")); };
+  auto restore = [&](const char* file) { fs::rename(images / (std::string(file) + ".away"), images / file); };
+  auto shelf = [] { return find<VSceneSwitchLayer>(Director::instance().getRunningScene()) != nullptr; };
+  auto click = ETAUtil::sound("eta_buttonclick.mp3");
+
+  hide("eta_tc_title.png");
+  Director::instance().runWithScene(ETALoadingLayer::sceneWith(0, false));
+  EXPECT_TRUE(waitFor(shelf, 1));
+  restore("eta_tc_title.png");
+
+  Director::instance().replaceScene(ETATitleCreditLayer::sceneWith(0, true));
+  auto* title = until<ETATitleCreditLayer>();
+  ASSERT_NE(title, nullptr);
+  wait(0.3f);
+  Vec2 s = size();
+  hide("eta_sl_items.png");
+  tap({s.x / 2 + 3, 155});  // the letters
+  wait(0.5f);
+  EXPECT_EQ(until<ETATitleCreditLayer>(), title);
+  EXPECT_FALSE(title->isButtonBusy);
+  EXPECT_TRUE(engine::Audio::instance().isEffectLoaded(click));
+  restore("eta_sl_items.png");
+  tap({s.x / 2 + 3, 155});
+  auto* select = until<ETASelectLayer>();
+  ASSERT_NE(select, nullptr);
+
+  // The case tab on the selection: covered for the switch, and back when the switch cannot be made.
+  wait(0.6f);
+  hide("eta_sl_items.png");
+  tap({s.x / 2 + 68, s.y - 43});
+  wait(0.5f);
+  EXPECT_EQ(until<ETASelectLayer>(), select);
+  EXPECT_FALSE(select->isButtonBusy);
+  EXPECT_TRUE(select->tabMenu()->isVisible());
+  EXPECT_TRUE(engine::Audio::instance().isMusicPlaying());
+
+  // From the pause dialog's yes the letter has stopped already: without its selection it goes home.
+  restore("eta_sl_items.png");
+  auto* screen = openLetter(4);
+  ASSERT_NE(screen, nullptr);
+  wait(1.0f);
+  tap({25, 25});
+  wait(0.1f);
+  hide("eta_sl_items.png");
+  tap({s.x / 2, s.y / 2 + 20});  // yes
+  EXPECT_TRUE(waitFor(shelf, 1));
+  restore("eta_sl_items.png");
   EXPECT_FALSE(engine::missingAssets().empty());
   engine::clearMissingAssets();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_switch.hpp"
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/table_transport.hpp"
 #include "engine/director.hpp"
@@ -149,7 +150,7 @@ TEST_F(Kit, ASheetDescriptionNamesItsTexture) {
 TEST_F(Kit, TheEntrySceneWaitsFromItsEntryThenOpensTheFirstScreenWithItsArguments) {
   int code = -1;
   bool skip = true;
-  auto next = engine::Scene::create();
+  auto next = kit::sceneOf(engine::make<kit::BaseLayer>());
   auto layer = engine::make<kit::LoadingLayer>([&](int c, bool s) {
     code = c, skip = s;
     return next;
@@ -162,6 +163,75 @@ TEST_F(Kit, TheEntrySceneWaitsFromItsEntryThenOpensTheFirstScreenWithItsArgument
   EXPECT_FALSE(skip);
   step(0.05f);
   EXPECT_EQ(Director::instance().getRunningScene(), next.get());
+}
+
+// The scene the home step opens: the switch that goes back to the shelf the child came from.
+bool isBackToShelf(engine::Scene* scene) {
+  if (!scene || scene->getChildren().empty()) return false;
+  return dynamic_cast<VSceneSwitchLayer*>(scene->getChildren()[0].get()) != nullptr;
+}
+
+TEST_F(Kit, AnEntryWhoseFirstScreenCannotBeBuiltGoesBackToTheShelf) {
+  // A first screen whose pictures are gone comes back as nothing, or as a scene with no screen in it.
+  for (bool empty : {false, true}) {
+    auto layer = engine::make<kit::LoadingLayer>(
+        [empty](int, bool) { return empty ? engine::Scene::create() : nullptr; });
+    Director::instance().replaceScene(kit::LoadingLayer::sceneWith(layer, 3, false));
+    step(0.4f);
+    EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene())) << empty;
+  }
+  Director::instance().replaceScene(kit::StoreLoadingLayer::sceneWith([] { return nullptr; }, 0.4f, 0.5f));
+  step(0.6f);
+  EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene()));
+}
+
+// A screen that counts what it runs and loads, to see what a leave stops and what a failed one restores.
+struct Leaving : kit::BaseLayer {
+  int loads = 0, steps = 0, ticks = 0;
+  void _preLoadSounds() override { ++loads; }
+  void onEnter() override {
+    BaseLayer::onEnter();
+    after(0.3f, [this] { ++steps; });
+    schedule([this](float) { ++ticks; }, "tick", 0.1f);
+  }
+};
+
+TEST_F(Kit, ALeaveStopsTheScreenAtOnceAndAFailedOneLeavesItUsable) {
+  auto screen = engine::make<Leaving>();
+  scene->addChild(screen);
+  step(0.05f);
+  // The next screen could not be built: nothing is replaced, the press is over, the sounds come back.
+  screen->isEntering = false;
+  ASSERT_TRUE(screen->beginPress());
+  EXPECT_FALSE(screen->leaveFor(nullptr, 0.2f));
+  EXPECT_FALSE(screen->leaveFor(engine::Scene::create(), 0.2f));
+  EXPECT_EQ(Director::instance().getRunningScene(), scene.get());
+  EXPECT_FALSE(screen->isButtonBusy);
+  EXPECT_EQ(screen->loads, 2);
+  step(0.1f);
+  EXPECT_GT(screen->ticks, 0);  // it still runs
+
+  // Through a fade the screen stays in sight a moment longer, but no step of it runs any more.
+  auto next = kit::sceneOf(engine::make<kit::BaseLayer>());
+  int ticks = screen->ticks;
+  EXPECT_TRUE(screen->leaveFor(next, 1.0f));
+  step(0.6f);
+  EXPECT_NE(Director::instance().getRunningScene(), next.get());  // still fading
+  EXPECT_EQ(screen->steps, 0);
+  EXPECT_EQ(screen->ticks, ticks);
+  step(0.6f);
+  EXPECT_EQ(Director::instance().getRunningScene(), next.get());
+}
+
+TEST_F(Kit, AStoppedScreenWhoseNextScreenCannotBeBuiltGoesBackToTheShelf) {
+  auto screen = engine::make<Leaving>();
+  scene->addChild(screen);
+  step(0.05f);
+  screen->stopRunning();  // as a pause dialog's yes does before its short wait
+  EXPECT_TRUE(screen->hasStopped());
+  EXPECT_FALSE(screen->leaveFor(nullptr, 0.2f));
+  step(0.05f);
+  EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene()));
 }
 
 struct Answers : kit::PauseDelegate {
