@@ -316,7 +316,7 @@ void EPSFrameLayer::dismissPauseWithCancel() {
 void EPSFrameLayer::dismissPauseWithReturn() {
   eps::playCommon(eps::kButtonSound);
   // The book stops here: no page turns, no line is read while the screen leaves.
-  story_->stopRunning();
+  storyLayer_->stopRunning();
   stopRunning();
   after(kToTitleWait, [this] { _btnGoTitleLater(); });
 }
