@@ -201,7 +201,8 @@ void EWTATitleCreditLayer::_btnStartCallbackLater() {
   // after it was built would take that click away from it.
   _unLoadSounds();
   auto next = EWTASearchAnimalLayer::scene();
-  if (!kit::holdsScreen(next.get())) {  // its pictures are missing (recorded): the title takes its sounds back and stays usable
+  if (!kit::holdsScreen(next.get())) {  // its pictures are missing (recorded): the title takes its sounds
+                                        // back and stays usable
     _preLoadSounds();
     peekSprite->stopAllActions();
     peekSprite->setPosition(peekRest_);
