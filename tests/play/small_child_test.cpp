@@ -42,7 +42,7 @@ void playFor(Child& child, std::uint32_t seed, double seconds) {
       // Two fingers down together, one lifted, the other taken back by the system.
       h.touchBegin(1, anywhere());
       h.touchBegin(2, anywhere());
-      h.stepOnce(1.0 / 60);
+      h.tick();
       h.touchMove(2, anywhere());
       h.touchEnd(1, anywhere());
       events.cancelAllTouches();
@@ -51,7 +51,7 @@ void playFor(Child& child, std::uint32_t seed, double seconds) {
     } else if (what < 94) {
       h.touchBegin(3, anywhere());
       h.background();
-      h.stepOnce(1.0 / 60);
+      h.tick();
       h.foreground();
     } else {
       // Deep in the app: any content of the game list, as a shelf would start it.
@@ -71,12 +71,15 @@ int fromEnvironment(const char* name, int fallback) {
   return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
-TEST(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
+// On every clock: a device's even one, a slow machine's coarse steps and a busy one's uneven steps.
+class SmallChild : public ::testing::TestWithParam<play::Clock> {};
+
+TEST_P(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
   int seeds = fromEnvironment("LUMEKO_CHILD_SEEDS", 3), seconds = fromEnvironment("LUMEKO_CHILD_SECONDS", 90);
   int first = fromEnvironment("LUMEKO_CHILD_FIRST_SEED", 1);
   for (std::uint32_t seed = std::uint32_t(first); seed < std::uint32_t(first + seeds); ++seed) {
     SCOPED_TRACE(seed);
-    Child child("720x1280", seed);
+    Child child("720x1280", seed, {}, [](desktop::Options& o) { o.clock = GetParam().steps; });
     ASSERT_TRUE(child.started());
     playFor(child, seed, seconds);
     // Whatever happened, the child can still get home by the ways a screen offers.
@@ -84,9 +87,12 @@ TEST(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Clocks, SmallChild, ::testing::ValuesIn(play::kClocks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Found by the child: a second content chosen while the first one's packs were coming started in
 // their place, without its own packs. The content that starts is the one whose packs were fetched.
-TEST(SmallChild, TheContentThatStartsIsTheOneDownloaded) {
+TEST(SmallChildDownload, TheContentThatStartsIsTheOneDownloaded) {
   Child child;
   child.intoMenu();
   ASSERT_TRUE(child.tap("ecm_menu_btn_games.png"));
