@@ -146,6 +146,10 @@ bool Harness::start(std::string& error) {
     return false;
   }
   std::error_code ec;
+  // Packs are unpacked and checked against their folder by its full path: a relative --data is made
+  // whole here, or every download would fail to unpack.
+  if (auto whole = fs::absolute(options_.dataDir, ec); !ec)
+    options_.dataDir = whole.lexically_normal().string();
   fs::create_directories(options_.dataDir, ec);
   if (std::string why; !canWriteIn(options_.dataDir, why)) {
     error = "the data folder " + options_.dataDir + " cannot be written: " + why;
