@@ -28,9 +28,21 @@ inline std::string cardFor(const std::string& voice) {
 }
 
 // A step that runs more callbacks than this, or takes longer than this of wall time, fails the
-// play-through: the busiest screens run a few thousand callbacks in a step and take a few milliseconds,
-// while work that keeps starting itself within one step never ends.
-constexpr engine::StepLimits kStepLimits{100000, 1.0};
+// play-through: the busiest steps run under 3000 callbacks, and the slowest (a screen built) take
+// about a tenth of a second, while work that keeps starting itself within one step never ends. The
+// sanitizers run the same steps several times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr double kSlowestStep = 5.0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr double kSlowestStep = 5.0;
+#else
+constexpr double kSlowestStep = 1.0;
+#endif
+#else
+constexpr double kSlowestStep = 1.0;
+#endif
+constexpr engine::StepLimits kStepLimits{100000, kSlowestStep};
 
 // The clocks a play-through runs on: a device's 60th of a second, the coarse steps of a slow machine,
 // and the uneven ones of a busy machine (seeded, so that a failure replays).
