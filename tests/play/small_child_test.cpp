@@ -1,5 +1,6 @@
 // A small child at the screen: taps, double taps, drags, two fingers at once, touches the system takes
-// back, the back key, and the app sent to the background and back, at any moment of any transition.
+// back, the back key, the app sent to the background and back, and frames that take seconds, at any
+// moment of any transition.
 // Seeded, so a failure replays. The app must neither crash nor leak (the sanitizer build checks).
 #include <cstdlib>
 #include <random>
@@ -26,7 +27,7 @@ void playFor(Child& child, std::uint32_t seed, double seconds) {
   };
   auto& events = engine::Director::instance().eventDispatcher();
   for (double t = 0; t < seconds;) {
-    int what = std::uniform_int_distribution<int>(0, 99)(rng);
+    int what = std::uniform_int_distribution<int>(0, 103)(rng);
     if (child.state()["dialog"].is_object() && what < 30) {
       auto buttons = child.state()["dialog"]["buttons"].size();
       if (buttons > 0) h.answer(std::uniform_int_distribution<int>(0, int(buttons) - 1)(rng));
@@ -53,10 +54,13 @@ void playFor(Child& child, std::uint32_t seed, double seconds) {
       h.background();
       h.tick();
       h.foreground();
-    } else {
+    } else if (what < 100) {
       // Deep in the app: any content of the game list, as a shelf would start it.
       auto pick = std::uniform_int_distribution<std::size_t>(0, contents.size() - 1)(rng);
       h.hooks().startContent(contents[pick].code);
+    } else {
+      // A frame that takes seconds: the machine was busy, or a laptop woke up.
+      h.stepOnce(std::uniform_real_distribution<double>(1, 5)(rng));
     }
     double pause = std::uniform_real_distribution<double>(0.05, 1.2)(rng);
     child.wait(pause);
