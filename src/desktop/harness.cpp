@@ -58,6 +58,27 @@ std::string className(const engine::Node* n) {
   return s;
 }
 
+// The screen is the scene's first layer of the app's own; plain holder layers are looked through, and
+// a transition shows the scene it leads to.
+std::string screenOf(engine::Node* scene) {
+  if (auto* t = dynamic_cast<engine::TransitionScene*>(scene)) scene = t->inScene();
+  if (!scene) return {};
+  engine::Node* holder = scene;
+  for (int depth = 0; depth < 4; ++depth) {
+    engine::Node* next = nullptr;
+    for (auto& child : holder->getChildren())
+      if (dynamic_cast<engine::Layer*>(child.get())) {
+        next = child.get();
+        break;
+      }
+    if (!next) break;
+    std::string name = className(next);
+    if (name != "Layer" && name != "LayerColor") return name;
+    holder = next;
+  }
+  return className(scene);
+}
+
 bool shownOnScreen(const engine::Node* n) {
   for (; n; n = n->getParent())
     if (!n->isVisible()) return false;
@@ -99,7 +120,7 @@ bool parseFrame(const std::string& text, int& width, int& height) {
   return true;
 }
 
-Harness::Harness(Options options) : options_(std::move(options)) {
+Harness::Harness(Options options) : options_(std::move(options)), clockRandom_(options_.clock.seed) {
   // Screens decode their pictures on the task pool's threads, and the C library would give each thread a
   // heap of its own that keeps the freed pixels of every screen built so far: two heaps hold resident
   // memory to what is in use without slowing the decoding.
@@ -110,6 +131,7 @@ Harness::~Harness() {
   // A device keeps what the app set when the app goes; here that is the settings file, written last.
   if (started_) engine::Settings::instance().flush();
   if (hooks_.shutdown) hooks_.shutdown();
+  engine::StepGuard::instance().setLimits({}, {});
   engine::TaskPool::instance().shutdown();
   engine::Director::reset();
   engine::Audio::instance().end();
@@ -124,6 +146,10 @@ bool Harness::start(std::string& error) {
     return false;
   }
   std::error_code ec;
+  // Packs are unpacked and checked against their folder by its full path: a relative --data is made
+  // whole here, or every download would fail to unpack.
+  if (auto whole = fs::absolute(options_.dataDir, ec); !ec)
+    options_.dataDir = whole.lexically_normal().string();
   fs::create_directories(options_.dataDir, ec);
   if (std::string why; !canWriteIn(options_.dataDir, why)) {
     error = "the data folder " + options_.dataDir + " cannot be written: " + why;
@@ -214,9 +240,40 @@ void Harness::stepOnce(double dt) {
   followFrame();
 }
 
+double Harness::nextStepLength() {
+  const StepClock& c = options_.clock;
+  if (c.even()) return c.step;
+  return std::uniform_real_distribution<double>(c.step, c.longest)(clockRandom_);
+}
+
+double Harness::tick() {
+  double dt = nextStepLength();
+  stepOnce(dt);
+  return dt;
+}
+
 void Harness::advance(double seconds) {
-  auto steps = static_cast<long>(std::llround(seconds / kStep));
-  for (long i = 0; i < steps; ++i) stepOnce(kStep);
+  const StepClock& c = options_.clock;
+  if (c.even() && c.step == kStep) {
+    auto steps = static_cast<long>(std::llround(seconds / kStep));
+    for (long i = 0; i < steps; ++i) stepOnce(kStep);
+    return;
+  }
+  // A coarse or uneven clock steps only whole steps; what falls short waits for the next call.
+  constexpr double kSlack = 1e-9;
+  owed_ += seconds;
+  if (nextStep_ <= 0) nextStep_ = nextStepLength();
+  while (owed_ + kSlack >= nextStep_) {
+    stepOnce(nextStep_);
+    owed_ -= nextStep_;
+    nextStep_ = nextStepLength();
+  }
+}
+
+void Harness::guardSteps(engine::StepLimits limits, std::function<void(const std::string&)> fail) {
+  engine::StepGuard::instance().setLimits(limits, [fail = std::move(fail)](const std::string& message) {
+    if (fail) fail("on " + screenOf(engine::Director::instance().getRunningScene()) + ": " + message);
+  });
 }
 
 Vec2 Harness::toDesign(Vec2 pixel) const {
@@ -256,7 +313,7 @@ bool Harness::answer(int button) {
   if (!dialog || button < 0 || button >= int(dialog->buttons.size()) || !hooks_.answerDialog) return false;
   dialogScroll_ = 0;
   bool ok = hooks_.answerDialog(button);
-  stepOnce(kStep);
+  tick();
   return ok;
 }
 void Harness::touchCancel(int id, Vec2 p) {
@@ -264,28 +321,30 @@ void Harness::touchCancel(int id, Vec2 p) {
                                                                toDesign(p));
 }
 
+// A finger keeps its own pace, a move every 60th of a second, whatever the clock: on a coarse clock
+// several of its moves (or the whole tap) fall within one step. The step after it ends is always run.
 void Harness::tap(Vec2 p) {
   touchBegin(kMouseFinger, p);
-  stepOnce(kStep);
+  advance(kStep);
   touchEnd(kMouseFinger, p);
-  stepOnce(kStep);
+  tick();
 }
 
 void Harness::drag(const std::vector<Vec2>& path) {
   if (path.empty()) return;
   touchBegin(kMouseFinger, path.front());
-  stepOnce(kStep);
+  advance(kStep);
   for (std::size_t i = 1; i < path.size(); ++i) {
     // A finger moves through the points, not from one to the next in a jump.
     Vec2 from = path[i - 1], to = path[i];
     int pieces = std::max(1, int((to - from).length() / 20));
     for (int k = 1; k <= pieces; ++k) {
       touchMove(kMouseFinger, from + (to - from) * (float(k) / pieces));
-      stepOnce(kStep);
+      advance(kStep);
     }
   }
   touchEnd(kMouseFinger, path.back());
-  stepOnce(kStep);
+  tick();
 }
 
 void Harness::back() {
@@ -296,7 +355,7 @@ void Harness::back() {
     e.dispatchKey(engine::KeyCode::Back, true);
     e.dispatchKey(engine::KeyCode::Back, false);
   }
-  stepOnce(kStep);
+  tick();
 }
 
 int Harness::frameWidth() const {
@@ -350,24 +409,9 @@ nlohmann::json Harness::state() {
   auto& d = engine::Director::instance();
   engine::Node* scene = d.getRunningScene();
   if (auto* t = dynamic_cast<engine::TransitionScene*>(scene)) scene = t->inScene();
-  std::string screen;
+  std::string screen = screenOf(scene);
   json sprites = json::array(), labels = json::array();
   if (scene) {
-    // The screen is the scene's first layer of the app's own; plain holder layers are looked through.
-    engine::Node* holder = scene;
-    for (int depth = 0; depth < 4 && screen.empty(); ++depth) {
-      engine::Node* next = nullptr;
-      for (auto& child : holder->getChildren())
-        if (dynamic_cast<engine::Layer*>(child.get())) {
-          next = child.get();
-          break;
-        }
-      if (!next) break;
-      std::string name = className(next);
-      if (name != "Layer" && name != "LayerColor") screen = name;
-      holder = next;
-    }
-    if (screen.empty()) screen = className(scene);
     engine::Affine view = d.viewTransform();
     engine::forEachInDrawOrder(scene, [&](engine::Node* n) {
       if (!shownOnScreen(n) || n->getDisplayedOpacity() == 0) return;

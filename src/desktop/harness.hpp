@@ -7,17 +7,28 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "desktop/desktop_host.hpp"
 #include "engine/geometry.hpp"
+#include "engine/step_guard.hpp"
 
 namespace engine::sdl {
 class Device;
 }
 
 namespace desktop {
+
+// How a stepped clock is stepped: evenly by `step` seconds (a 60th by default), or, with `longest`
+// above it, by steps drawn between the two (seeded), as a slow or busy machine steps its frames.
+struct StepClock {
+  double step = 1.0 / 60;
+  double longest = 0;
+  std::uint32_t seed = 1;
+  bool even() const { return longest <= step; }
+};
 
 struct Options {
   std::string dataDir;   // settings, saved files, downloaded packs
@@ -31,6 +42,7 @@ struct Options {
   std::string startScene;   // a scene code or a content code to open after start-up
   std::string resourceDir;  // the shipped resources (default: resources/ beside the program)
   bool headless = true;
+  StepClock clock;  // the stepped clock's steps (headless)
 };
 
 // What the app's composition gives the harness: how to start, and the ways in that the driver uses.
@@ -59,9 +71,15 @@ class Harness {
   const Options& options() const { return options_; }
   AppHooks& hooks() { return hooks_; }
 
-  // The clock: steps of a 60th of a second; background work finishes before each step.
+  // The stepped clock: `advance` covers the time in steps of the options' clock, carrying what is
+  // short of a step to the next call; `tick` is one step of that clock and returns its length. Background
+  // work finishes before each step.
   void advance(double seconds);
+  double tick();
   void stepOnce(double dt);
+  // Fails a step that goes beyond the limits: `fail` hears, once a step, which screen it was on and
+  // whose callback ran last or longest. Tests set this before start().
+  void guardSteps(engine::StepLimits limits, std::function<void(const std::string&)> fail);
 
   // Input in pixels of the frame, origin top left.
   void touchBegin(int id, engine::Vec2 pixel);
@@ -94,6 +112,7 @@ class Harness {
   engine::Vec2 toDesign(engine::Vec2 pixel) const;
   // The app turns the screen by changing the frame; the surface or window follows.
   void followFrame();
+  double nextStepLength();
   int frameWidth() const;
   int frameHeight() const;
 
@@ -103,6 +122,9 @@ class Harness {
   void* window_ = nullptr;
   engine::Vec2 dialogTouch_;
   float dialogScroll_ = 0;
+  std::mt19937 clockRandom_;
+  double owed_ = 0;  // time asked of the clock and not yet stepped
+  double nextStep_ = 0;
   bool quit_ = false;
   bool started_ = false;
 };

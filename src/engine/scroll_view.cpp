@@ -12,6 +12,7 @@ namespace {
 constexpr float kMoveThreshold = 7;     // points a finger must travel before it is a drag
 constexpr float kDeceleration = 0.95f;  // per 60th of a second
 constexpr float kStopSpeed = 1;
+constexpr float kFlickWindow = 0.05f;  // seconds of a drag whose speed a flick keeps
 }  // namespace
 
 ScrollView::ScrollView(Size viewSize, Ptr<Node> container) : viewSize_(viewSize) {
@@ -80,6 +81,8 @@ void ScrollView::onEnter() {
     dragging_ = true;
     moved_ = false;
     velocity_ = {};
+    movedSinceStep_ = {};
+    recent_ = {};
     container_->stopAllActions();
     return true;
   };
@@ -91,7 +94,7 @@ void ScrollView::onEnter() {
     if (direction_ == ScrollDirection::Vertical) d.x = 0;
     Vec2 next = container_->getPosition() + d;
     setContentOffset(bounceable_ ? next : clampOffset(next));
-    velocity_ = d;
+    movedSinceStep_ += d;
   };
   auto end = [this](Touch&) {
     finger_ = -1;
@@ -120,14 +123,32 @@ void ScrollView::onExit() {
 }
 
 void ScrollView::update(float dt) {
-  if (dragging_ || container_->getNumberOfRunningActions() > 0) return;
+  if (dragging_) {
+    // The finger's speed over its last 50 ms or so, however the steps fell: a flick coasts as fast as
+    // the finger went, on an even clock and an uneven one alike.
+    std::move_backward(recent_.begin(), recent_.end() - 1, recent_.end());
+    recent_[0] = {dt, movedSinceStep_};
+    movedSinceStep_ = {};
+    float seconds = 0;
+    Vec2 moved;
+    for (const auto& s : recent_) {
+      if (seconds >= kFlickWindow || s.seconds <= 0) break;
+      seconds += s.seconds;
+      moved += s.moved;
+    }
+    velocity_ = seconds > 0 ? moved / std::max(1.f, seconds * 60) : Vec2{};
+    return;
+  }
+  if (container_->getNumberOfRunningActions() > 0) return;
   Vec2 pos = container_->getPosition();
   Vec2 clamped = clampOffset(pos);
   if (velocity_.length() > kStopSpeed) {
-    // Coasts after a flick, slowing by the same factor each 60th of a second whatever the step.
+    // Coasts after a flick, slowing by the same factor each 60th of a second: a long step goes as far
+    // as the 60ths it covers would have gone one by one.
     float frames = dt * 60;
-    Vec2 next = pos + velocity_ * frames;
-    velocity_ = velocity_ * std::pow(kDeceleration, frames);
+    float slowed = std::pow(kDeceleration, frames);
+    Vec2 next = pos + velocity_ * ((1 - slowed) / (1 - kDeceleration));
+    velocity_ = velocity_ * slowed;
     Vec2 c = clampOffset(next);
     if (!(c == next)) velocity_ = {};
     setContentOffset(c);

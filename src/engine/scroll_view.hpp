@@ -2,6 +2,7 @@
 // a scroll view of cells that a data source supplies.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -50,7 +51,14 @@ class ScrollView : public Node {
   Ptr<Node> container_;
   ScrollDirection direction_ = ScrollDirection::Both;
   bool bounceable_ = true, clipping_ = true, touchEnabled_ = true, dragging_ = false, moved_ = false;
-  Vec2 velocity_;
+  Vec2 velocity_;        // points a 60th of a second
+  Vec2 movedSinceStep_;  // how far the finger has dragged the content since the last step
+  // The last steps of a drag, newest first: how long each was and how far the finger went in it.
+  struct DragStep {
+    float seconds = 0;
+    Vec2 moved;
+  };
+  std::array<DragStep, 8> recent_{};
   int finger_ = -1;
   TouchOneByOneListener* listener_ = nullptr;
 };

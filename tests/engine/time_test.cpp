@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
 #include "engine/events.hpp"
 #include "engine/scene.hpp"
+#include "engine/step_guard.hpp"
 
 using namespace engine;
 
@@ -229,6 +231,37 @@ TEST_F(Clock, StepHooksAndListenersAddedMeanwhileWaitForTheirNextTurn) {
   events.dispatchTouch(TouchPhase::Began, 2, {10, 10});
   EXPECT_EQ(heard, (std::vector<std::string>{"first", "first", "added"}));
   events.dispatchTouch(TouchPhase::Ended, 2, {10, 10});
+}
+
+// A step beyond its limits is reported once, naming whose callback it was, and stops there; the next
+// step starts afresh.
+TEST_F(Clock, AStepBeyondItsLimitsIsReportedWithItsOwnerAndEnds) {
+  struct Bellows : Node {};
+  auto bellows = make<Bellows>();
+  node->addChild(bellows);
+  std::vector<std::string> reports;
+  auto& guard = StepGuard::instance();
+  guard.setLimits({1000, 0}, [&](const std::string& m) { reports.push_back(m); });
+  int beats = 0;
+  // A cycle short enough to run millions of times within one long step.
+  bellows->runAction(repeatForever(sequence({delay(1e-6f), callFunc([&] { ++beats; })})));
+  steps({5.0f});
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("more than 1000 callbacks"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("Bellows"), std::string::npos) << reports[0];
+  EXPECT_LE(beats, 1001);
+  bellows->stopAllActions();
+  steps({0.1f});
+  EXPECT_EQ(reports.size(), 1u);
+
+  // A callback that takes too long of the wall clock is named as the slowest.
+  guard.setLimits({0, 0.02}, [&](const std::string& m) { reports.push_back(m); });
+  bellows->scheduleOnce([](float) { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }, 0, "slow");
+  steps({0.1f});
+  guard.setLimits({}, {});
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_NE(reports[1].find("timer 'slow' of "), std::string::npos) << reports[1];
+  EXPECT_NE(reports[1].find("Bellows"), std::string::npos) << reports[1];
 }
 
 }  // namespace

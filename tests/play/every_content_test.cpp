@@ -293,7 +293,8 @@ void playBubbles(Child& child) {
 void playStory(Child& child) {
   EGRTitleCreditLayer* title = nullptr;
   ASSERT_TRUE(child.until([&] { return (title = child.running<EGRTitleCreditLayer>()) != nullptr; }, 15));
-  child.wait(7);  // the opening
+  // The opening, which a slow machine's clock stretches by a step at each of its turns.
+  ASSERT_TRUE(child.until([&] { return !title->isEntering; }, 15));
   child.touchAt(worldOf(title->itemButton(0)));
   EGRMainLayer* story = nullptr;
   ASSERT_TRUE(child.until([&] { return (story = child.running<EGRMainLayer>()) != nullptr; }, 5));
@@ -356,11 +357,15 @@ play::fs::path blowWav() {
   return file;
 }
 
-class EveryContent : public ::testing::TestWithParam<Family> {};
+// Each family on every clock: a device's even one, a slow machine's coarse steps, a busy one's uneven.
+class EveryContent : public ::testing::TestWithParam<std::tuple<Family, play::Clock>> {};
 
 TEST_P(EveryContent, IsDownloadedFromItsShelfPlayedAndLeftWithNothingMissing) {
-  const Family& family = GetParam();
-  Child child("720x1280", 3, {}, [](desktop::Options& o) { o.micFile = blowWav().string(); });
+  const auto& [family, clock] = GetParam();
+  Child child("720x1280", 3, {}, [&](desktop::Options& o) {
+    o.micFile = blowWav().string();
+    o.clock = clock.steps;
+  });
   ASSERT_TRUE(child.started());
   std::vector<std::string> codes;
   for (auto& c : play::shippedContents())
@@ -389,7 +394,12 @@ TEST_P(EveryContent, IsDownloadedFromItsShelfPlayedAndLeftWithNothingMissing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, EveryContent, ::testing::ValuesIn(kFamilies),
-                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Families, EveryContent,
+                         ::testing::Combine(::testing::ValuesIn(kFamilies),
+                                            ::testing::ValuesIn(play::kClocks)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).code) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace

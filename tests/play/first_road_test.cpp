@@ -176,4 +176,21 @@ TEST(BackKey, DuringTheSearchAsksAndLeavesForTheShelfWithNothingLeftRunning) {
   child.expectNothingMissing();
 }
 
+// A data folder given relative to where the app was started: packs come down and unpack into it.
+TEST(RelativeDataFolder, DownloadsAndStartsAContent) {
+  auto base = play::fs::temp_directory_path() / ("lumeko-relative-" + std::to_string(::getpid()));
+  play::fs::create_directories(base);
+  auto started = play::fs::current_path();
+  play::fs::current_path(base);
+  {
+    Child child("720x1280", 7, "data");
+    child.intoMenu();
+    ASSERT_TRUE(child.harness().hooks().startContent("EWTA"));
+    EXPECT_TRUE(child.waitFor("EWTATitleCreditLayer", 20));
+    EXPECT_TRUE(play::fs::exists(base / "data/Caches/apps_resource/EWTA"));
+  }
+  play::fs::current_path(started);
+  play::fs::remove_all(base);
+}
+
 }  // namespace

@@ -27,6 +27,37 @@ inline std::string cardFor(const std::string& voice) {
   return file.substr(0, at) + "_card_" + file.substr(at + 7, file.size() - at - 7 - 4) + ".png";
 }
 
+// A step that runs more callbacks than this, or takes longer than this of wall time, fails the
+// play-through: the busiest steps run under 3000 callbacks, and the slowest (a screen built) take
+// about a tenth of a second, while work that keeps starting itself within one step never ends. The
+// sanitizers run the same steps several times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr double kSlowestStep = 5.0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr double kSlowestStep = 5.0;
+#else
+constexpr double kSlowestStep = 1.0;
+#endif
+#else
+constexpr double kSlowestStep = 1.0;
+#endif
+constexpr engine::StepLimits kStepLimits{100000, kSlowestStep};
+
+// The clocks a play-through runs on: a device's 60th of a second, the coarse steps of a slow machine,
+// and the uneven ones of a busy machine (seeded, so that a failure replays).
+struct Clock {
+  const char* name;
+  desktop::StepClock steps;
+};
+inline void PrintTo(const Clock& clock, std::ostream* out) {
+  *out << clock.name;
+}
+inline const Clock kClocks[] = {{"even", {1.0 / 60, 0, 1}},
+                                {"coarse100ms", {0.1, 0, 1}},
+                                {"coarse500ms", {0.5, 0, 1}},
+                                {"jittered", {0.001, 0.150, 11}}};
+
 class Child {
  public:
   // A child with a device of its own; `keep` names a data folder that outlives this run (a second launch).
@@ -43,6 +74,7 @@ class Child {
     o.seed = seed;
     if (configure) configure(o);
     harness_ = std::make_unique<desktop::Harness>(o);
+    harness_->guardSteps(kStepLimits, [](const std::string& message) { ADD_FAILURE() << message; });
     std::string error;
     started_ = harness_->start(error);
     EXPECT_TRUE(started_) << error;
@@ -140,6 +172,10 @@ class Child {
   // Agrees to the terms of use, starts from the title and closes the tutorial if it shows.
   void intoMenu() {
     wait(3);
+    // On a slow machine's coarse clock the title takes its steps later: the terms (on a first run) or
+    // the start button, whichever the title is showing.
+    for (double t = 0; t < 10 && state_["dialog"].is_null() && !find("ecm_title_btn_hajimeru.png"); t += 0.1)
+      wait(0.1);
     if (!state_["dialog"].is_null()) answerDialog(1);
     ASSERT_TRUE(waitFor("ECMTitleLayer"));
     ASSERT_TRUE(tap("ecm_title_btn_hajimeru.png"));
@@ -179,9 +215,9 @@ class Child {
   }
   // Steps the clock until `done`, up to `seconds`; false when it never was.
   bool until(const std::function<bool()>& done, double seconds = 10) {
-    for (double t = 0; t <= seconds; t += 1.0 / 60) {
+    for (double t = 0; t <= seconds;) {
       if (done()) return true;
-      harness_->stepOnce(1.0 / 60);
+      t += harness_->tick();
     }
     look();
     return done();
@@ -191,14 +227,14 @@ class Child {
   void touchAt(engine::Vec2 at, const std::vector<engine::Vec2>& moves = {}, bool cancel = false) {
     auto& events = engine::Director::instance().eventDispatcher();
     events.dispatchTouch(engine::TouchPhase::Began, 0, at);
-    harness_->stepOnce(1.0 / 60);
+    harness_->advance(1.0 / 60);  // the finger's own pace, as the harness's drags keep it
     for (auto p : moves) {
       events.dispatchTouch(engine::TouchPhase::Moved, 0, p);
-      harness_->stepOnce(1.0 / 60);
+      harness_->advance(1.0 / 60);
     }
     events.dispatchTouch(cancel ? engine::TouchPhase::Cancelled : engine::TouchPhase::Ended, 0,
                          moves.empty() ? at : moves.back());
-    harness_->stepOnce(1.0 / 60);
+    harness_->tick();
     look();
   }
   // Leaves a game by its back key, saying "はい" where it asks, until `screenName` (or the main menu,

@@ -1,5 +1,6 @@
 // A small child at the screen: taps, double taps, drags, two fingers at once, touches the system takes
-// back, the back key, and the app sent to the background and back, at any moment of any transition.
+// back, the back key, the app sent to the background and back, and frames that take seconds, at any
+// moment of any transition.
 // Seeded, so a failure replays. The app must neither crash nor leak (the sanitizer build checks).
 #include <algorithm>
 #include <cstdlib>
@@ -29,7 +30,7 @@ void playFor(Child& child, std::uint32_t seed, double seconds) {
   };
   auto& events = engine::Director::instance().eventDispatcher();
   for (double t = 0; t < seconds;) {
-    int what = std::uniform_int_distribution<int>(0, 99)(rng);
+    int what = std::uniform_int_distribution<int>(0, 103)(rng);
     if (child.state()["dialog"].is_object() && what < 30) {
       auto buttons = child.state()["dialog"]["buttons"].size();
       if (buttons > 0) h.answer(std::uniform_int_distribution<int>(0, int(buttons) - 1)(rng));
@@ -45,7 +46,7 @@ void playFor(Child& child, std::uint32_t seed, double seconds) {
       // Two fingers down together, one lifted, the other taken back by the system.
       h.touchBegin(1, anywhere());
       h.touchBegin(2, anywhere());
-      h.stepOnce(1.0 / 60);
+      h.tick();
       h.touchMove(2, anywhere());
       h.touchEnd(1, anywhere());
       events.cancelAllTouches();
@@ -54,12 +55,15 @@ void playFor(Child& child, std::uint32_t seed, double seconds) {
     } else if (what < 94) {
       h.touchBegin(3, anywhere());
       h.background();
-      h.stepOnce(1.0 / 60);
+      h.tick();
       h.foreground();
-    } else {
+    } else if (what < 100) {
       // Deep in the app: any content of the game list, as a shelf would start it.
       auto pick = std::uniform_int_distribution<std::size_t>(0, contents.size() - 1)(rng);
       h.hooks().startContent(contents[pick].code);
+    } else {
+      // A frame that takes seconds: the machine was busy, or a laptop woke up.
+      h.stepOnce(std::uniform_real_distribution<double>(1, 5)(rng));
     }
     double pause = std::uniform_real_distribution<double>(0.05, 1.2)(rng);
     child.wait(pause);
@@ -74,12 +78,15 @@ int fromEnvironment(const char* name, int fallback) {
   return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
-TEST(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
+// On every clock: a device's even one, a slow machine's coarse steps and a busy one's uneven steps.
+class SmallChild : public ::testing::TestWithParam<play::Clock> {};
+
+TEST_P(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
   int seeds = fromEnvironment("LUMEKO_CHILD_SEEDS", 3), seconds = fromEnvironment("LUMEKO_CHILD_SECONDS", 90);
   int first = fromEnvironment("LUMEKO_CHILD_FIRST_SEED", 1);
   for (std::uint32_t seed = std::uint32_t(first); seed < std::uint32_t(first + seeds); ++seed) {
     SCOPED_TRACE(seed);
-    Child child("720x1280", seed);
+    Child child("720x1280", seed, {}, [](desktop::Options& o) { o.clock = GetParam().steps; });
     ASSERT_TRUE(child.started());
     playFor(child, seed, seconds);
     // Whatever happened, the child can still get home by the ways a screen offers.
@@ -87,9 +94,12 @@ TEST(SmallChild, PlaysAnyWhichWayWithoutBreakingAnything) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Clocks, SmallChild, ::testing::ValuesIn(play::kClocks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Found by the child: a second content chosen while the first one's packs were coming started in
 // their place, without its own packs. The content that starts is the one whose packs were fetched.
-TEST(SmallChild, TheContentThatStartsIsTheOneDownloaded) {
+TEST(SmallChildDownload, TheContentThatStartsIsTheOneDownloaded) {
   Child child;
   child.intoMenu();
   ASSERT_TRUE(child.tap("ecm_menu_btn_games.png"));

@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
   cli.add_option("--content-url", options.contentUrl, "where content packs are downloaded from");
   cli.add_option("--news-url", options.newsUrl, "where the news for parents comes from");
   cli.add_option("--ca-file", options.caFile, "certificates that https servers are checked against");
+  cli.add_option("--step", options.clock.step, "seconds of each step of the clock (default: a 60th)")
+      ->check(CLI::Range(1e-4, 10.0));
+  cli.add_option("--step-max", options.clock.longest,
+                 "with it, steps are drawn at random (by the seed) between --step and this");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lumeko-drive: %s (try --help)\n", e.what());
     return 2;
   }
+  options.clock.seed = options.seed;
   if (!desktop::parseFrame(frame, options.frameWidth, options.frameHeight)) {
     std::fprintf(stderr, "lumeko-drive: --frame wants WIDTHxHEIGHT in pixels, such as 720x1280\n");
     return 2;
