@@ -40,8 +40,7 @@ constexpr double kBuzzAmplitude = 6000;
 
 void TalkDetector::reset() {
   pending_.clear();
-  hasFloor_ = false;
-  floorDb_ = 0;
+  floorDb_ = kAssumedRoomDb;
   levelDb_ = -200;
   hold_ = 0;
 }
@@ -58,10 +57,6 @@ void TalkDetector::block() {
   for (std::int16_t s : pending_) sum += double(s) * s;
   pending_.clear();
   levelDb_ = decibels(std::sqrt(sum / kBlock));
-  if (!hasFloor_) {
-    floorDb_ = levelDb_;
-    hasFloor_ = true;
-  }
   bool loud = levelDb_ > floorDb_ + kMarginDb && levelDb_ > kQuietestDb;
   if (loud)
     hold_ = kHoldBlocks;

@@ -15,7 +15,8 @@ namespace desktop {
 
 // Says "talking" when the energy of the last ~100 ms stands well above the room's noise floor. The
 // floor follows quiet at once and rises only slowly, so steady room noise never trips it and a blow
-// or a voice does.
+// or a voice does. Before the first quiet moment the room is taken to be as loud as a noisy one can
+// be, so that a child already blowing when listening starts is heard from the first block.
 class TalkDetector {
  public:
   static constexpr int kRate = 8000;
@@ -24,6 +25,8 @@ class TalkDetector {
   static constexpr double kQuietestDb = -55;  // below this nothing is a voice
   static constexpr double kRisePerBlockDb = 0.1;
   static constexpr int kHoldBlocks = 2;  // stays on 200 ms after the last loud block
+  // The floor assumed at the start: a loud fan or a busy room, but well below a blow or a near voice.
+  static constexpr double kAssumedRoomDb = -30;
 
   void reset();
   void feed(std::span<const std::int16_t> samples);
@@ -34,8 +37,7 @@ class TalkDetector {
  private:
   void block();
   std::vector<std::int16_t> pending_;
-  bool hasFloor_ = false;
-  double floorDb_ = 0;
+  double floorDb_ = kAssumedRoomDb;
   double levelDb_ = -200;
   int hold_ = 0;
 };

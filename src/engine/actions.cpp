@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/node.hpp"
+#include "engine/step_guard.hpp"
 
 namespace engine {
 
@@ -46,7 +47,9 @@ class Instant : public ActionInstant {
  public:
   explicit Instant(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
   void update(float) override {
-    if (target_) fn_(target_);
+    if (!target_) return;
+    StepGuard::instance().enter("callFunc", target_);  // counted; a call once due is never dropped
+    fn_(target_);
   }
   Ptr<Action> clone() const override { return make<Instant>(fn_); }
 
@@ -239,12 +242,14 @@ class RepeatForever : public Wrapping<Action, ActionInterval> {
     // Carry the time past the end of one cycle into the next, so a long step stays on the beat.
     float over = inner_->getElapsed() + dt - d;
     inner_->step(dt);
-    while (inner_->isDone() && target_) {
+    while (inner_->isDone() && target_ && !StepGuard::instance().over()) {
       inner_->startWithTarget(target_);
       float part = std::min(over, d);
       inner_->step(part);
-      over -= d;
-      if (over < 0) break;
+      float left = over - d;
+      // A cycle shorter than the clock's precision takes no time off: what is left is one cycle.
+      if (left < 0 || left == over) break;
+      over = left;
     }
   }
   Ptr<Action> clone() const override { return make<RepeatForever>(innerClone()); }
@@ -674,7 +679,7 @@ Action* ActionManager::add(Ptr<Action> action, Node* target, bool paused) {
   Entry* e = find(target);
   if (!e) {
     index_[target] = entries_.size();
-    entries_.push_back({target, {}, paused});
+    entries_.push_back({target, {}, paused, 0});
     e = &entries_.back();
   }
   e->actions.push_back(action);
@@ -755,12 +760,18 @@ void ActionManager::compact() {
 void ActionManager::update(float dt) {
   bool outer = !updating_;
   updating_ = true;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  auto& guard = StepGuard::instance();
+  // Only what ran before this update is stepped: entries and actions added meanwhile wait for the next.
+  std::size_t count = entries_.size();
+  if (outer)
+    for (auto& e : entries_) e.stepped = e.actions.size();
+  for (std::size_t i = 0; i < count && i < entries_.size() && !guard.over(); ++i) {
     if (entries_[i].paused) continue;
     Ptr<Node> keep(entries_[i].target);  // an action may remove its own node
-    for (std::size_t j = 0; j < entries_[i].actions.size(); ++j) {
+    for (std::size_t j = 0; j < entries_[i].stepped && j < entries_[i].actions.size(); ++j) {
       Ptr<Action> action = entries_[i].actions[j];
       if (!action) continue;
+      if (!guard.enter("action", entries_[i].target)) break;
       action->step(dt);
       if (i >= entries_.size() || j >= entries_[i].actions.size()) break;
       if (entries_[i].actions[j] == action && action->isDone()) {

@@ -150,7 +150,9 @@ float bounceOutCurve(float t);
 }  // namespace ease
 
 // Owns the running actions of every node. A node that an action removes, or an action that stops its
-// own node's actions, is safe: targets are held for the length of their step.
+// own node's actions, is safe: targets are held for the length of their step. An action run while the
+// manager steps (by a callFunc, say) is first stepped in the next update, so that an action that runs
+// another like itself cannot keep one update going for ever.
 class ActionManager {
  public:
   Action* add(Ptr<Action> action, Node* target, bool paused);
@@ -169,6 +171,7 @@ class ActionManager {
     Node* target;
     std::vector<Ptr<Action>> actions;
     bool paused = false;
+    std::size_t stepped = 0;  // how many of `actions` the running update steps: those it found there
   };
   Entry* find(const Node* target);
   const Entry* find(const Node* target) const;

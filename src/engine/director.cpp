@@ -7,6 +7,7 @@
 #include "engine/events.hpp"
 #include "engine/main_thread.hpp"
 #include "engine/scene.hpp"
+#include "engine/step_guard.hpp"
 #include "engine/texture.hpp"
 
 namespace engine {
@@ -163,17 +164,29 @@ void Director::setNextScene() {
 }
 
 void Director::step(float dt) {
-  if (next_) setNextScene();
+  auto& guard = StepGuard::instance();
+  guard.begin(dt);
+  auto changeScene = [&] {
+    if (next_ && guard.enter("scene change", next_.get())) setNextScene();
+  };
+  changeScene();
   // Background work finished since the last step reports now, at a known point of the clock.
   drainMainThreadQueue();
   if (!paused_) {
     totalTime_ += dt;
     scheduler_->update(dt);
     actions_->update(dt * scheduler_->timeScale());
-    if (auto* t = dynamic_cast<TransitionScene*>(running_.get())) t->step(dt);
+    if (auto* t = dynamic_cast<TransitionScene*>(running_.get()); t && guard.enter("transition", t))
+      t->step(dt);
   }
-  for (auto& hook : stepHooks_) hook(dt);
-  if (next_) setNextScene();
+  // By index over the hooks there were: a hook added by a hook runs from the next step.
+  for (std::size_t i = 0, n = stepHooks_.size(); i < n; ++i) {
+    auto hook = stepHooks_[i];
+    guard.enter("step hook");  // counted, never held back: sound positions follow the clock
+    hook(dt);
+  }
+  changeScene();
+  guard.end();
   ++frames_;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "engine/step_guard.hpp"
 
 namespace engine {
 namespace {
@@ -39,7 +40,18 @@ std::size_t drainMainThreadQueue() {
     std::lock_guard lock(q.mutex);
     batch.swap(q.tasks);
   }
-  for (auto& task : batch) {
+  auto& guard = StepGuard::instance();
+  std::size_t ran = 0;
+  for (; ran < batch.size(); ++ran) {
+    if (!guard.enter("main-thread task")) {
+      // A step gone beyond its limits leaves the rest, in order, ahead of what was queued since.
+      auto& q = queue();
+      std::lock_guard lock(q.mutex);
+      q.tasks.insert(q.tasks.begin(), std::make_move_iterator(batch.begin() + std::ptrdiff_t(ran)),
+                     std::make_move_iterator(batch.end()));
+      break;
+    }
+    auto& task = batch[ran];
     try {
       task();
     } catch (const std::exception& e) {
@@ -48,7 +60,7 @@ std::size_t drainMainThreadQueue() {
       log("main-thread task failed with an unknown exception");
     }
   }
-  return batch.size();
+  return ran;
 }
 
 bool mainThreadWorkPending() {

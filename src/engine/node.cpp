@@ -235,7 +235,7 @@ void Node::schedule(std::function<void(float)> fn, const std::string& key, float
         Ptr<Node> keep(this);
         fn(dt);
       },
-      this, interval, repeat, delay, !running_, key);
+      this, interval, repeat, delay, !running_, key, this);
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
@@ -255,7 +255,7 @@ void Node::scheduleUpdate(int priority) {
         Ptr<Node> keep(this);
         update(dt);
       },
-      this, priority, !running_);
+      this, priority, !running_, this);
 }
 
 void Node::unscheduleUpdate() {

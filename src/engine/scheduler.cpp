@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/step_guard.hpp"
+
 namespace engine {
 
 void Scheduler::schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay,
-                         bool paused, const std::string& key) {
+                         bool paused, const std::string& key, const Node* owner) {
   for (auto& t : timers_) {
     if (!t.dead && t.target == target && t.key == key) {
       t.interval = interval;  // rescheduling an existing timer only changes its interval
@@ -14,7 +16,7 @@ void Scheduler::schedule(Callback fn, const void* target, float interval, unsign
   }
   if (paused) paused_.insert(target);
   timers_.push_back(
-      {std::move(fn), target, key, interval, delay, 0, repeat, 0, delay > 0, false, nextOrder_++});
+      {std::move(fn), target, key, interval, delay, 0, repeat, 0, delay > 0, false, nextOrder_++, owner});
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
@@ -27,11 +29,12 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
                      [&](const Timer& t) { return !t.dead && t.target == target && t.key == key; });
 }
 
-void Scheduler::scheduleUpdate(Callback fn, const void* target, int priority, bool paused) {
+void Scheduler::scheduleUpdate(Callback fn, const void* target, int priority, bool paused,
+                               const Node* owner) {
   for (auto& u : updates_)
     if (!u.dead && u.target == target) return;
   if (paused) paused_.insert(target);
-  updates_.push_back({std::move(fn), target, priority, false, nextOrder_++});
+  updates_.push_back({std::move(fn), target, priority, false, nextOrder_++, owner});
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
@@ -64,8 +67,10 @@ bool Scheduler::isTargetPaused(const void* target) const {
 
 bool Scheduler::advance(std::size_t i, float dt) {
   // Index access throughout: a callback may append timers and move the vector.
+  auto& guard = StepGuard::instance();
   auto fire = [&](float step) {
     auto fn = timers_[i].fn;  // copy: the callback may unschedule or replace itself
+    guard.enter("timer", timers_[i].owner, &timers_[i].key);
     ++timers_[i].timesRun;
     fn(step);
     const Timer& t = timers_[i];
@@ -88,8 +93,11 @@ bool Scheduler::advance(std::size_t i, float dt) {
     return fire(step);
   }
   // A long step fires an interval timer once per interval it covered, so timing stays exact.
-  while (timers_[i].elapsed >= timers_[i].interval) {
+  while (timers_[i].elapsed >= timers_[i].interval && !guard.over()) {
+    float before = timers_[i].elapsed;
     timers_[i].elapsed -= timers_[i].interval;
+    // An interval below the clock's precision takes nothing off: what is left counts as one interval.
+    if (timers_[i].elapsed == before) timers_[i].elapsed = 0;
     if (fire(timers_[i].interval)) return true;
   }
   return false;
@@ -98,15 +106,17 @@ bool Scheduler::advance(std::size_t i, float dt) {
 void Scheduler::update(float dt) {
   dt *= timeScale_;
   updating_ = true;
+  auto& guard = StepGuard::instance();
   std::stable_sort(updates_.begin(), updates_.end(),
                    [](const Update& a, const Update& b) { return a.priority < b.priority; });
   // Callbacks may schedule more work; indices stay valid because we only append while iterating.
   for (std::size_t i = 0, n = updates_.size(); i < n; ++i) {
     if (updates_[i].dead || paused_.count(updates_[i].target)) continue;
+    if (!guard.enter("update", updates_[i].owner)) break;
     auto fn = updates_[i].fn;  // copy: the callback may unschedule itself
     fn(dt);
   }
-  for (std::size_t i = 0, n = timers_.size(); i < n; ++i) {
+  for (std::size_t i = 0, n = timers_.size(); i < n && !guard.over(); ++i) {
     if (timers_[i].dead || paused_.count(timers_[i].target)) continue;
     if (advance(i, dt)) timers_[i].dead = true;
   }

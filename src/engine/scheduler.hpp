@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Node;
+
 class Scheduler {
  public:
   using Callback = std::function<void(float dt)>;
@@ -20,8 +22,9 @@ class Scheduler {
   // first call `delay` seconds after now. A timer still scheduled under the same target and key is not
   // replaced: it keeps its callback, repeat count, delay, progress and pause and takes only the new
   // interval. To start one afresh, unschedule it first; timers that must all run need keys of their own.
+  // `owner`, where the target is a node, names it when a step runs away.
   void schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay, bool paused,
-                const std::string& key);
+                const std::string& key, const Node* owner = nullptr);
   void schedule(Callback fn, const void* target, float interval, bool paused, const std::string& key) {
     schedule(std::move(fn), target, interval, kRepeatForever, 0, paused, key);
   }
@@ -32,7 +35,8 @@ class Scheduler {
   bool isScheduled(const std::string& key, const void* target) const;
 
   // A per-step update; lower priority runs first.
-  void scheduleUpdate(Callback fn, const void* target, int priority, bool paused);
+  void scheduleUpdate(Callback fn, const void* target, int priority, bool paused,
+                      const Node* owner = nullptr);
   void unscheduleUpdate(const void* target);
 
   void unscheduleAllForTarget(const void* target);
@@ -57,6 +61,7 @@ class Scheduler {
     bool useDelay;
     bool dead = false;
     std::uint64_t order;
+    const Node* owner = nullptr;
   };
   struct Update {
     Callback fn;
@@ -64,6 +69,7 @@ class Scheduler {
     int priority;
     bool dead = false;
     std::uint64_t order;
+    const Node* owner = nullptr;
   };
   // Returns true when the timer at `i` has finished.
   bool advance(std::size_t i, float dt);

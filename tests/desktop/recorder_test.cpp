@@ -78,6 +78,26 @@ TEST(TalkDetector, RoomNoiseNeverTripsItAndABlowOrAVoiceDoes) {
   EXPECT_EQ(firstOn(flags(quiet, sound(1, -200, false) + sound(1, -70, true))), -1);
 }
 
+// A child already blowing (or speaking up) when listening starts: there is no quiet moment to learn
+// the room from, and the sound still counts from its first block until it ends.
+TEST(TalkDetector, ASoundLoudFromTheFirstSampleIsHeardFromTheFirstBlock) {
+  struct Case {
+    const char* name;
+    double db;
+    bool voice;
+  };
+  const Case cases[] = {{"hard blow, uniform noise at 0.8 of full scale", -7.7, false},
+                        {"soft blow", -15, false},
+                        {"near voice", -12, true}};
+  for (const auto& c : cases) {
+    TalkDetector d;
+    auto f = flags(d, sound(3, c.db, c.voice) + sound(1, -60, false, 8000, 2));
+    EXPECT_EQ(firstOn(f), 0) << c.name;
+    EXPECT_TRUE(f[29]) << c.name;
+    EXPECT_FALSE(f[32]) << c.name;
+  }
+}
+
 TEST(Recorder, MicFileIsFedOnTheAppClockAndRecordedAsMono8k) {
   fs::path dir = fs::temp_directory_path() / "lumeko_recorder_test";
   fs::remove_all(dir);

@@ -1,11 +1,14 @@
 // Actions and timers follow the sum of the steps exactly, however unevenly the clock is stepped.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
+#include "engine/events.hpp"
 #include "engine/scene.hpp"
 
 using namespace engine;
@@ -127,6 +130,105 @@ TEST_F(Clock, FramesAndBlinkEndAsTheyStarted) {
   EXPECT_EQ(node->getOpacity(), 0);
   EXPECT_TRUE(node->isVisible());
   EXPECT_EQ(node->getColor(), (Color3B{255, 0, 0}));
+}
+
+// Work started inside a step begins in the next one, so a step of any length ends. Each loop below
+// would run without end (or until its cap) within one step if new work were picked up at once.
+TEST_F(Clock, AnActionThatRunsItselfAgainStartsInTheNextStep) {
+  constexpr int kCap = 1000;  // so that a regression fails rather than hangs
+  for (float dt : {0.1f, 5.0f}) {
+    SCOPED_TRACE(dt);
+    int polls = 0, instants = 0;
+    std::function<void()> poll = [&] {
+      if (++polls < kCap) node->runAction(sequence({delay(0.1f), callFunc(poll)}));
+    };
+    std::function<void()> instant = [&] {
+      if (++instants < kCap) node->runAction(callFunc(instant));
+    };
+    node->runAction(sequence({delay(0.1f), callFunc(poll)}));
+    node->runAction(callFunc(instant));
+    steps({dt});
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(instants, 1);
+    steps({dt, dt});
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(instants, 3);
+    node->stopAllActions();
+  }
+  // Time left over inside one action still carries: a repetition keeps its beat through a long step,
+  // even one whose cycle is below the clock's precision.
+  int beats = 0;
+  node->runAction(repeatForever(sequence({delay(1e-9f), callFunc([&] { ++beats; })})));
+  steps({5.0f});
+  EXPECT_GE(beats, 1);
+}
+
+TEST_F(Clock, TimersAndUpdatesScheduledInAStepFireFromTheNext) {
+  auto& s = Director::instance().scheduler();
+  std::string heard;
+  node->scheduleOnce(
+      [&](float) {
+        heard += 'a';
+        node->scheduleOnce([&](float) { heard += 'b'; }, 0, "inner");
+        s.scheduleUpdate([&](float) { heard += 'u'; }, &heard, 0, false);
+      },
+      0, "outer");
+  // A timer that starts itself afresh each time it fires runs once a step.
+  int again = 0;
+  std::function<void(float)> restart = [&](float) {
+    node->unschedule("again");
+    if (++again < 1000) node->scheduleOnce(restart, 0, "again");
+  };
+  node->scheduleOnce(restart, 0, "again");
+  steps({5.0f});
+  EXPECT_EQ(heard, "a");
+  EXPECT_EQ(again, 1);
+  steps({0.016f});
+  EXPECT_EQ(heard, "aub");
+  EXPECT_EQ(again, 2);
+  // An interval below the clock's precision still lets a long step end.
+  int ticks = 0;
+  node->schedule([&](float) { ++ticks; }, "fine", 1e-9f);
+  steps({5.0f});
+  EXPECT_GE(ticks, 1);
+  s.unscheduleUpdate(&heard);
+}
+
+TEST_F(Clock, StepHooksAndListenersAddedMeanwhileWaitForTheirNextTurn) {
+  auto& director = Director::instance();
+  int late = 0;
+  bool added = false;
+  director.addStepHook([&](float) {
+    if (!added) director.addStepHook([&](float) { ++late; });
+    added = true;
+  });
+  steps({0.1f});
+  EXPECT_EQ(late, 0);
+  steps({0.1f});
+  EXPECT_EQ(late, 1);
+
+  // A listener added while a touch is dispatched does not hear that touch, in front or behind.
+  auto& events = director.eventDispatcher();
+  node->setContentSize({720, 1280});
+  std::vector<std::string> heard;
+  auto listen = [&](const std::string& name, std::function<void()> also) {
+    auto l = std::make_shared<TouchOneByOneListener>();
+    l->onTouchBegan = [&heard, name, also](Touch&) {
+      heard.push_back(name);
+      if (also) also();
+      return true;
+    };
+    events.addWithSceneGraphPriority(l, node.get());
+  };
+  listen("first", [&] {
+    if (heard.size() == 1) listen("added", {});
+  });
+  events.dispatchTouch(TouchPhase::Began, 1, {10, 10});
+  events.dispatchTouch(TouchPhase::Ended, 1, {10, 10});
+  EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+  events.dispatchTouch(TouchPhase::Began, 2, {10, 10});
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "first", "added"}));
+  events.dispatchTouch(TouchPhase::Ended, 2, {10, 10});
 }
 
 }  // namespace

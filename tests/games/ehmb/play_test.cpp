@@ -314,16 +314,21 @@ TEST_P(Play, ABlowFromAWavFileStartsTheBubblesAndSilenceDoesNot) {
   wait(6);
   EXPECT_EQ(play->sceneState, EHMBCountLayer::kWaitingForBlow);  // the room's noise is no blow
 
-  ASSERT_TRUE(recorder_.setMicFile(blowFile("blow.wav", 1, 3)));
-  Director::instance().replaceScene(EHMBCountLayer::scene());
-  step();
-  play = screen<EHMBCountLayer>();
-  ASSERT_NE(play, nullptr);
-  ASSERT_TRUE(waitForBlow(play));
-  ASSERT_TRUE(until([&] { return play->sceneState == EHMBCountLayer::kBlown; }, 4));
-  EXPECT_FALSE(recorder_.isRecord());  // listening ends with the accepted blow
-  ASSERT_TRUE(waitForTaps(play));
-  EXPECT_EQ(play->stageBubbles().size(), 10u);
+  // A blow after a moment of quiet, and one loud from its first sample: the child already blowing as
+  // listening starts, with no quiet to learn the room from.
+  for (float quiet : {1.f, 0.f}) {
+    SCOPED_TRACE(quiet);
+    ASSERT_TRUE(recorder_.setMicFile(blowFile("blow.wav", quiet, 3)));
+    Director::instance().replaceScene(EHMBCountLayer::scene());
+    step();
+    play = screen<EHMBCountLayer>();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(waitForBlow(play));
+    ASSERT_TRUE(until([&] { return play->sceneState == EHMBCountLayer::kBlown; }, 4));
+    EXPECT_FALSE(recorder_.isRecord());  // listening ends with the accepted blow
+    ASSERT_TRUE(waitForTaps(play));
+    EXPECT_EQ(play->stageBubbles().size(), 10u);
+  }
   shot("first_stage");
 }
 

@@ -258,7 +258,7 @@ TEST_P(Show, CategoriesOneAndTwoPlayFromTheirOwnPacksFromTheTitleToTheResult) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->categoryCode, category);
     EXPECT_EQ(result->score, 80);
-    ASSERT_TRUE(until([&] { return !result->isEntering; }, 10));
+    ASSERT_TRUE(until([&] { return !result->isEntering; }, 12));
     EXPECT_EQ(engine::missingAssets(), std::vector<std::string>{});
     Director::reset();
     SetUp();
