@@ -120,7 +120,10 @@ bool parseFrame(const std::string& text, int& width, int& height) {
   return true;
 }
 
-Harness::Harness(Options options) : options_(std::move(options)), clockRandom_(options_.clock.seed) {
+Harness::Harness(Options options)
+    : options_(std::move(options)),
+      painter_(std::make_unique<DialogPainter>()),
+      clockRandom_(options_.clock.seed) {
   // Screens decode their pictures on the task pool's threads, and the C library would give each thread a
   // heap of its own that keeps the freed pixels of every screen built so far: two heaps hold resident
   // memory to what is in use without slowing the decoding.
@@ -135,6 +138,7 @@ Harness::~Harness() {
   engine::TaskPool::instance().shutdown();
   engine::Director::reset();
   engine::Audio::instance().end();
+  painter_.reset();
   device_.reset();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
 }
@@ -221,12 +225,13 @@ bool Harness::openWindow(std::string& error) {
     return false;
   }
   window_ = win;
+  landscape_ = options_.frameWidth > options_.frameHeight;
   device_ = engine::sdl::Device::forWindow(win);
   if (!device_) {
     error = std::string("no renderer for the window: ") + SDL_GetError();
     return false;
   }
-  device_->setLogicalSize(options_.frameWidth, options_.frameHeight);
+  device_->setFrameSize(options_.frameWidth, options_.frameHeight);
   return true;
 }
 
@@ -293,8 +298,9 @@ void Harness::touchBegin(int id, Vec2 p) {
   engine::Director::instance().eventDispatcher().dispatchTouch(engine::TouchPhase::Began, id, toDesign(p));
 }
 void Harness::touchMove(int id, Vec2 p) {
-  if (openDialog()) {
-    dialogScroll_ = std::max(0.f, dialogScroll_ - (p.y - dialogTouch_.y));
+  if (auto dialog = openDialog()) {
+    float limit = layoutDialog(*dialog, frameWidth(), frameHeight()).scrollLimit;
+    dialogScroll_ = std::clamp(dialogScroll_ - (p.y - dialogTouch_.y), 0.f, std::max(0.f, limit));
     dialogTouch_ = p;
     return;
   }
@@ -368,15 +374,17 @@ int Harness::frameHeight() const {
 void Harness::followFrame() {
   int w = frameWidth(), h = frameHeight();
   if (!device_) return;
-  if (window_) {
+  // The window turns when the app turns the screen, and only then: a window that someone has made
+  // wide shows the upright frame between black bars, as it does any other shape.
+  bool landscape = w > h;
+  if (window_ && landscape != landscape_) {
     SDL_Window* win = static_cast<SDL_Window*>(window_);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(win, &ww, &wh);
-    if ((ww > wh) != (w > h)) SDL_SetWindowSize(win, wh, ww);
-    device_->setLogicalSize(w, h);
-  } else if (device_->width() != w || device_->height() != h) {
-    device_->resizeOffscreen(w, h);
+    if ((ww > wh) != landscape) SDL_SetWindowSize(win, wh, ww);
   }
+  landscape_ = landscape;
+  device_->setFrameSize(w, h);
 }
 
 std::string Harness::rendererName() const {
@@ -384,18 +392,23 @@ std::string Harness::rendererName() const {
 }
 
 void Harness::background() {
+  if (background_) return;
+  background_ = true;
   engine::Director::instance().eventDispatcher().cancelAllTouches();
   engine::Director::instance().enterBackground();
   // An app in the background may be ended without another word: what it set is written now.
   engine::Settings::instance().flush();
 }
 void Harness::foreground() {
+  if (!background_) return;
+  background_ = false;
   engine::Director::instance().enterForeground();
 }
 
 void Harness::draw() {
   engine::Director::instance().drawScene();
-  if (auto dialog = openDialog()) drawDialog(*device_, *dialog, dialogScroll_);
+  if (auto dialog = openDialog())
+    painter_->draw(*device_, *dialog, frameWidth(), frameHeight(), dialogScroll_);
 }
 
 bool Harness::shot(const std::string& path) {
@@ -473,19 +486,21 @@ int Harness::runWindow() {
       switch (e.type) {
         case SDL_QUIT:
           return 0;
+        // The mouse is in the window's points; the app and its dialogs hear it in the frame's pixels.
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
             mouseDown = true;
-            touchBegin(kMouseFinger, {float(e.button.x), float(e.button.y)});
+            touchBegin(kMouseFinger, device_->windowToFrame({float(e.button.x), float(e.button.y)}));
           }
           break;
         case SDL_MOUSEMOTION:
-          if (mouseDown) touchMove(kMouseFinger, {float(e.motion.x), float(e.motion.y)});
+          if (mouseDown)
+            touchMove(kMouseFinger, device_->windowToFrame({float(e.motion.x), float(e.motion.y)}));
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
             mouseDown = false;
-            touchEnd(kMouseFinger, {float(e.button.x), float(e.button.y)});
+            touchEnd(kMouseFinger, device_->windowToFrame({float(e.button.x), float(e.button.y)}));
           }
           break;
         case SDL_KEYDOWN:
@@ -495,9 +510,14 @@ int Harness::runWindow() {
         case SDL_KEYUP:
           if (e.key.keysym.sym == SDLK_SPACE && hooks_.voiceKey) hooks_.voiceKey(false);
           break;
+        // Out of sight or out of focus, the app is in the background, as on a phone; back, it goes on.
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) background();
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) foreground();
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            mouseDown = false;
+            background();
+          }
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            foreground();
           break;
         default:
           break;
@@ -509,8 +529,11 @@ int Harness::runWindow() {
     if (hooks_.advance) hooks_.advance(dt);
     engine::Director::instance().step(static_cast<float>(dt));
     followFrame();
-    draw();
-    device_->present();
+    // A minimised window shows nothing: its frames are not drawn.
+    if (!(SDL_GetWindowFlags(static_cast<SDL_Window*>(window_)) & SDL_WINDOW_MINIMIZED)) {
+      draw();
+      device_->present();
+    }
     followFrame();
     SDL_Delay(static_cast<Uint32>(std::max(0.0, (kStep - dt) * 1000)));
   }

@@ -30,6 +30,8 @@ struct StepClock {
   bool even() const { return longest <= step; }
 };
 
+class DialogPainter;
+
 struct Options {
   std::string dataDir;   // settings, saved files, downloaded packs
   int frameWidth = 720;  // pixels, portrait
@@ -119,6 +121,7 @@ class Harness {
   Options options_;
   AppHooks hooks_;
   std::unique_ptr<engine::sdl::Device> device_;
+  std::unique_ptr<DialogPainter> painter_;
   void* window_ = nullptr;
   engine::Vec2 dialogTouch_;
   float dialogScroll_ = 0;
@@ -127,6 +130,8 @@ class Harness {
   double nextStep_ = 0;
   bool quit_ = false;
   bool started_ = false;
+  bool landscape_ = false;   // the frame's orientation that the window last followed
+  bool background_ = false;  // the window lost focus or was minimised; the app is told once
 };
 
 // "720x1280" → width and height; false when it is not two positive numbers.

@@ -3,9 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <thread>
 
 #include "desktop/harness.hpp"
@@ -13,14 +19,16 @@
 #include "engine/director.hpp"
 #include "engine/menu.hpp"
 #include "engine/scene.hpp"
+#include "engine/sdl/device.hpp"
 #include "engine/sprite.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// This test program's own screens: one big button that counts its presses and a dialog on demand.
-int presses = 0;
+// This test program's own screens: one big button on a green ground that counts its presses, and a
+// dialog on demand.
+std::atomic<int> presses = 0;
 std::optional<desktop::Dialog> shownDialog;
 std::vector<int> answers;
 
@@ -32,18 +40,12 @@ void compose(Harness& h) {
   hooks.launch = [] {
     presses = 0;
     auto scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create({40, 160, 90, 255}), -1);
     auto layer = engine::Layer::create();
     scene->addChild(layer);
     auto button = engine::MenuItemSprite::create(engine::Sprite::createBox({200, 200}, {250, 180, 60}),
                                                  engine::Sprite::createBox({200, 200}, {200, 120, 30}),
-                                                 [](engine::MenuItem*) {
-                                                   ++presses;
-                                                   if (std::getenv("LUMEKO_WINDOW_TEST")) {
-                                                     SDL_Event quit{};
-                                                     quit.type = SDL_QUIT;
-                                                     SDL_PushEvent(&quit);
-                                                   }
-                                                 });
+                                                 [](engine::MenuItem*) { ++presses; });
     layer->addChild(engine::Menu::create({button}));  // the menu's origin is the screen's centre
     engine::Director::instance().runWithScene(scene);
     return true;
@@ -143,37 +145,201 @@ TEST(Headless, AnOpenDialogTakesTouchesAndShowsItsButtons) {
   shownDialog.reset();
 }
 
+// Runs the window while `script` plays beside it, as a person at the mouse; the window closes when the
+// script is over, or after twenty seconds whatever it does.
+int runWhile(desktop::Harness& h, const std::function<void()>& script) {
+  std::atomic<bool> over = false;
+  std::thread person([&] {
+    script();
+    over = true;
+  });
+  std::thread watchdog([&] {
+    for (int i = 0; i < 400 && !over; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  int rc = h.runWindow();
+  person.join();
+  watchdog.join();
+  SDL_FlushEvent(SDL_QUIT);
+  return rc;
+}
+
+void sh(const std::string& command) {
+  int rc = std::system(command.c_str());
+  (void)rc;
+}
+
+void hold(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+constexpr const char* kFindWindow = "xdotool search --sync --name '^Lumeko$'";
+
+// A pixel of a PNG file, as ImageMagick reads it.
+std::array<int, 3> pixelOf(const std::string& png, int x, int y) {
+  std::string command = "convert '" + png + "' -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
+                        " -depth 8 txt:- | tail -1";
+  std::array<int, 3> rgb{-1, -1, -1};
+  if (FILE* f = popen(command.c_str(), "r")) {
+    char line[256] = {};
+    if (std::fgets(line, sizeof line, f))
+      if (const char* open = std::strchr(line, '('))
+        std::sscanf(open, "(%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]);
+    pclose(f);
+  }
+  return rgb;
+}
+
+desktop::Options windowOptions(const TempDir& dir, int w, int h) {
+  desktop::Options o;
+  o.dataDir = dir.path.string();
+  o.frameWidth = w;
+  o.frameHeight = h;
+  o.headless = false;
+  return o;
+}
+
 TEST(Window, TakesARealClick) {
   if (!std::getenv("LUMEKO_WINDOW_TEST")) GTEST_SKIP() << "runs under a virtual X server";
   TempDir dir;
-  desktop::Options o;
-  o.dataDir = dir.path.string();
-  o.frameWidth = 360;
-  o.frameHeight = 640;
-  o.headless = false;
-  desktop::Harness h(o);
+  desktop::Harness h(windowOptions(dir, 360, 640));
   std::string error;
   ASSERT_TRUE(h.start(error)) << error;
   // A virtual display has no graphics hardware: a GL there draws on the processor, many times slower.
   EXPECT_EQ(h.rendererName(), "software");
   engine::Director::instance().setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ShowAll);
   // The mouse moves onto the middle of the window, where the button is, and clicks.
-  std::thread mouse([] {
-    int rc = std::system(
-        "xdotool search --sync --name '^Lumeko$' mousemove --window %1 180 320 sleep 0.3 "
-        "click 1");
-    (void)rc;
-  });
-  std::thread watchdog([] {
-    std::this_thread::sleep_for(std::chrono::seconds(20));
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  });
-  watchdog.detach();
-  EXPECT_EQ(h.runWindow(), 0);
-  mouse.join();
+  presses = 0;
+  EXPECT_EQ(runWhile(h,
+                     [] {
+                       sh(std::string(kFindWindow) + " mousemove --window %1 180 320 sleep 0.3 click 1");
+                       hold(0.5);
+                     }),
+            0);
   EXPECT_EQ(presses, 1);
+}
+
+// Made wide by hand, a window for an upright frame shows the whole frame, keeping its proportions,
+// between black bars; a click on the bars presses nothing and a click in the frame lands where it shows.
+TEST(Window, OfAnyShapeShowsTheWholeFrameBetweenBarsAndHearsClicksWhereItShowsThem) {
+  if (!std::getenv("LUMEKO_WINDOW_TEST")) GTEST_SKIP() << "runs under a virtual X server";
+  TempDir dir;
+  desktop::Harness h(windowOptions(dir, 720, 1280));  // scaled down to fit the virtual screen
+  std::string error;
+  ASSERT_TRUE(h.start(error)) << error;
+  engine::Director::instance().setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ShowAll);
+  // 600x300 shows the 720x1280 frame at 169x300, from x = 215: the 200-pixel button at 47 pixels.
+  std::string shot = (dir.path / "wide.png").string();
+  presses = 0;
+  int onTheBars = -1;
+  runWhile(h, [&] {
+    sh(std::string(kFindWindow) + " windowsize --sync %1 600 300");
+    hold(1);
+    sh("import -window \"$(xdotool search --name '^Lumeko$' | head -1)\" '" + shot + "'");
+    sh(std::string(kFindWindow) + " mousemove --window %1 30 150 sleep 0.2 click 1");
+    hold(0.5);
+    onTheBars = presses;
+    sh(std::string(kFindWindow) + " mousemove --window %1 300 150 sleep 0.2 click 1");
+    hold(0.5);
+  });
+  EXPECT_EQ(onTheBars, 0);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(pixelOf(shot, 30, 150), (std::array{0, 0, 0}));
+  EXPECT_EQ(pixelOf(shot, 210, 150), (std::array{0, 0, 0}));
+  EXPECT_EQ(pixelOf(shot, 220, 150), (std::array{40, 160, 90}));
+  EXPECT_EQ(pixelOf(shot, 300, 150), (std::array{250, 180, 60}));
+  EXPECT_EQ(pixelOf(shot, 380, 150), (std::array{40, 160, 90}));
+  EXPECT_EQ(pixelOf(shot, 390, 150), (std::array{0, 0, 0}));
+}
+
+// Focus lost and regained, the window minimised and restored, in any order and at any moment: the app
+// is in the background while it is away and goes on when it is back.
+TEST(Window, GoesOnThroughFocusAndMinimisingAtAnyMoment) {
+  if (!std::getenv("LUMEKO_WINDOW_TEST")) GTEST_SKIP() << "runs under a virtual X server";
+  TempDir dir;
+  desktop::Harness h(windowOptions(dir, 360, 640));
+  std::string error;
+  ASSERT_TRUE(h.start(error)) << error;
+  auto& director = engine::Director::instance();
+  director.setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ShowAll);
+  // What the app does on a phone: it stops in the background and goes on in the foreground.
+  director.setLifecycleCallbacks([&] { director.pause(); }, [&] { director.resume(); });
+  double before = director.totalTime();
+  presses = 0;
+  runWhile(h, [] {
+    std::mt19937 random(14);
+    const Uint8 kinds[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                           SDL_WINDOWEVENT_FOCUS_GAINED};
+    auto send = [](Uint8 kind) {
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = kind;
+      SDL_PushEvent(&e);
+    };
+    for (int i = 0; i < 40; ++i) {
+      send(kinds[random() % 4]);
+      hold(double(random() % 50) / 1000);
+    }
+    send(SDL_WINDOWEVENT_RESTORED);
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    hold(0.3);
+    sh(std::string(kFindWindow) + " mousemove --window %1 180 320 sleep 0.2 click 1");
+    hold(0.5);
+  });
+  EXPECT_FALSE(director.isPaused());
+  EXPECT_GT(director.totalTime(), before + 0.5);
+  EXPECT_EQ(presses, 1);
+}
+
+// The back key's question is a small panel, not a large empty box, and the same size on a turned frame;
+// a long message fills the panel up to its limit and scrolls the rest.
+TEST(Dialog, IsAsLargeAsItsContentUpToALimitBeyondWhichTheMessageScrolls) {
+  desktop::Dialog question{
+      desktop::Dialog::Kind::Back, "", "メニューへもどりますか？", {"はい", "いいえ"}, {}};
+  auto upright = desktop::layoutDialog(question, 720, 1280),
+       turned = desktop::layoutDialog(question, 1280, 720);
+  EXPECT_LT(upright.panel.size.height, 1280 * 0.25f);
+  EXPECT_EQ(upright.scrollLimit, 0);
+  EXPECT_NEAR(turned.panel.size.width, upright.panel.size.width, 1);
+  EXPECT_NEAR(turned.panel.size.height, upright.panel.size.height, 1);
+  std::string terms;
+  for (int i = 0; i < 200; ++i)
+    terms += "本アプリは、小さなお子さまが絵と音で英語に親しむためのアプリです。\n";
+  desktop::Dialog longOne{desktop::Dialog::Kind::Message, "利用規約", terms, {"同意しない", "同意する"}, {}};
+  auto full = desktop::layoutDialog(longOne, 720, 1280);
+  EXPECT_LE(full.panel.size.height, 1280 * 0.8f + 1);
+  EXPECT_GT(full.scrollLimit, 1000);
+  for (const auto* l : {&upright, &turned, &full}) {
+    EXPECT_GE(l->message.minY(), l->title.maxY());
+    for (const auto& b : l->buttons) {
+      EXPECT_GE(b.minY(), l->message.maxY());
+      EXPECT_LE(b.maxY(), l->panel.maxY());
+    }
+  }
+}
+
+// Drawn into a window of another size than the frame (scaled down to fit a screen), a dialog's buttons
+// are where its layout says, in the frame's pixels: where the harness hears a press on them.
+TEST(Dialog, IsDrawnInTheFramesPixelsWhateverTheOutputsSize) {
+  desktop::Dialog question{
+      desktop::Dialog::Kind::Message, "確認", "ほんとうに やめますか？", {"はい", "いいえ"}, {}};
+  for (auto [ow, oh] : {std::pair{546, 972}, std::pair{720, 1280}, std::pair{1000, 600}}) {
+    SCOPED_TRACE(std::to_string(ow) + "x" + std::to_string(oh));
+    auto device = engine::sdl::Device::offscreen(ow, oh);
+    ASSERT_TRUE(device);
+    device->setFrameSize(720, 1280);
+    ASSERT_EQ(device->width(), 720);
+    device->clear({0, 0, 0, 255});
+    desktop::DialogPainter().draw(*device, question, 720, 1280, 0);
+    auto frame = device->readPixels();
+    ASSERT_EQ(frame.width, 720);
+    for (const auto& b : desktop::layoutDialog(question, 720, 1280).buttons) {
+      const std::uint8_t* p = &frame.rgba[(std::size_t(b.minY() + 4) * 720 + std::size_t(b.minX() + 4)) * 4];
+      EXPECT_EQ((std::array{p[0], p[1], p[2]}), (std::array<std::uint8_t, 3>{66, 133, 200}));
+    }
+  }
 }
 
 }  // namespace

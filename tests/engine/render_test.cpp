@@ -151,6 +151,44 @@ TEST_F(Frame, AStopOrAClosingBracketNeverStartsALine) {
   }
 }
 
+// A title keeps its words whole: it breaks after a stop or a closing bracket, before an opening one, at
+// spaces and where the text marks a word's end, and inside a word only when the word alone is too long.
+TEST_F(Frame, ATitleBreaksOnlyBetweenWords) {
+  TextStyle style;
+  style.font = "system";
+  style.wholeWords = true;
+  auto widthOf = [&](const char* text) {
+    TextStyle plain;
+    plain.font = "system";
+    return renderText(text, plain)->width;
+  };
+  struct Case {
+    const char *text, *fitting, *lines;
+  };
+  for (auto [text, fitting, lines] : {
+           Case{"「ルメコ！イングリッシュスクール！」利用規約", "イングリッシュスクール！」",
+                "「ルメコ！\nイングリッシュスクール！」\n利用規約"},
+           Case{"ねこ\u200bいぬ\u200bうさぎ", "ねこいぬう", "ねこいぬ\nうさぎ"},
+           Case{"特定商取引法に 基づく 表記", "特定商取引法に基づ", "特定商取引法に\n基づく 表記"},
+           Case{"イングリッシュスクール", "イングリッシュ", "イングリッシュ\nスクール"},
+       }) {
+    SCOPED_TRACE(text);
+    style.maxWidth = widthOf(fitting);
+    auto set = renderText(text, style), expected = renderText(lines, style);
+    ASSERT_TRUE(set && expected);
+    EXPECT_EQ(set->height, expected->height);
+    EXPECT_TRUE(set->rgba == expected->rgba);
+    auto measured = measureText(text, style);
+    ASSERT_TRUE(measured);
+    EXPECT_EQ(*measured, (Size{float(set->width), float(set->height)}));
+  }
+  // Running text breaks wherever the line is full, inside a word too.
+  style.wholeWords = false;
+  style.maxWidth = widthOf("「ルメコ！イングリッシュス");
+  EXPECT_EQ(renderText("「ルメコ！イングリッシュスクール！」", style)->rgba,
+            renderText("「ルメコ！イングリッシュス\nクール！」", style)->rgba);
+}
+
 TEST_F(Frame, RenderTextureReadsBackWhatWasDrawn) {
   auto rt = RenderTexture::create(20, 20);
   auto red = Sprite::createBox({10, 10}, {255, 0, 0});

@@ -10,8 +10,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/log.hpp"
@@ -35,24 +38,161 @@ SDL_BlendMode toSdl(BlendMode b) {
   return SDL_BLENDMODE_BLEND;
 }
 
+// Triangles waiting to be drawn in one SDL_RenderGeometry call: consecutive draws that share a texture
+// and a blend (a sheet's pieces, a particle system, a row of coloured boxes) cost one call, not one each.
+struct Batch {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+
+  bool takes(SDL_Texture* t, SDL_BlendMode b) const {
+    return indices.empty() || (t == texture && b == blend);
+  }
+  void flush() {
+    if (indices.empty()) return;
+    if (texture)
+      SDL_SetTextureBlendMode(texture, blend);
+    else
+      SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+  }
+};
+
+// Pictures drawn at another size than their own, or tinted, kept as they are drawn. The software renderer
+// scales a picture by making a scaled copy of it for each draw and blending that in, and blends a tinted
+// or faded picture through its slowest blitter; a picture that stays at one size and one tint (a
+// backdrop, a button, a card) is scaled and tinted once and then only blended.
+class ScaledCopies {
+ public:
+  struct Key {
+    SDL_Texture* source;
+    int x, y, w, h, toW, toH;
+    Color4B tint;
+    bool operator==(const Key&) const = default;
+  };
+
+  ~ScaledCopies() { clear(); }
+  // The copy of a rectangle of `source` at toW x toH, made on first use.
+  SDL_Texture* get(SDL_Renderer* r, const Key& key) {
+    if (auto it = copies_.find(key); it != copies_.end()) {
+      it->second.used = frame_;
+      return it->second.copy;
+    }
+    SDL_Texture* copy =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, key.toW, key.toH);
+    if (!copy) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, copy);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(key.source, &blend);
+    SDL_SetTextureBlendMode(key.source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(key.source, key.tint.r, key.tint.g, key.tint.b);
+    SDL_SetTextureAlphaMod(key.source, key.tint.a);
+    SDL_Rect src{key.x, key.y, key.w, key.h};
+    SDL_RenderCopy(r, key.source, &src, nullptr);
+    SDL_SetTextureColorMod(key.source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(key.source, 255);
+    SDL_SetTextureBlendMode(key.source, blend);
+    SDL_SetRenderTarget(r, before);
+    bytes_ += std::size_t(key.toW) * key.toH * 4;
+    copies_.emplace(key, Copy{copy, frame_});
+    return copy;
+  }
+  // A new frame: copies unused for a while go, and the oldest while they take too much memory.
+  void nextFrame() {
+    ++frame_;
+    std::erase_if(copies_,
+                  [this](auto& entry) { return frame_ - entry.second.used > kKeptFrames && drop(entry); });
+    while (bytes_ > kMostBytes && !copies_.empty()) {
+      auto oldest = std::min_element(copies_.begin(), copies_.end(),
+                                     [](auto& a, auto& b) { return a.second.used < b.second.used; });
+      drop(*oldest);
+      copies_.erase(oldest);
+    }
+  }
+  void forget(SDL_Texture* source) {
+    std::erase_if(copies_, [&](auto& entry) { return entry.first.source == source && drop(entry); });
+  }
+  void clear() {
+    for (auto& entry : copies_) drop(entry);
+    copies_.clear();
+  }
+
+ private:
+  static constexpr unsigned kKeptFrames = 60;
+  static constexpr std::size_t kMostBytes = 96u << 20;
+  struct Copy {
+    SDL_Texture* copy;
+    unsigned used;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& k) const {
+      std::size_t h = std::hash<const void*>()(k.source);
+      int tint = k.tint.r << 24 | k.tint.g << 16 | k.tint.b << 8 | k.tint.a;
+      for (int v : {k.x, k.y, k.w, k.h, k.toW, k.toH, tint}) h = h * 1000003u ^ std::hash<int>()(v);
+      return h;
+    }
+  };
+  bool drop(const std::pair<const Key, Copy>& entry) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(entry.second.copy, nullptr, nullptr, &w, &h);
+    bytes_ -= std::size_t(w) * h * 4;
+    SDL_DestroyTexture(entry.second.copy);
+    return true;
+  }
+  std::unordered_map<Key, Copy, Hash> copies_;
+  std::size_t bytes_ = 0;
+  unsigned frame_ = 0;
+};
+
+// What the device's textures share with it: the triangles waiting to be drawn and the scaled copies.
+struct Pending {
+  Batch batch;
+  ScaledCopies copies;
+};
+
 class SdlTexture : public DeviceTexture {
  public:
-  SdlTexture(SDL_Texture* t, int w, int h) : texture_(t), w_(w), h_(h) {}
-  ~SdlTexture() override { SDL_DestroyTexture(texture_); }
+  SdlTexture(SDL_Texture* t, int w, int h, bool target, std::weak_ptr<Pending> pending)
+      : texture_(t), w_(w), h_(h), target_(target), pending_(std::move(pending)) {}
+  ~SdlTexture() override {
+    letGo();
+    SDL_DestroyTexture(texture_);
+  }
   int width() const override { return w_; }
   int height() const override { return h_; }
   void setNearestFilter(bool nearest) override {
+    letGo();
+    nearest_ = nearest;
     SDL_SetTextureScaleMode(texture_, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   void update(std::span<const std::uint32_t> rgba) override {
+    letGo();
     if (rgba.size() >= static_cast<std::size_t>(w_) * h_)
       SDL_UpdateTexture(texture_, nullptr, rgba.data(), w_ * 4);
   }
   SDL_Texture* get() const { return texture_; }
+  // Whether a scaled copy shows it as drawing it scaled would: a picture that a render target's drawing
+  // changes, or one scaled without smoothing, is scaled at each draw.
+  bool keepsScaledCopies() const { return !target_ && !nearest_; }
 
  private:
+  // Triangles queued with this picture are drawn, and its scaled copies dropped, before it changes or goes.
+  void letGo() {
+    auto pending = pending_.lock();
+    if (!pending) return;
+    if (pending->batch.texture == texture_) pending->batch.flush();
+    pending->copies.forget(texture_);
+  }
   SDL_Texture* texture_;
   int w_, h_;
+  bool target_, nearest_ = false;
+  std::weak_ptr<Pending> pending_;
 };
 
 struct Clip {
@@ -63,11 +203,61 @@ struct Clip {
 
 struct Device::Impl {
   SDL_Renderer* renderer = nullptr;
-  SDL_Surface* surface = nullptr;  // offscreen only
+  SDL_Window* window = nullptr;    // for a window
+  SDL_Surface* surface = nullptr;  // offscreen
+  // The frame the app draws, in its own pixels; 0 until set, when it is the output's size. When the
+  // output has another size (a window scaled to fit the screen or resized by hand), the frame is drawn
+  // into the canvas and scaled into the output once, at present, keeping its proportions.
+  int frameW = 0, frameH = 0;
+  SDL_Texture* canvas = nullptr;
   std::vector<Clip> clips;
-  std::vector<SDL_Vertex> scratch;
-  SDL_Texture* target = nullptr;
+  SDL_Texture* target = nullptr;  // a render texture drawn into; null: the frame
   std::vector<SDL_Texture*> targets;
+  std::shared_ptr<Pending> pending = std::make_shared<Pending>();
+  Batch* batch = &pending->batch;
+  bool software = false;  // SDL's own software renderer, which scales by copying
+
+  void outputSize(int& w, int& h) const {
+    if (surface) {
+      w = surface->w, h = surface->h;
+    } else if (window) {
+      SDL_GetWindowSizeInPixels(window, &w, &h);
+    } else {
+      w = h = 0;
+    }
+  }
+  // Where the frame shows in the output: as large as fits, centred, the rest black.
+  SDL_Rect frameBox() const {
+    int ow = 0, oh = 0;
+    outputSize(ow, oh);
+    if (frameW <= 0 || frameH <= 0) return {0, 0, ow, oh};
+    double scale = std::min(double(ow) / frameW, double(oh) / frameH);
+    int w = std::max(1, int(std::lround(frameW * scale))), h = std::max(1, int(std::lround(frameH * scale)));
+    return {(ow - w) / 2, (oh - h) / 2, w, h};
+  }
+  // Makes or drops the canvas as the frame and output sizes ask.
+  void fitCanvas() {
+    int ow = 0, oh = 0;
+    outputSize(ow, oh);
+    bool wanted = frameW > 0 && frameH > 0 && (ow != frameW || oh != frameH);
+    int cw = 0, ch = 0;
+    if (canvas) SDL_QueryTexture(canvas, nullptr, nullptr, &cw, &ch);
+    if (wanted == (canvas != nullptr) && (!wanted || (cw == frameW && ch == frameH))) return;
+    batch->flush();
+    if (canvas) SDL_DestroyTexture(canvas);
+    canvas = nullptr;
+    if (wanted) {
+      Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+      if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+      canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, frameW, frameH);
+      if (!canvas) log("a frame of {}x{} could not be made: {}", frameW, frameH, SDL_GetError());
+      if (canvas) {
+        SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+      }
+    }
+    if (!target) SDL_SetRenderTarget(renderer, canvas);
+  }
 };
 
 bool initVideo(std::string* error) {
@@ -119,6 +309,9 @@ std::unique_ptr<Device> Device::forWindow(SDL_Window* window) {
   std::unique_ptr<Device> d(new Device());
   d->impl_ = std::make_unique<Impl>();
   d->impl_->renderer = r;
+  d->impl_->window = window;
+  d->impl_->batch->renderer = r;
+  d->impl_->software = d->rendererName() == "software";
   return d;
 }
 
@@ -131,19 +324,20 @@ std::string Device::rendererName() const {
 std::unique_ptr<Device> Device::offscreen(int width, int height) {
   std::unique_ptr<Device> d(new Device());
   d->impl_ = std::make_unique<Impl>();
-  d->resizeOffscreen(width, height);
-  if (!d->impl_->renderer) return nullptr;
+  auto& i = *d->impl_;
+  i.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  i.renderer = i.surface ? SDL_CreateSoftwareRenderer(i.surface) : nullptr;
+  if (!i.renderer) return nullptr;
+  i.batch->renderer = i.renderer;
+  i.software = true;
   return d;
 }
 
-void Device::resizeOffscreen(int width, int height) {
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
-  if (impl_->surface) SDL_FreeSurface(impl_->surface);
-  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  impl_->renderer = impl_->surface ? SDL_CreateSoftwareRenderer(impl_->surface) : nullptr;
-}
-
 Device::~Device() {
+  impl_->batch->flush();
+  impl_->batch->renderer = nullptr;
+  impl_->pending->copies.clear();
+  if (impl_->canvas) SDL_DestroyTexture(impl_->canvas);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
 }
@@ -152,8 +346,10 @@ int Device::width() const {
   int w = 0, h = 0;
   if (impl_->target)
     SDL_QueryTexture(impl_->target, nullptr, nullptr, &w, &h);
+  else if (impl_->frameW > 0)
+    w = impl_->frameW;
   else
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    impl_->outputSize(w, h);
   return w;
 }
 
@@ -161,9 +357,34 @@ int Device::height() const {
   int w = 0, h = 0;
   if (impl_->target)
     SDL_QueryTexture(impl_->target, nullptr, nullptr, &w, &h);
+  else if (impl_->frameH > 0)
+    h = impl_->frameH;
   else
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    impl_->outputSize(w, h);
   return h;
+}
+
+void Device::setFrameSize(int width, int height) {
+  if (width == impl_->frameW && height == impl_->frameH) return;
+  impl_->frameW = width;
+  impl_->frameH = height;
+  impl_->fitCanvas();
+  applyClip();
+}
+
+Vec2 Device::windowToFrame(Vec2 point) const {
+  int ow = 0, oh = 0;
+  impl_->outputSize(ow, oh);
+  if (impl_->window) {  // window points are not pixels on a screen that doubles them
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    if (ww > 0 && wh > 0) point = {point.x * ow / ww, point.y * oh / wh};
+  }
+  SDL_Rect box = impl_->frameBox();
+  float fw = static_cast<float>(impl_->frameW > 0 ? impl_->frameW : ow);
+  float fh = static_cast<float>(impl_->frameH > 0 ? impl_->frameH : oh);
+  if (box.w <= 0 || box.h <= 0) return point;
+  return {(point.x - box.x) * fw / box.w, (point.y - box.y) * fh / box.h};
 }
 
 std::unique_ptr<DeviceTexture> Device::createTexture(const Image& image, bool renderTarget) {
@@ -176,25 +397,29 @@ std::unique_ptr<DeviceTexture> Device::createTexture(const Image& image, bool re
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   if (!image.rgba.empty() && !renderTarget) SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
-  return std::make_unique<SdlTexture>(t, image.width, image.height);
+  return std::make_unique<SdlTexture>(t, image.width, image.height, renderTarget, impl_->pending);
 }
 
 void Device::beginTarget(DeviceTexture* target) {
+  impl_->batch->flush();
   impl_->targets.push_back(impl_->target);
   impl_->target = target ? static_cast<SdlTexture*>(target)->get() : nullptr;
-  SDL_SetRenderTarget(impl_->renderer, impl_->target);
+  SDL_SetRenderTarget(impl_->renderer, impl_->target ? impl_->target : impl_->canvas);
   applyClip();
 }
 
 void Device::endTarget() {
   if (impl_->targets.empty()) return;
+  impl_->batch->flush();
   impl_->target = impl_->targets.back();
   impl_->targets.pop_back();
-  SDL_SetRenderTarget(impl_->renderer, impl_->target);
+  SDL_SetRenderTarget(impl_->renderer, impl_->target ? impl_->target : impl_->canvas);
   applyClip();
 }
 
 void Device::clear(Color4B c) {
+  impl_->batch->flush();
+  if (!impl_->target) impl_->pending->copies.nextFrame();  // the frame begins again
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
@@ -206,19 +431,32 @@ namespace {
 
 // A textured quad that is a rectangle on screen (turned or mirrored, not skewed) and shows an upright
 // rectangle of its texture goes through SDL's blitter, which is exact and quick for pictures of any size.
-bool blitQuad(SDL_Renderer* r, SDL_Texture* t, int tw, int th, std::span<const Vertex> v,
-              std::span<const int> idx) {
+struct Blit {
+  SDL_Rect src;
+  SDL_FRect dst;
+  double angle;
+  SDL_RendererFlip flip;
+  Color4B colour;
+};
+
+std::optional<Blit> asBlit(int tw, int th, std::span<const Vertex> v, std::span<const int> idx) {
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), kQuad)) return false;
+  if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), kQuad)) return std::nullopt;
   for (int i = 1; i < 4; ++i)
-    if (!(v[i].color == v[0].color)) return false;
+    if (!(v[i].color == v[0].color)) return std::nullopt;
   const Vec2 &uv0 = v[0].uv, &uv1 = v[1].uv, &uv2 = v[2].uv, &uv3 = v[3].uv;
   if (uv0.y != uv1.y || uv3.y != uv2.y || uv0.x != uv3.x || uv1.x != uv2.x)
-    return false;  // turned in the sheet
+    return std::nullopt;  // turned in the sheet
   Vec2 u = v[1].position - v[0].position, w = v[3].position - v[0].position;
   float lu = u.length(), lw = w.length();
-  if (lu < 1e-3f || lw < 1e-3f) return true;                            // nothing to draw
-  if (std::abs(u.x * w.x + u.y * w.y) > 1e-3f * lu * lw) return false;  // skewed
+  if (lu < 1e-3f || lw < 1e-3f) return Blit{{0, 0, 0, 0}, {0, 0, 0, 0}, 0, SDL_FLIP_NONE, {}};  // nothing
+  if (std::abs(u.x * w.x + u.y * w.y) > 1e-3f * lu * lw) return std::nullopt;                   // skewed
+  // A small picture turned by another angle (a piece of confetti) costs the blitter a turned copy for
+  // each draw, many times the cost of setting its two triangles; a large one keeps the blitter's smooth
+  // edges, which triangles set without smoothing would lose.
+  constexpr float kSmallTurned = 64;  // pixels a side
+  if (std::min(std::abs(u.x), std::abs(u.y)) > 1e-3f * lu && std::max(lu, lw) <= kSmallTurned)
+    return std::nullopt;
   bool mirrored = u.x * w.y - u.y * w.x > 0;
   bool flipH = uv1.x < uv0.x;
   bool flipV = (uv3.y > uv0.y) != mirrored;
@@ -232,14 +470,20 @@ bool blitQuad(SDL_Renderer* r, SDL_Texture* t, int tw, int th, std::span<const V
   Vec2 centre = (v[0].position + v[2].position) / 2;
   SDL_FRect dst{centre.x - lu / 2, centre.y - lw / 2, lu, lw};
   double angle = std::atan2(u.y, u.x) * 180.0 / 3.14159265358979;
+  // Upright or a right angle, as nearly as the sprite's own sums come to one, is exactly that: the
+  // renderer turns a copy of the picture for any other angle, however small.
+  if (double right = std::round(angle / 90) * 90; std::abs(angle - right) < 1e-3) angle = right;
   int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-  const Color4B& c = v[0].color;
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
-  SDL_RenderCopyExF(r, t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  return Blit{src, dst, angle, static_cast<SDL_RendererFlip>(flip), v[0].color};
+}
+
+void draw(SDL_Renderer* r, SDL_Texture* t, const Blit& b) {
+  if (b.dst.w <= 0 || b.dst.h <= 0) return;
+  SDL_SetTextureColorMod(t, b.colour.r, b.colour.g, b.colour.b);
+  SDL_SetTextureAlphaMod(t, b.colour.a);
+  SDL_RenderCopyExF(r, t, &b.src, &b.dst, b.angle, nullptr, b.flip);
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
-  return true;
 }
 
 }  // namespace
@@ -248,25 +492,52 @@ void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> verti
                            std::span<const int> indices, BlendMode blend) {
   auto* sdlTexture = texture ? static_cast<SdlTexture*>(texture) : nullptr;
   SDL_Texture* t = sdlTexture ? sdlTexture->get() : nullptr;
-  if (t)
-    SDL_SetTextureBlendMode(t, toSdl(blend));
-  else
-    SDL_SetRenderDrawBlendMode(impl_->renderer, toSdl(blend));
-  if (t && blitQuad(impl_->renderer, t, sdlTexture->width(), sdlTexture->height(), vertices, indices)) return;
-  auto& v = impl_->scratch;
-  v.resize(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& s = vertices[i];
-    // Coordinates outside the picture would be read outside its memory by the software rasterizer.
-    v[i] = {{s.position.x, s.position.y},
-            {s.color.r, s.color.g, s.color.b, s.color.a},
-            {std::clamp(s.uv.x, 0.f, 1.f), std::clamp(s.uv.y, 0.f, 1.f)}};
+  SDL_BlendMode mode = toSdl(blend);
+  Batch& batch = *impl_->batch;
+  if (t) {
+    if (auto blit = asBlit(sdlTexture->width(), sdlTexture->height(), vertices, indices)) {
+      batch.flush();
+      // The software renderer sets a picture at whole pixels: the size it would scale to.
+      int w = int(blit->dst.w), h = int(blit->dst.h);
+      SDL_Rect on{int(blit->dst.x), int(blit->dst.y), w, h}, all{0, 0, width(), height()};
+      SDL_Texture* copy = nullptr;
+      bool tinted = !(blit->colour == Color4B{255, 255, 255, 255});
+      // Nothing is scaled for a picture that falls outside the target.
+      if (impl_->software && sdlTexture->keepsScaledCopies() && blit->angle == 0 &&
+          blit->flip == SDL_FLIP_NONE && (w != blit->src.w || h != blit->src.h || tinted) && w > 0 && h > 0 &&
+          SDL_HasIntersection(&on, &all)) {
+        copy = impl_->pending->copies.get(
+            impl_->renderer, {t, blit->src.x, blit->src.y, blit->src.w, blit->src.h, w, h, blit->colour});
+        applyClip();  // making a copy drew into it
+      }
+      if (copy) {
+        blit->colour = {255, 255, 255, 255};  // the copy is tinted already
+        SDL_SetTextureBlendMode(copy, mode);
+        blit->src = {0, 0, int(blit->dst.w), int(blit->dst.h)};
+        blit->dst = {std::trunc(blit->dst.x), std::trunc(blit->dst.y), std::trunc(blit->dst.w),
+                     std::trunc(blit->dst.h)};
+        draw(impl_->renderer, copy, *blit);
+        return;
+      }
+      SDL_SetTextureBlendMode(t, mode);
+      draw(impl_->renderer, t, *blit);
+      return;
+    }
   }
-  SDL_RenderGeometry(impl_->renderer, t, v.data(), static_cast<int>(v.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  if (!batch.takes(t, mode)) batch.flush();
+  batch.texture = t;
+  batch.blend = mode;
+  int base = static_cast<int>(batch.vertices.size());
+  for (const Vertex& s : vertices)
+    // Coordinates outside the picture would be read outside its memory by the software rasterizer.
+    batch.vertices.push_back({{s.position.x, s.position.y},
+                              {s.color.r, s.color.g, s.color.b, s.color.a},
+                              {std::clamp(s.uv.x, 0.f, 1.f), std::clamp(s.uv.y, 0.f, 1.f)}});
+  for (int i : indices) batch.indices.push_back(base + i);
 }
 
 void Device::pushClip(int x, int y, int w, int h) {
+  impl_->batch->flush();
   Clip c{x, y, std::max(0, w), std::max(0, h)};
   if (!impl_->clips.empty()) {
     const Clip& o = impl_->clips.back();
@@ -279,6 +550,7 @@ void Device::pushClip(int x, int y, int w, int h) {
 }
 
 void Device::popClip() {
+  impl_->batch->flush();
   if (!impl_->clips.empty()) impl_->clips.pop_back();
   applyClip();
 }
@@ -295,6 +567,7 @@ void Device::applyClip() {
 }
 
 Image Device::readPixels() {
+  impl_->batch->flush();
   Image img;
   img.width = width();
   img.height = height();
@@ -305,12 +578,23 @@ Image Device::readPixels() {
   return img;
 }
 
-void Device::setLogicalSize(int width, int height) {
-  SDL_RenderSetLogicalSize(impl_->renderer, width, height);
-}
-
 void Device::present() {
-  SDL_RenderPresent(impl_->renderer);
+  auto& i = *impl_;
+  i.batch->flush();
+  if (i.canvas && !i.target) {
+    // The one scaled copy of the frame a frame, into the output's black bars.
+    SDL_SetRenderTarget(i.renderer, nullptr);
+    SDL_RenderSetClipRect(i.renderer, nullptr);
+    SDL_SetRenderDrawColor(i.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(i.renderer);
+    SDL_Rect box = i.frameBox();
+    SDL_RenderCopy(i.renderer, i.canvas, nullptr, &box);
+  }
+  SDL_RenderPresent(i.renderer);
+  // The window may have been resized since: the next frame fits it.
+  i.fitCanvas();
+  if (!i.target) SDL_SetRenderTarget(i.renderer, i.canvas);
+  applyClip();
 }
 
 }  // namespace engine::sdl

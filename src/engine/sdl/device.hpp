@@ -32,9 +32,12 @@ class Device : public GraphicsDevice {
   void popClip() override;
   Image readPixels() override;
   void present() override;
-  void resizeOffscreen(int width, int height);
-  // Draws in frame pixels whatever the window's size; mouse positions arrive in the same pixels.
-  void setLogicalSize(int width, int height);
+  // The size of the frame the app draws, in its own pixels, whatever the window's or surface's size:
+  // width(), height(), clips and reading back are all in the frame. When the output is of another size
+  // the frame is scaled into it at present, as large as fits, centred, with black bars.
+  void setFrameSize(int width, int height);
+  // A point of the window (a mouse position) in pixels of the frame; outside it in the black bars.
+  Vec2 windowToFrame(Vec2 point) const;
   // SDL's name of the renderer that draws: "software", "opengl", ...
   std::string rendererName() const;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/log.hpp"
@@ -102,60 +103,130 @@ std::size_t lastCharacterAt(const std::string& text) {
   return at;
 }
 
-// Breaks at spaces where it can and between any two characters where it must (Japanese has no spaces),
-// never before a character that cannot start a line: the one before it goes down with it.
-std::vector<std::string> breakLines(TTF_Font* f, const std::string& text, int maxWidth) {
+// Breaks one paragraph at spaces where it can and between any two characters where it must (Japanese
+// has no spaces), never before a character that cannot start a line: the one before it goes down with it.
+void breakAnywhere(TTF_Font* f, const std::string& para, int maxWidth, std::vector<std::string>& lines) {
+  std::string line;
+  std::size_t lastSpace = std::string::npos;
+  for (std::size_t i = 0; i < para.size();) {
+    std::size_t from = i;
+    next(para, i);
+    std::string piece = para.substr(from, i - from);
+    std::string trial = line + piece;
+    if (!line.empty() && widthOf(f, trial) > maxWidth) {
+      if (piece != " " && lastSpace != std::string::npos) {
+        lines.push_back(line.substr(0, lastSpace));
+        line = line.substr(lastSpace + 1) + piece;
+      } else {
+        std::string carried = piece == " " ? "" : piece;
+        while (startsNoLine(carried) && lastCharacterAt(line) > 0) {
+          std::size_t at = lastCharacterAt(line);
+          carried = line.substr(at) + carried;
+          line.resize(at);
+        }
+        lines.push_back(line);
+        line = carried;
+      }
+      lastSpace = std::string::npos;
+    } else {
+      line = trial;
+    }
+    if (piece == " ") lastSpace = line.size() - 1;
+  }
+  lines.push_back(line);
+}
+
+constexpr char32_t kZeroWidthSpace = 0x200B;
+
+bool isSpace(char32_t c) {
+  return c == ' ' || c == 0x3000;
+}
+bool isAmong(char32_t c, std::u32string_view set) {
+  return set.find(c) != std::u32string_view::npos;
+}
+
+// The words of a paragraph, each with the spaces after it; a zero-width space only marks where a word
+// ends. A Japanese word runs from a break to the next: after a stop or a closing bracket, before an
+// opening one, so that 「イングリッシュスクール」 stays whole.
+std::vector<std::string> wordsOf(const std::string& para) {
+  static constexpr std::u32string_view kEnds = U"、。，．・！？」』）】〕〉》";
+  static constexpr std::u32string_view kOpens = U"「『（【〔〈《";
+  std::vector<std::string> words(1);
+  char32_t before = 0;
+  bool marked = false;
+  for (std::size_t i = 0; i < para.size();) {
+    std::size_t from = i;
+    char32_t c = next(para, i);
+    if (c == kZeroWidthSpace) {
+      marked = true;
+      continue;
+    }
+    std::string piece = para.substr(from, i - from);
+    bool wordEnds = !words.back().empty() && !isSpace(c) &&
+                    (marked || isSpace(before) || (isAmong(before, kEnds) && !startsNoLine(piece)) ||
+                     (isAmong(c, kOpens) && !isAmong(before, kOpens)));
+    if (wordEnds) words.emplace_back();
+    words.back() += piece;
+    before = c;
+    marked = false;
+  }
+  return words;
+}
+
+std::string withoutTrailingSpaces(std::string s) {
+  while (s.ends_with(" ")) s.pop_back();
+  while (s.ends_with("\u3000")) s.resize(s.size() - 3);
+  return s;
+}
+
+// Fills lines word by word; a word wider than a whole line is broken inside as a last resort.
+void breakAtWords(TTF_Font* f, const std::string& para, int maxWidth, std::vector<std::string>& lines) {
+  std::vector<std::string> set;
+  std::string line;
+  for (const std::string& word : wordsOf(para)) {
+    if (!line.empty() && widthOf(f, withoutTrailingSpaces(line + word)) > maxWidth) {
+      set.push_back(withoutTrailingSpaces(line));
+      line.clear();
+    }
+    line += word;
+  }
+  set.push_back(withoutTrailingSpaces(line));
+  for (const std::string& l : set)
+    if (widthOf(f, l) > maxWidth)
+      breakAnywhere(f, l, maxWidth, lines);
+    else
+      lines.push_back(l);
+}
+
+std::vector<std::string> breakLines(TTF_Font* f, const std::string& text, int maxWidth, bool wholeWords) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t nl = text.find('\n', start);
     std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    if (maxWidth <= 0 || widthOf(f, para) <= maxWidth) {
+    if (maxWidth <= 0 || widthOf(f, para) <= maxWidth)
       lines.push_back(para);
-    } else {
-      std::string line;
-      std::size_t lastSpace = std::string::npos;
-      for (std::size_t i = 0; i < para.size();) {
-        std::size_t from = i;
-        next(para, i);
-        std::string piece = para.substr(from, i - from);
-        std::string trial = line + piece;
-        if (!line.empty() && widthOf(f, trial) > maxWidth) {
-          if (piece != " " && lastSpace != std::string::npos) {
-            lines.push_back(line.substr(0, lastSpace));
-            line = line.substr(lastSpace + 1) + piece;
-          } else {
-            std::string carried = piece == " " ? "" : piece;
-            while (startsNoLine(carried) && lastCharacterAt(line) > 0) {
-              std::size_t at = lastCharacterAt(line);
-              carried = line.substr(at) + carried;
-              line.resize(at);
-            }
-            lines.push_back(line);
-            line = carried;
-          }
-          lastSpace = std::string::npos;
-        } else {
-          line = trial;
-        }
-        if (piece == " ") lastSpace = line.size() - 1;
-      }
-      lines.push_back(line);
-    }
+    else if (wholeWords)
+      breakAtWords(f, para, maxWidth, lines);
+    else
+      breakAnywhere(f, para, maxWidth, lines);
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
+  if (wholeWords)  // the marks between words take no room and show nothing
+    for (auto& l : lines)
+      for (std::size_t at; (at = l.find("\u200b")) != std::string::npos;) l.erase(at, 3);
   return lines;
 }
 
-}  // namespace
+// The font that sets a text in a style, and its lines.
+struct Setting {
+  TTF_Font* font = nullptr;
+  std::vector<std::string> lines;
+  int width = 0, height = 0, textHeight = 0, lineHeight = 0;
+};
 
-void setSystemFonts(std::string japanese, std::string latin) {
-  systemJapanese = std::move(japanese);
-  systemLatin = std::move(latin);
-}
-
-std::optional<Image> renderText(const std::string& utf8, const TextStyle& style) {
+std::optional<Setting> setText(const std::string& utf8, const TextStyle& style) {
   int px = std::max(1, static_cast<int>(style.pixelSize + 0.5f));
   std::string path = isAsset(style.font) ? style.font : systemJapanese;
   TTF_Font* f = fonts().get(path, px);
@@ -168,14 +239,37 @@ std::optional<Image> renderText(const std::string& utf8, const TextStyle& style)
     if (TTF_Font* jp = fonts().get(systemJapanese, px)) f = jp;
   }
   if (!f) return std::nullopt;
-
-  auto lines = breakLines(f, utf8, style.maxWidth);
-  int lineHeight = TTF_FontLineSkip(f) + static_cast<int>(style.lineSpacing);
+  Setting s;
+  s.font = f;
+  s.lines = breakLines(f, utf8, style.maxWidth, style.wholeWords);
+  s.lineHeight = TTF_FontLineSkip(f) + static_cast<int>(style.lineSpacing);
   int textWidth = 0;
-  for (auto& l : lines) textWidth = std::max(textWidth, widthOf(f, l));
-  int w = style.maxWidth > 0 ? style.maxWidth : std::max(1, textWidth);
-  int textHeight = std::max(1, lineHeight * static_cast<int>(lines.size()));
-  int h = style.boxHeight > 0 ? style.boxHeight : textHeight;
+  for (auto& l : s.lines) textWidth = std::max(textWidth, widthOf(f, l));
+  s.width = style.maxWidth > 0 ? style.maxWidth : std::max(1, textWidth);
+  s.textHeight = std::max(1, s.lineHeight * static_cast<int>(s.lines.size()));
+  s.height = style.boxHeight > 0 ? style.boxHeight : s.textHeight;
+  return s;
+}
+
+}  // namespace
+
+void setSystemFonts(std::string japanese, std::string latin) {
+  systemJapanese = std::move(japanese);
+  systemLatin = std::move(latin);
+}
+
+std::optional<Size> measureText(const std::string& utf8, const TextStyle& style) {
+  auto set = setText(utf8, style);
+  if (!set) return std::nullopt;
+  return Size{float(set->width), float(set->height)};
+}
+
+std::optional<Image> renderText(const std::string& utf8, const TextStyle& style) {
+  auto set = setText(utf8, style);
+  if (!set) return std::nullopt;
+  TTF_Font* f = set->font;
+  const auto& lines = set->lines;
+  int lineHeight = set->lineHeight, w = set->width, h = set->height, textHeight = set->textHeight;
 
   Image img;
   img.width = w;
