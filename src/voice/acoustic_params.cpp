@@ -269,14 +269,15 @@ void _get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
 void _oneframe_power_spectrum_i(std::span<const std::int16_t> frame, std::span<std::int64_t> power_out) {
   std::array<float, kFrameLength> hann{};
   _set_window(hann, 1);
-  FixedFrame work{};
-  for (std::size_t i = 0; i < frame.size() && i < work.size(); ++i) {
+  FixedFrame fft_work{};
+  for (std::size_t i = 0; i < frame.size() && i < fft_work.size(); ++i) {
     const auto q14 = static_cast<std::int32_t>(hann[i] * 16384.0f);
-    work[i].re = static_cast<std::int32_t>(std::int64_t{frame[i]} * q14 / 16384);
+    fft_work[i].re = static_cast<std::int32_t>(std::int64_t{frame[i]} * q14 / 16384);
   }
-  int_fft(work);
+  int_fft(fft_work);
   for (std::size_t k = 0; k < 256 && k < power_out.size(); ++k) {
-    power_out[k] = std::int64_t{work[k].re} * work[k].re + std::int64_t{work[k].im} * work[k].im;
+    power_out[k] =
+        std::int64_t{fft_work[k].re} * fft_work[k].re + std::int64_t{fft_work[k].im} * fft_work[k].im;
   }
 }
 
@@ -285,30 +286,30 @@ AcousticResult AcouPara(const AcousticContext& ctx, std::span<const std::int16_t
   SpeechRateDetector detector;
   fdec_init(detector, *ctx.trig, ctx.cos_window, rate);
 
-  SegmentRecord rec;
-  _prepare_sound_memb(rec, samples, rate);
+  SegmentRecord memb;
+  _prepare_sound_memb(memb, samples, rate);
   if (ctx.use_voice) {
     SpectraStore spectra;
-    _get_pitch(rec, spectra);
-    _get_formant(rec);
-    _get_stat(rec);
-    _get_formant_norm(rec);
-    _get_bandwidth(rec);
-    _get_power(rec);
-    _get_spectral_features(rec, spectra);
+    _get_pitch(memb, spectra);
+    _get_formant(memb);
+    _get_stat(memb);
+    _get_formant_norm(memb);
+    _get_bandwidth(memb);
+    _get_power(memb);
+    _get_spectral_features(memb, spectra);
   }
   if (ctx.use_rate) {
     find_speech_rate_loudness(*ctx.fft, detector, samples, 0, static_cast<int>(samples.size()), kRateBlock,
                               kRateWindow);
-    rec.row[kSpeechRate] = detector.speech_rate;
+    memb.row[kSpeechRate] = detector.speech_rate;
     out.syllables = detector.interval_count;
   }
-  out.row = rec.row;
+  out.row = memb.row;
   if (ctx.use_voice) {
-    out.f0_frames.reserve(rec.f0.size());
-    for (float f : rec.f0) out.f0_frames.push_back(static_cast<std::int16_t>(f));
-    out.power_frames.reserve(rec.power_db.size());
-    for (float p : rec.power_db) out.power_frames.push_back(static_cast<std::int16_t>(p));
+    out.f0_frames.reserve(memb.f0.size());
+    for (float f : memb.f0) out.f0_frames.push_back(static_cast<std::int16_t>(f));
+    out.power_frames.reserve(memb.power_db.size());
+    for (float p : memb.power_db) out.power_frames.push_back(static_cast<std::int16_t>(p));
   }
   return out;
 }

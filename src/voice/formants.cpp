@@ -140,16 +140,16 @@ LpcCoefficients avl_idurbin(std::span<const std::int64_t> r_in, int order) {
 }
 
 Envelope lpc_envelope(const LpcCoefficients& lpc) {
-  FixedFrame work{};
+  FixedFrame fft_work{};
   for (int j = 0; j <= lpc.order; ++j)
-    work[static_cast<std::size_t>(j)].re = lpc.a[static_cast<std::size_t>(j)];
-  int_fft(work);
+    fft_work[static_cast<std::size_t>(j)].re = lpc.a[static_cast<std::size_t>(j)];
+  int_fft(fft_work);
   std::array<float, kEnvelopeBins> power{};
   float pmax = 0.0f;
   constexpr float kScale = 1.0f / 16384.0f;
   for (int j = 0; j < kEnvelopeBins; ++j) {
-    const auto re = static_cast<float>(work[static_cast<std::size_t>(j)].re);
-    const auto im = static_cast<float>(work[static_cast<std::size_t>(j)].im);
+    const auto re = static_cast<float>(fft_work[static_cast<std::size_t>(j)].re);
+    const auto im = static_cast<float>(fft_work[static_cast<std::size_t>(j)].im);
     power[static_cast<std::size_t>(j)] = (re * re + im * im) * kScale;
     pmax = std::max(pmax, power[static_cast<std::size_t>(j)]);
   }

@@ -73,16 +73,16 @@ void anm_recalc_tension(std::span<const ParameterRow> rows, int f0_base, std::sp
     }
   }
   for (std::size_t i = 0; i < rows.size() && i < out.size(); ++i)
-    out[i].tension = raw_tension(rows[i], f0_base);
+    out[i].seg_tension = raw_tension(rows[i], f0_base);
   // Damping of segments much quieter than the loudest of the window.
   for (std::size_t i = 0; i < rows.size() && i < out.size(); ++i) {
     const auto p = static_cast<int>(rows[i][kPowerMean]);
     if (p == 0) {
-      out[i].tension = 1;
+      out[i].seg_tension = 1;
     } else if (loudest - static_cast<float>(p) > 20.0f) {
       const double factor = 1.0 / (double{loudest} - p + 1.0);
-      out[i].tension = static_cast<int>(out[i].tension * factor);
-      if (out[i].tension == 0) out[i].tension = 2;
+      out[i].seg_tension = static_cast<int>(out[i].seg_tension * factor);
+      if (out[i].seg_tension == 0) out[i].seg_tension = 2;
     }
   }
 }
