@@ -169,7 +169,7 @@ int rms(SegmentRecord& rec, int n_frames) {
 void _get_power(SegmentRecord& rec) {
   power(rec, rec.n_frames);
   rms(rec, rec.n_frames);
-  rec.row[kPowerMean] = cal_mean_aug(rec.power_db, rec.voiced);
+  rec.row[power_mean] = cal_mean_aug(rec.power_db, rec.voiced);
   rec.mean_power_db = cal_mean(rec.power_db);
   // Every frame is used: the test against 1.5 x rms_threshold is not applied.
   std::fill(rec.frame_used.begin(), rec.frame_used.end(), 1);
@@ -214,7 +214,7 @@ void _get_subband(SegmentRecord& rec) {
     const int lo = kBandEdges[static_cast<std::size_t>(b)], hi = kBandEdges[static_cast<std::size_t>(b) + 1];
     float sum = 0.0f;
     for (int k = lo; k < hi; ++k) sum += rec.avg_spectrum[static_cast<std::size_t>(k)];
-    rec.row[static_cast<std::size_t>(kBand1Level + b)] = hi > lo ? sum / static_cast<float>(hi - lo) : 0.0f;
+    rec.row[static_cast<std::size_t>(band1_level + b)] = hi > lo ? sum / static_cast<float>(hi - lo) : 0.0f;
   }
 }
 
@@ -227,7 +227,7 @@ void _get_spectral_tilt(SegmentRecord& rec) {
   const float mean = sum / static_cast<float>(tilt_hi - tilt_lo + 1);
   float largest = -300.0f;
   for (int k = 0; k < kBins; ++k) largest = std::max(largest, rec.avg_spectrum[static_cast<std::size_t>(k)]);
-  rec.row[kSpectralTilt] = largest - mean;
+  rec.row[spectral_tilt] = largest - mean;
 }
 
 void _get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
@@ -259,8 +259,8 @@ void _get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
   }
 
   const MeanSd entropy = get_stat_aug(rec.entropy, rec.voiced);
-  rec.row[kEntropyMean] = entropy.mean;
-  rec.row[kEntropySd] = entropy.sd;
+  rec.row[entropy_mean] = entropy.mean;
+  rec.row[entropy_sd] = entropy.sd;
 
   _get_subband(rec);
   _get_spectral_tilt(rec);
@@ -301,7 +301,7 @@ AcousticResult AcouPara(const AcousticContext& ctx, std::span<const std::int16_t
   if (ctx.use_rate) {
     find_speech_rate_loudness(*ctx.fft, detector, samples, 0, static_cast<int>(samples.size()), kRateBlock,
                               kRateWindow);
-    memb.row[kSpeechRate] = detector.speech_rate;
+    memb.row[speech_rate] = detector.speech_rate;
     out.syllables = detector.interval_count;
   }
   out.row = memb.row;

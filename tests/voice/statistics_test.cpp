@@ -41,10 +41,10 @@ ParameterRow typical_row() {
 
 TEST(Models, AnyZeroFeatureGivesTensionZero) {
   ParameterRow r = typical_row();
-  r[kSpectralTilt] = 0.0f;
+  r[spectral_tilt] = 0.0f;
   EXPECT_EQ(raw_tension(r, 200), 0);
   r = typical_row();
-  r[kSpeechRate] = 0.0f;  // the speech rate is in no model
+  r[speech_rate] = 0.0f;  // the speech rate is in no model
   EXPECT_EQ(raw_tension(r, 200), raw_tension(typical_row(), 200));
 }
 
@@ -62,9 +62,9 @@ TEST(Models, TensionIsTheClampedLinearModel) {
 
 TEST(Models, QuietSegmentsAreDamped) {
   std::vector<ParameterRow> rows{typical_row(), typical_row(), typical_row()};
-  rows[0][kPowerMean] = -30.0f;
-  rows[1][kPowerMean] = -55.0f;
-  rows[2][kPowerMean] = -0.5f;  // truncates to 0: tension 1
+  rows[0][power_mean] = -30.0f;
+  rows[1][power_mean] = -55.0f;
+  rows[2][power_mean] = -0.5f;  // truncates to 0: tension 1
   std::vector<SegmentModelResult> out(3);
   anm_recalc_tension(rows, 200, out);
   const int t1 = raw_tension(rows[1], 200);
