@@ -169,7 +169,7 @@ int rms(SegmentRecord& rec, int n_frames) {
 void _get_power(SegmentRecord& rec) {
   power(rec, rec.n_frames);
   rms(rec, rec.n_frames);
-  rec.row[kPowerMean] = cal_mean_aug(rec.power_db, rec.voiced);
+  rec.row[power_mean] = cal_mean_aug(rec.power_db, rec.voiced);
   rec.mean_power_db = cal_mean(rec.power_db);
   // Every frame is used: the test against 1.5 x rms_threshold is not applied.
   std::fill(rec.frame_used.begin(), rec.frame_used.end(), 1);
@@ -214,7 +214,7 @@ void _get_subband(SegmentRecord& rec) {
     const int lo = kBandEdges[static_cast<std::size_t>(b)], hi = kBandEdges[static_cast<std::size_t>(b) + 1];
     float sum = 0.0f;
     for (int k = lo; k < hi; ++k) sum += rec.avg_spectrum[static_cast<std::size_t>(k)];
-    rec.row[static_cast<std::size_t>(kBand1Level + b)] = hi > lo ? sum / static_cast<float>(hi - lo) : 0.0f;
+    rec.row[static_cast<std::size_t>(band1_level + b)] = hi > lo ? sum / static_cast<float>(hi - lo) : 0.0f;
   }
 }
 
@@ -227,7 +227,7 @@ void _get_spectral_tilt(SegmentRecord& rec) {
   const float mean = sum / static_cast<float>(tilt_hi - tilt_lo + 1);
   float largest = -300.0f;
   for (int k = 0; k < kBins; ++k) largest = std::max(largest, rec.avg_spectrum[static_cast<std::size_t>(k)]);
-  rec.row[kSpectralTilt] = largest - mean;
+  rec.row[spectral_tilt] = largest - mean;
 }
 
 void _get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
@@ -259,8 +259,8 @@ void _get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
   }
 
   const MeanSd entropy = get_stat_aug(rec.entropy, rec.voiced);
-  rec.row[kEntropyMean] = entropy.mean;
-  rec.row[kEntropySd] = entropy.sd;
+  rec.row[entropy_mean] = entropy.mean;
+  rec.row[entropy_sd] = entropy.sd;
 
   _get_subband(rec);
   _get_spectral_tilt(rec);
@@ -269,14 +269,15 @@ void _get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
 void _oneframe_power_spectrum_i(std::span<const std::int16_t> frame, std::span<std::int64_t> power_out) {
   std::array<float, kFrameLength> hann{};
   _set_window(hann, 1);
-  FixedFrame work{};
-  for (std::size_t i = 0; i < frame.size() && i < work.size(); ++i) {
+  FixedFrame fft_work{};
+  for (std::size_t i = 0; i < frame.size() && i < fft_work.size(); ++i) {
     const auto q14 = static_cast<std::int32_t>(hann[i] * 16384.0f);
-    work[i].re = static_cast<std::int32_t>(std::int64_t{frame[i]} * q14 / 16384);
+    fft_work[i].re = static_cast<std::int32_t>(std::int64_t{frame[i]} * q14 / 16384);
   }
-  int_fft(work);
+  int_fft(fft_work);
   for (std::size_t k = 0; k < 256 && k < power_out.size(); ++k) {
-    power_out[k] = std::int64_t{work[k].re} * work[k].re + std::int64_t{work[k].im} * work[k].im;
+    power_out[k] =
+        std::int64_t{fft_work[k].re} * fft_work[k].re + std::int64_t{fft_work[k].im} * fft_work[k].im;
   }
 }
 
@@ -285,30 +286,30 @@ AcousticResult AcouPara(const AcousticContext& ctx, std::span<const std::int16_t
   SpeechRateDetector detector;
   fdec_init(detector, *ctx.trig, ctx.cos_window, rate);
 
-  SegmentRecord rec;
-  _prepare_sound_memb(rec, samples, rate);
+  SegmentRecord memb;
+  _prepare_sound_memb(memb, samples, rate);
   if (ctx.use_voice) {
     SpectraStore spectra;
-    _get_pitch(rec, spectra);
-    _get_formant(rec);
-    _get_stat(rec);
-    _get_formant_norm(rec);
-    _get_bandwidth(rec);
-    _get_power(rec);
-    _get_spectral_features(rec, spectra);
+    _get_pitch(memb, spectra);
+    _get_formant(memb);
+    _get_stat(memb);
+    _get_formant_norm(memb);
+    _get_bandwidth(memb);
+    _get_power(memb);
+    _get_spectral_features(memb, spectra);
   }
   if (ctx.use_rate) {
     find_speech_rate_loudness(*ctx.fft, detector, samples, 0, static_cast<int>(samples.size()), kRateBlock,
                               kRateWindow);
-    rec.row[kSpeechRate] = detector.speech_rate;
+    memb.row[speech_rate] = detector.speech_rate;
     out.syllables = detector.interval_count;
   }
-  out.row = rec.row;
+  out.row = memb.row;
   if (ctx.use_voice) {
-    out.f0_frames.reserve(rec.f0.size());
-    for (float f : rec.f0) out.f0_frames.push_back(static_cast<std::int16_t>(f));
-    out.power_frames.reserve(rec.power_db.size());
-    for (float p : rec.power_db) out.power_frames.push_back(static_cast<std::int16_t>(p));
+    out.f0_frames.reserve(memb.f0.size());
+    for (float f : memb.f0) out.f0_frames.push_back(static_cast<std::int16_t>(f));
+    out.power_frames.reserve(memb.power_db.size());
+    for (float p : memb.power_db) out.power_frames.push_back(static_cast<std::int16_t>(p));
   }
   return out;
 }

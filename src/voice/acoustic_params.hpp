@@ -88,13 +88,13 @@ void _oneframe_power_spectrum_i(std::span<const std::int16_t> frame, std::span<s
 // The window's copies of row values (read by the window pipeline): anm_obtain_pow, anm_obtain_f0,
 // anm_calc_rate.
 inline std::int16_t anm_obtain_pow(const ParameterRow& row) {
-  return static_cast<std::int16_t>(row[kPowerMean]);
+  return static_cast<std::int16_t>(row[power_mean]);
 }
 inline float anm_obtain_f0(const ParameterRow& row) {
-  return row[kF0Mean];
+  return row[f0_mean];
 }
 inline float anm_calc_rate(const ParameterRow& row) {
-  return row[kSpeechRate];
+  return row[speech_rate];
 }
 
 // print_info and _print_para (no caller).

@@ -19,22 +19,22 @@ inline constexpr int kHistogramBins = 100;
 
 // One segment of a channel's per-recording tables (absolute sample positions).
 struct StoredSegment {
-  int start = 0;
-  int end = 0;
-  int tension = 0;  // 1 to 100 with use_voice
-  int power = 0;    // dB
-  float rate = 0.0f;
-  float gender = 0.0f;
-  float age = 0.0f;
-  float f0 = 0.0f;  // mean F0, Hz
+  int seg_start = 0;
+  int seg_end = 0;
+  int seg_tension = 0;  // 1 to 100 with use_voice
+  int seg_power = 0;    // dB
+  float seg_rate = 0.0f;
+  float seg_gender = 0.0f;
+  float seg_age = 0.0f;
+  float seg_f0 = 0.0f;  // mean F0, Hz
 };
 
 // One entry of the partial sequences, every 0.1 s.
 struct SequenceEntry {
-  int tension = 0;
-  int power = 0;
-  float rate = 0.0f;
-  float f0 = 0.0f;
+  int seq_tension = 0;
+  int seq_power = 0;
+  float seq_rate = 0.0f;
+  float seq_f0 = 0.0f;
 };
 
 struct ChannelTables {

@@ -70,7 +70,7 @@ void anm_feed_sil_distribution(std::span<int> bins, int ms) {
 void anm_update_speech_statistics(AnalysisState& state) {
   for (int c = 0; c < state.channels; ++c) {
     for (const StoredSegment& s : state.channel[static_cast<std::size_t>(c)].segments) {
-      const int ms = milliseconds(static_cast<long long>(s.end) - s.start, state.rate);
+      const int ms = milliseconds(static_cast<long long>(s.seg_end) - s.seg_start, state.rate);
       state.conversation.segment_counts[static_cast<std::size_t>(c)][histogram_bin(ms)] += 1;
       state.conversation.segment_times[static_cast<std::size_t>(c)][histogram_bin(ms)] += ms;
     }
@@ -83,9 +83,9 @@ void anm_find_events(AnalysisState& state) {
   std::array<std::vector<int>, 2> bounds;
   for (int c = 0; c < state.channels; ++c) {
     for (StoredSegment& s : state.channel[static_cast<std::size_t>(c)].segments) {
-      s.end = std::min(s.end, fed);  // written back
-      bounds[static_cast<std::size_t>(c)].push_back(s.start);
-      bounds[static_cast<std::size_t>(c)].push_back(s.end);
+      s.seg_end = std::min(s.seg_end, fed);  // written back
+      bounds[static_cast<std::size_t>(c)].push_back(s.seg_start);
+      bounds[static_cast<std::size_t>(c)].push_back(s.seg_end);
     }
   }
   // Merge the boundary lists in time order; a list that is used up reads as later than any time.
@@ -226,12 +226,12 @@ NodCount count_nods(std::span<const StoredSegment> segs, int max_len, int min_le
   const auto n = static_cast<int>(segs.size());
   for (int i = 0; i + 1 < n; ++i) {  // the last segment is never a nod
     const StoredSegment& s = segs[static_cast<std::size_t>(i)];
-    const long long length = static_cast<long long>(s.end) - s.start;
+    const long long length = static_cast<long long>(s.seg_end) - s.seg_start;
     const long long prev_end =
-        i == 0 ? -static_cast<long long>(gap_before) : segs[static_cast<std::size_t>(i) - 1].end;
-    const long long next_start = segs[static_cast<std::size_t>(i) + 1].start;
-    if (length < max_len && length > min_len && s.start - prev_end > gap_before &&
-        next_start - s.end > gap_after) {
+        i == 0 ? -static_cast<long long>(gap_before) : segs[static_cast<std::size_t>(i) - 1].seg_end;
+    const long long next_start = segs[static_cast<std::size_t>(i) + 1].seg_start;
+    if (length < max_len && length > min_len && s.seg_start - prev_end > gap_before &&
+        next_start - s.seg_end > gap_after) {
       const std::size_t part = i < n / 3 ? 0 : (i < 2 * n / 3 ? 1 : 2);
       out.third[part] += 1;
       out.total += 1;
@@ -277,10 +277,10 @@ void anm_calc_global_values(AnalysisState& state, long long header_samples) {
     for (std::size_t third = 0; third < 3; ++third) {
       double tension_samples = 0.0, rate_samples = 0.0;
       long long length = 0;
-      for (; i < segs.size() && segs[i].end <= limits[third]; ++i) {
-        const long long d = static_cast<long long>(segs[i].end) - segs[i].start;
-        tension_samples += static_cast<double>(segs[i].tension) * static_cast<double>(d);
-        rate_samples += double{segs[i].rate} * static_cast<double>(d);
+      for (; i < segs.size() && segs[i].seg_end <= limits[third]; ++i) {
+        const long long d = static_cast<long long>(segs[i].seg_end) - segs[i].seg_start;
+        tension_samples += static_cast<double>(segs[i].seg_tension) * static_cast<double>(d);
+        rate_samples += double{segs[i].seg_rate} * static_cast<double>(d);
         length += d;
       }
       if (state.use_voice) {
@@ -296,7 +296,7 @@ void anm_calc_global_values(AnalysisState& state, long long header_samples) {
     if (state.use_voice) {
       double total = 0.0;
       for (const StoredSegment& s : segs)
-        total += static_cast<double>(s.tension) * (static_cast<double>(s.end) - s.start);
+        total += static_cast<double>(s.seg_tension) * (static_cast<double>(s.seg_end) - s.seg_start);
       conv.tension_seconds[c] = static_cast<float>(total / state.rate);
       conv.tension_per_speaking_s[c] = speaking[c] != 0.0f ? conv.tension_seconds[c] / speaking[c] : 0.0f;
     }
@@ -373,13 +373,13 @@ void anm_calc_longterm_statistics_sr_tension(AnalysisState& state) {
   for (const StoredSegment& s : segs) {
     // Tenths of a second in unsigned 32-bit arithmetic: the tension model's weights were taken this way,
     // so the unsigned steps stay.
-    const auto length = static_cast<std::uint32_t>(s.end) - static_cast<std::uint32_t>(s.start);
+    const auto length = static_cast<std::uint32_t>(s.seg_end) - static_cast<std::uint32_t>(s.seg_start);
     const std::uint32_t w = (length * 10u) / static_cast<std::uint32_t>(state.rate);
     w_sum += w;
-    t_sum += static_cast<long long>(s.tension) * w;
-    t_sum2 += static_cast<long long>(s.tension) * s.tension * w;
-    r_sum += s.rate * static_cast<float>(w);
-    r_sum2 += s.rate * s.rate * static_cast<float>(w);
+    t_sum += static_cast<long long>(s.seg_tension) * w;
+    t_sum2 += static_cast<long long>(s.seg_tension) * s.seg_tension * w;
+    r_sum += s.seg_rate * static_cast<float>(w);
+    r_sum2 += s.seg_rate * s.seg_rate * static_cast<float>(w);
   }
   st.tension_wsum = t_sum;
   st.tension_wsum2 = t_sum2;
@@ -406,8 +406,8 @@ void anm_calc_longterm_statistics_gender_age(AnalysisState& state) {
     if (segs.empty()) continue;
     double g = 0.0, a = 0.0;
     for (const StoredSegment& s : segs) {
-      g += s.gender;
-      a += s.age;
+      g += s.seg_gender;
+      a += s.seg_age;
     }
     state.stats.gender_mean[c] = static_cast<float>(g / static_cast<double>(segs.size()));
     state.stats.age_mean[c] = static_cast<float>(a / static_cast<double>(segs.size()));

@@ -19,15 +19,14 @@ FixedTables make_tables() {
   FixedTables t;
   const double pi = std::numbers::pi;
   for (int n = 0; n < 512; ++n) {
-    t.hann_q15[n] =
-        static_cast<std::int32_t>(std::lround(32768.0 * (0.5 - 0.5 * std::cos(2.0 * pi * n / 512.0))));
+    t.win[n] = static_cast<std::int32_t>(std::lround(32768.0 * (0.5 - 0.5 * std::cos(2.0 * pi * n / 512.0))));
   }
   for (int k = 0; k < 640; ++k) {
-    t.cos_q14[k] = static_cast<std::int32_t>(std::lround(16384.0 * std::cos(2.0 * pi * k / 512.0)));
+    t.cs[k] = static_cast<std::int32_t>(std::lround(16384.0 * std::cos(2.0 * pi * k / 512.0)));
   }
   for (int i = 0; i < 32; ++i) {
-    t.log_octave[i] = static_cast<std::int16_t>(301 * i);
-    t.log_mantissa[i] = static_cast<std::int16_t>(std::lround(1000.0 * std::log10(1.0 + i / 32.0)));
+    t.log_tbl0[i] = static_cast<std::int16_t>(301 * i);
+    t.log_tbl1[i] = static_cast<std::int16_t>(std::lround(1000.0 * std::log10(1.0 + i / 32.0)));
   }
   t.bitrev_swaps = gen_fft_tbl();
   return t;
@@ -52,7 +51,7 @@ const FixedTables& fixed_tables() {
 
 void int_fft(std::span<FixedComplex, kFixedFftSize> a) {
   const auto& tables = fixed_tables();
-  const auto& cs = tables.cos_q14;
+  const auto& cs = tables.cs;
   for (int half = 256; half >= 1; half >>= 1) {
     const int twiddle_step = 256 / half;
     for (int k = 0; k < half; ++k) {
@@ -95,7 +94,7 @@ std::int16_t intlog(std::int32_t x) {
     e = 31;
     m = static_cast<unsigned>(x >> 26) & 31u;  // arithmetic shift of the wrapped value
   }
-  return static_cast<std::int16_t>(t.log_mantissa[m] + t.log_octave[e]);
+  return static_cast<std::int16_t>(t.log_tbl1[m] + t.log_tbl0[e]);
 }
 
 }  // namespace lumeko::voice

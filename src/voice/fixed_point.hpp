@@ -28,11 +28,11 @@ using BitReversalSwaps = std::array<std::pair<std::uint16_t, std::uint16_t>, 240
 BitReversalSwaps gen_fft_tbl();
 
 struct FixedTables {
-  std::array<std::int32_t, 512> hann_q15{};     // win: round(32768 (0.5 - 0.5 cos(2 pi n / 512)))
-  std::array<std::int32_t, 640> cos_q14{};      // cs: round(16384 cos(2 pi k / 512)); cs[k + 128] = -sin
-  std::array<std::int16_t, 32> log_octave{};    // log_tbl0[e] = 301 e
-  std::array<std::int16_t, 32> log_mantissa{};  // log_tbl1[m] = round(1000 log10(1 + m / 32))
-  BitReversalSwaps bitrev_swaps{};              // gen_fft_tbl
+  std::array<std::int32_t, 512> win{};      // round(32768 (0.5 - 0.5 cos(2 pi n / 512)))
+  std::array<std::int32_t, 640> cs{};       // round(16384 cos(2 pi k / 512)); cs[k + 128] = -sin
+  std::array<std::int16_t, 32> log_tbl0{};  // 301 e, by octave e
+  std::array<std::int16_t, 32> log_tbl1{};  // round(1000 log10(1 + m / 32)), by mantissa m
+  BitReversalSwaps bitrev_swaps{};          // gen_fft_tbl
 };
 
 // Immutable tables, made once.

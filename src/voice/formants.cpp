@@ -140,16 +140,16 @@ LpcCoefficients avl_idurbin(std::span<const std::int64_t> r_in, int order) {
 }
 
 Envelope lpc_envelope(const LpcCoefficients& lpc) {
-  FixedFrame work{};
+  FixedFrame fft_work{};
   for (int j = 0; j <= lpc.order; ++j)
-    work[static_cast<std::size_t>(j)].re = lpc.a[static_cast<std::size_t>(j)];
-  int_fft(work);
+    fft_work[static_cast<std::size_t>(j)].re = lpc.a[static_cast<std::size_t>(j)];
+  int_fft(fft_work);
   std::array<float, kEnvelopeBins> power{};
   float pmax = 0.0f;
   constexpr float kScale = 1.0f / 16384.0f;
   for (int j = 0; j < kEnvelopeBins; ++j) {
-    const auto re = static_cast<float>(work[static_cast<std::size_t>(j)].re);
-    const auto im = static_cast<float>(work[static_cast<std::size_t>(j)].im);
+    const auto re = static_cast<float>(fft_work[static_cast<std::size_t>(j)].re);
+    const auto im = static_cast<float>(fft_work[static_cast<std::size_t>(j)].im);
     power[static_cast<std::size_t>(j)] = (re * re + im * im) * kScale;
     pmax = std::max(pmax, power[static_cast<std::size_t>(j)]);
   }
@@ -342,14 +342,14 @@ void mark_voiced(SegmentRecord& rec) {
 
 void _get_stat(SegmentRecord& rec) {
   const MeanSd f0 = get_stat_aug(rec.f0, rec.voiced);
-  rec.row[kF0Mean] = f0.mean;
-  rec.row[kF0Sd] = f0.sd;
+  rec.row[f0_mean] = f0.mean;
+  rec.row[f0_sd] = f0.sd;
   mark_voiced(rec);
   const std::array<const std::vector<float>*, 3> formants{&rec.f1, &rec.f2, &rec.f3};
   for (int i = 0; i < 3; ++i) {
     const MeanSd s = get_stat_aug_pos(*formants[static_cast<std::size_t>(i)], rec.voiced, true);
-    rec.row[static_cast<std::size_t>(kF1Mean + i)] = s.mean;
-    rec.row[static_cast<std::size_t>(kF1Sd + i)] = s.sd;
+    rec.row[static_cast<std::size_t>(f1_mean + i)] = s.mean;
+    rec.row[static_cast<std::size_t>(f1_sd + i)] = s.sd;
   }
 }
 
@@ -358,17 +358,17 @@ double melscale(double f) {
 }
 
 void _get_formant_norm(SegmentRecord& rec) {
-  const double m1 = melscale(rec.row[kF1Mean]);
-  const double m2 = melscale(rec.row[kF2Mean]);
-  const double m3 = melscale(rec.row[kF3Mean]);
-  rec.row[kFormantNorm] = static_cast<float>(std::sqrt(m1 * m1 + m2 * m2 + m3 * m3));
+  const double m1 = melscale(rec.row[f1_mean]);
+  const double m2 = melscale(rec.row[f2_mean]);
+  const double m3 = melscale(rec.row[f3_mean]);
+  rec.row[formant_norm] = static_cast<float>(std::sqrt(m1 * m1 + m2 * m2 + m3 * m3));
 }
 
 void _get_bandwidth(SegmentRecord& rec) {
   mark_voiced(rec);
-  rec.row[kB1Mean] = cal_mean_aug_pos(rec.b1, rec.voiced, true);
-  rec.row[kB2Mean] = cal_mean_aug_pos(rec.b2, rec.voiced, true);
-  rec.row[kB3Mean] = cal_mean_aug_pos(rec.b3, rec.voiced, true);
+  rec.row[b1_mean] = cal_mean_aug_pos(rec.b1, rec.voiced, true);
+  rec.row[b2_mean] = cal_mean_aug_pos(rec.b2, rec.voiced, true);
+  rec.row[b3_mean] = cal_mean_aug_pos(rec.b3, rec.voiced, true);
 }
 
 }  // namespace lumeko::voice

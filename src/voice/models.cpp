@@ -38,7 +38,7 @@ double evaluate(const LinearModel& m, const std::array<double, kModelFeatures>& 
 
 std::array<double, kModelFeatures> model_features(const ParameterRow& row, double f0_offset) {
   std::array<double, kModelFeatures> x{};
-  x[0] = double{row[kF0Mean]} - f0_offset;
+  x[0] = double{row[f0_mean]} - f0_offset;
   for (int k = 1; k <= 10; ++k) x[static_cast<std::size_t>(k)] = row[static_cast<std::size_t>(k)];
   for (int k = 11; k < kModelFeatures; ++k)
     x[static_cast<std::size_t>(k)] = row[static_cast<std::size_t>(k + 1)];
@@ -54,7 +54,7 @@ float anm_calc_gender2(const ParameterRow& row) {
 
 int raw_tension(const ParameterRow& row, int f0_base) {
   for (int k = 1; k < kRowSize; ++k) {
-    if (k != kSpeechRate && row[static_cast<std::size_t>(k)] == 0.0f) return 0;
+    if (k != speech_rate && row[static_cast<std::size_t>(k)] == 0.0f) return 0;
   }
   const double t = evaluate(kTensionModel, model_features(row, f0_base));
   if (!(t >= 0.0)) return 0;  // also a NaN, which no row should hold
@@ -66,23 +66,23 @@ void anm_recalc_tension(std::span<const ParameterRow> rows, int f0_base, std::sp
   float loudest = -100.0f;
   bool found = false;
   for (const ParameterRow& row : rows) {
-    const float p = row[kPowerMean];
+    const float p = row[power_mean];
     if (p < 0.0f && p > -100.0f && (!found || p > loudest)) {
       loudest = p;
       found = true;
     }
   }
   for (std::size_t i = 0; i < rows.size() && i < out.size(); ++i)
-    out[i].tension = raw_tension(rows[i], f0_base);
+    out[i].seg_tension = raw_tension(rows[i], f0_base);
   // Damping of segments much quieter than the loudest of the window.
   for (std::size_t i = 0; i < rows.size() && i < out.size(); ++i) {
-    const auto p = static_cast<int>(rows[i][kPowerMean]);
+    const auto p = static_cast<int>(rows[i][power_mean]);
     if (p == 0) {
-      out[i].tension = 1;
+      out[i].seg_tension = 1;
     } else if (loudest - static_cast<float>(p) > 20.0f) {
       const double factor = 1.0 / (double{loudest} - p + 1.0);
-      out[i].tension = static_cast<int>(out[i].tension * factor);
-      if (out[i].tension == 0) out[i].tension = 2;
+      out[i].seg_tension = static_cast<int>(out[i].seg_tension * factor);
+      if (out[i].seg_tension == 0) out[i].seg_tension = 2;
     }
   }
 }
@@ -96,7 +96,7 @@ float anm_calc_age(const ParameterRow& row, float gender) {
 }
 
 double anm_calc_gender(const ParameterRow& row, int f0_base) {
-  return 2.7017 - 0.00050043 * row[kF1Mean] - 0.00038177 * row[kF2Mean] + 0.00014949 * row[kF3Mean] -
+  return 2.7017 - 0.00050043 * row[f1_mean] - 0.00038177 * row[f2_mean] + 0.00014949 * row[f3_mean] -
          0.013779 * f0_base;
 }
 

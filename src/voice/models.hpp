@@ -24,9 +24,9 @@ std::array<double, kModelFeatures> model_features(const ParameterRow& row, doubl
 
 // Per segment results of a window (the analysis block's arrays).
 struct SegmentModelResult {
-  int tension = 0;
-  float gender = 0.0f;
-  float age = 0.0f;
+  int seg_tension = 0;
+  float seg_gender = 0.0f;
+  float seg_age = 0.0f;
 };
 
 // anm_calc_gender2, anm_recalc_tension (with the damping), anm_calc_age: in that order, per window.

@@ -177,9 +177,9 @@ int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, 
   // High-pass: section 1 into the copy, section 2 back into the input. The copy is then normalised
   // for the detection; the filtered input feeds the acoustic parameters.
   std::vector<std::int16_t> copy(static_cast<std::size_t>(n));
-  BiquadState hp1, hp2;
-  biquad_new(samples.first(static_cast<std::size_t>(n)), copy, hp1, kHighPass1);
-  biquad_new(copy, samples.first(static_cast<std::size_t>(n)), hp2, kHighPass2);
+  BiquadState hp1_state, hp2_state;
+  biquad_new(samples.first(static_cast<std::size_t>(n)), copy, hp1_state, kHighPass1);
+  biquad_new(copy, samples.first(static_cast<std::size_t>(n)), hp2_state, kHighPass2);
   std::copy_n(samples.begin(), n, copy.begin());
   normalize_amp(copy);
 
@@ -218,22 +218,22 @@ int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, 
   AcousticContext ctx;
   ctx.use_voice = block.use_voice;
   ctx.use_rate = block.use_rate;
-  const FloatFft fft = init_dft(state.trig_table, state.fft_size);
-  ctx.fft = &fft;
+  const FloatFft dft = init_dft(state.trig_table, state.fft_size);
+  ctx.fft = &dft;
   ctx.trig = &state.trig_table;
   ctx.cos_window = state.cos_window;
 
   block.segments.assign(kept, WindowSegment{});
   for (std::size_t i = 0; i < kept; ++i) {
     WindowSegment& seg = block.segments[i];
-    seg.start = found[i].start;
-    seg.end = found[i].end;
-    const int length = seg.end - seg.start + 1;
+    seg.seg_start = found[i].start;
+    seg.seg_end = found[i].end;
+    const int length = seg.seg_end - seg.seg_start + 1;
     if (length <= kShortestAnalysedSegment) continue;  // zero row
     const auto segment_samples = std::span<const std::int16_t>(samples).subspan(
-        static_cast<std::size_t>(seg.start), static_cast<std::size_t>(length));
+        static_cast<std::size_t>(seg.seg_start), static_cast<std::size_t>(length));
     AcousticResult acoustic = AcouPara(ctx, segment_samples, kAssumedRate);
-    seg.row = acoustic.row;
+    seg.para = acoustic.row;
     block.syllables += acoustic.syllables;
     aggregate_F0contour(block, acoustic);
     result = status::kWindowRows;
@@ -250,31 +250,32 @@ int anm_analyze_chunk(AnalysisState& state, int channel, std::span<std::int16_t>
 
   std::vector<ParameterRow> rows;
   rows.reserve(block.segments.size());
-  for (const WindowSegment& s : block.segments) rows.push_back(s.row);
+  for (const WindowSegment& s : block.segments) rows.push_back(s.para);
   if (block.use_voice) {
     std::vector<SegmentModelResult> models(block.segments.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) models[i].gender = anm_calc_gender2(rows[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i) models[i].seg_gender = anm_calc_gender2(rows[i]);
     anm_recalc_tension(rows, block.f0_base, models);
-    for (std::size_t i = 0; i < rows.size(); ++i) models[i].age = anm_calc_age(rows[i], models[i].gender);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      models[i].seg_age = anm_calc_age(rows[i], models[i].seg_gender);
     for (std::size_t i = 0; i < rows.size(); ++i) block.segments[i].model = models[i];
   }
   for (WindowSegment& s : block.segments) {
-    if (block.use_rate) s.rate = anm_calc_rate(s.row);
-    s.power = anm_obtain_pow(s.row);
-    s.f0 = anm_obtain_f0(s.row);
+    if (block.use_rate) s.seg_rate = anm_calc_rate(s.para);
+    s.seg_power = anm_obtain_pow(s.para);
+    s.seg_f0 = anm_obtain_f0(s.para);
   }
 
   const int offset = state.chunks * state.hop;
   for (const WindowSegment& s : block.segments) {
     StoredSegment stored;
-    stored.start = s.start + offset;
-    stored.end = s.end + offset;
-    if (block.use_voice) stored.tension = s.model.tension == 0 ? 1 : s.model.tension;
-    if (block.use_rate) stored.rate = s.rate;
-    stored.power = s.power;
-    stored.f0 = s.f0;
-    stored.gender = s.model.gender;
-    stored.age = s.model.age;
+    stored.seg_start = s.seg_start + offset;
+    stored.seg_end = s.seg_end + offset;
+    if (block.use_voice) stored.seg_tension = s.model.seg_tension == 0 ? 1 : s.model.seg_tension;
+    if (block.use_rate) stored.seg_rate = s.seg_rate;
+    stored.seg_power = s.seg_power;
+    stored.seg_f0 = s.seg_f0;
+    stored.seg_gender = s.model.seg_gender;
+    stored.seg_age = s.model.seg_age;
     tables.segments.push_back(stored);
   }
   tables.syllables += block.syllables;
@@ -311,17 +312,17 @@ void anm_create_partial_sequence(AnalysisState& state, int from, int to) {
     const auto& segs = ch.segments;
     // Segments that lie wholly before `from` can neither match nor stop a search: skip them.
     std::size_t lo = 0;
-    while (lo < segs.size() && segs[lo].end < from && segs[lo].start < from) ++lo;
+    while (lo < segs.size() && segs[lo].seg_end < from && segs[lo].seg_start < from) ++lo;
     for (int step = 0; step < steps; ++step) {
       const int t = from + step * kSequenceStep;
       for (std::size_t i = lo; i < segs.size(); ++i) {
-        if (segs[i].start > t) break;
-        if (t <= segs[i].end) {
+        if (segs[i].seg_start > t) break;
+        if (t <= segs[i].seg_end) {
           SequenceEntry& e = ch.sequence[first + static_cast<std::size_t>(step)];
-          e.tension = segs[i].tension;
-          e.rate = segs[i].rate;
-          e.power = segs[i].power;
-          e.f0 = segs[i].f0;
+          e.seq_tension = segs[i].seg_tension;
+          e.seq_rate = segs[i].seg_rate;
+          e.seq_power = segs[i].seg_power;
+          e.seq_f0 = segs[i].seg_f0;
           break;
         }
       }
@@ -334,7 +335,7 @@ void anm_write_partial_tension(const AnalysisState& state, std::FILE* file) {
   if (file == nullptr) return;
   const auto& seq = state.channel[0].sequence;
   for (int i = state.seq_written; i < state.seq_len && i < static_cast<int>(seq.size()); ++i) {
-    std::fprintf(file, "%d\n", seq[static_cast<std::size_t>(i)].tension);
+    std::fprintf(file, "%d\n", seq[static_cast<std::size_t>(i)].seq_tension);
   }
 }
 
@@ -342,14 +343,14 @@ void anm_write_partial_rate(const AnalysisState& state, std::FILE* file) {
   if (file == nullptr) return;
   const auto& seq = state.channel[0].sequence;
   for (int i = state.seq_written; i < state.seq_len && i < static_cast<int>(seq.size()); ++i) {
-    std::fprintf(file, "%lf\n", double{seq[static_cast<std::size_t>(i)].rate});
+    std::fprintf(file, "%lf\n", double{seq[static_cast<std::size_t>(i)].seq_rate});
   }
 }
 
 void anm_write_tension(const AnalysisState& state, std::FILE* file) {
   if (file == nullptr) return;
   for (int i = 0; i < state.seq_len && i < static_cast<int>(state.channel[0].sequence.size()); ++i) {
-    std::fprintf(file, "%d\n", state.channel[0].sequence[static_cast<std::size_t>(i)].tension);
+    std::fprintf(file, "%d\n", state.channel[0].sequence[static_cast<std::size_t>(i)].seq_tension);
   }
 }
 

@@ -16,13 +16,13 @@ namespace lumeko::voice {
 
 // One segment of a window (the analysis block's arrays), positions in samples of the window.
 struct WindowSegment {
-  int start = 0;
-  int end = 0;
-  ParameterRow row{};
+  int seg_start = 0;
+  int seg_end = 0;
+  ParameterRow para{};  // the segment's row of the window's parameter rows
   SegmentModelResult model;
-  float rate = 0.0f;
-  int power = 0;
-  float f0 = 0.0f;
+  float seg_rate = 0.0f;
+  int seg_power = 0;
+  float seg_f0 = 0.0f;
 };
 
 // The per-window analysis block (ana_block) as far as it outlives ana_para.

@@ -43,32 +43,32 @@ int PitchTracker::step(std::span<const std::int32_t, kPitchCandidates> values) {
 std::int16_t pitchext0(std::span<const std::int16_t, kFrameLength> s, PitchTracker& tracker,
                        SpectraStore& spectra) {
   const auto& tables = fixed_tables();
-  FixedFrame work{};
+  FixedFrame fft_work{};
 
   // 1. Pre-emphasis (122/128) and the Q15 Hann window; element 0 is 0.
   for (int k = 1; k < kFrameLength; ++k) {
     const std::int32_t t = s[k - 1] * 122 / 128;
-    work[k].re = static_cast<std::int32_t>((std::int64_t{tables.hann_q15[k]} * (s[k] - t)) >> 15);
+    fft_work[k].re = static_cast<std::int32_t>((std::int64_t{tables.win[k]} * (s[k] - t)) >> 15);
   }
   // 2-3. FFT and power spectrum, kept for the spectral features.
-  int_fft(work);
+  int_fft(fft_work);
   std::array<std::int32_t, kFrameLength> power{};
-  for (int k = 0; k < kFrameLength; ++k) power[k] = pitch_power_bin(work[k].re, work[k].im);
+  for (int k = 0; k < kFrameLength; ++k) power[k] = pitch_power_bin(fft_work[k].re, fft_work[k].im);
   spectra.push(std::span(power).first(kSpectrumBins));
 
   // 4-5. Integer log spectrum, symmetrised.
-  for (int k = 0; k < kFrameLength; ++k) work[k] = {intlog(power[k]), 0};
+  for (int k = 0; k < kFrameLength; ++k) fft_work[k] = {intlog(power[k]), 0};
   for (int k = 1; k < 256; ++k) {
-    const std::int32_t v = (work[k].re + work[kFrameLength - k].re) / 2;
-    work[k].re = v;
-    work[kFrameLength - k].re = v;
+    const std::int32_t v = (fft_work[k].re + fft_work[kFrameLength - k].re) / 2;
+    fft_work[k].re = v;
+    fft_work[kFrameLength - k].re = v;
   }
   // 6-7. Cepstrum and linear lifter c'[i] = c[i] (256 - floor(i / 2)) / 256.
-  int_fft(work);
+  int_fft(fft_work);
   std::array<std::int32_t, kPitchCandidates> lifted{};
   for (int k = 0; k < kPitchCandidates; ++k) {
     const int i = k + kFirstQuefrency;
-    lifted[k] = wrap32((std::int64_t{work[i].re} * (256 - i / 2)) / 256);
+    lifted[k] = wrap32((std::int64_t{fft_work[i].re} * (256 - i / 2)) / 256);
   }
   // 8. Track; F0 = 8000 / quefrency.
   const int best = pitch_tracking(0, tracker, lifted);
@@ -77,12 +77,12 @@ std::int16_t pitchext0(std::span<const std::int16_t, kFrameLength> s, PitchTrack
 
 std::vector<std::int16_t> avl_pitchextract2_i(std::span<const std::int16_t> samples, SpectraStore& spectra) {
   spectra.count = 0;
-  PitchTracker tracker;
+  PitchTracker pitch_track;
   const int frames = frame_count(static_cast<int>(samples.size()));
   std::vector<std::int16_t> f0(static_cast<std::size_t>(frames));
   for (int i = 0; i < frames; ++i) {
     const auto frame = samples.subspan(static_cast<std::size_t>(i) * kFrameShift).first<kFrameLength>();
-    f0[static_cast<std::size_t>(i)] = pitchext0(frame, tracker, spectra);
+    f0[static_cast<std::size_t>(i)] = pitchext0(frame, pitch_track, spectra);
   }
   return f0;
 }
@@ -114,11 +114,11 @@ int pitchext_1(PitchFeeder& feeder, int n, std::span<const std::int16_t> samples
   int written = 0;
   const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), samples.size());
   for (std::size_t i = 0; i < count; ++i) {
-    feeder.frame[static_cast<std::size_t>(feeder.fill++)] = samples[i];
+    feeder.pitch_frame[static_cast<std::size_t>(feeder.fill++)] = samples[i];
     if (feeder.fill < kFrameLength) continue;
-    const std::int16_t f0 = pitchext0(feeder.frame, feeder.tracker, spectra);
+    const std::int16_t f0 = pitchext0(feeder.pitch_frame, feeder.pitch_track, spectra);
     if (static_cast<std::size_t>(written) < out.size()) out[static_cast<std::size_t>(written++)] = f0;
-    std::copy(feeder.frame.begin() + kFrameShift, feeder.frame.end(), feeder.frame.begin());
+    std::copy(feeder.pitch_frame.begin() + kFrameShift, feeder.pitch_frame.end(), feeder.pitch_frame.begin());
     feeder.fill = kKept;
   }
   return written;
@@ -129,13 +129,13 @@ void update_hist(std::span<int, 501> hist, int value) {
 }
 
 int calc_F0base(std::span<const std::int16_t> f0_contour) {
-  std::array<int, 501> hist{};
-  for (std::int16_t v : f0_contour) update_hist(hist, v);
+  std::array<int, 501> f0_hist{};
+  for (std::int16_t v : f0_contour) update_hist(f0_hist, v);
   if (f0_contour.empty()) return 501;
   const double total = static_cast<double>(f0_contour.size());
   int sum = 0;
   for (int i = 1; i <= 500; ++i) {
-    sum += hist[static_cast<std::size_t>(i)];
+    sum += f0_hist[static_cast<std::size_t>(i)];
     if (sum / total > 0.05) return i;
   }
   return 501;

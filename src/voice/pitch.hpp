@@ -55,9 +55,9 @@ std::vector<std::int16_t> avl_pitchextract2_i(std::span<const std::int16_t> samp
 
 // The sample feeder of the extractor: a 512-sample frame filled sample by sample, advancing by 160.
 struct PitchFeeder {
-  std::array<std::int16_t, kFrameLength> frame{};
+  std::array<std::int16_t, kFrameLength> pitch_frame{};
   int fill = 0;
-  PitchTracker tracker;
+  PitchTracker pitch_track;  // the tracker's running scores
 };
 inline constexpr int kPitchReset = -99;
 // pitchext_1: feeds n samples and writes the F0 of every completed frame to `out` (as far as it holds);

@@ -161,12 +161,12 @@ int anm_write_filedata(const AnalysisState& s, std::FILE* file) {
   if (file == nullptr) return -3;
   write_i32(file, 3);
   for (const StoredSegment& seg : s.channel[0].segments) {
-    write_i32(file, seg.start);
-    write_i32(file, seg.end);
-    write_f32(file, seg.f0);
-    write_i32(file, seg.power);
-    write_f32(file, seg.rate);
-    write_i32(file, seg.tension);
+    write_i32(file, seg.seg_start);
+    write_i32(file, seg.seg_end);
+    write_f32(file, seg.seg_f0);
+    write_i32(file, seg.seg_power);
+    write_f32(file, seg.seg_rate);
+    write_i32(file, seg.seg_tension);
   }
   return 0;
 }
@@ -185,8 +185,8 @@ int find_noddings(std::span<const int> start_frames, std::span<const int> end_fr
   std::vector<StoredSegment> segs;
   for (std::size_t i = 0; i < start_frames.size() && i < end_frames.size(); ++i) {
     StoredSegment s;
-    s.start = start_frames[i] * frame_step;
-    s.end = end_frames[i] * frame_step;
+    s.seg_start = start_frames[i] * frame_step;
+    s.seg_end = end_frames[i] * frame_step;
     segs.push_back(s);
   }
   const auto r = static_cast<float>(rate);
@@ -196,16 +196,16 @@ int find_noddings(std::span<const int> start_frames, std::span<const int> end_fr
   const int limit = std::min(total_samples, static_cast<int>(samples.size()));
   int nods = 0;
   for (std::size_t i = 0; i + 1 < segs.size(); ++i) {
-    const long long prev_end = i == 0 ? -static_cast<long long>(rate) : segs[i - 1].end;
-    const long long length = static_cast<long long>(segs[i].end) - segs[i].start;
-    if (!(length < max_len && length > min_len && segs[i].start - prev_end > before &&
-          segs[i + 1].start - segs[i].end > after)) {
+    const long long prev_end = i == 0 ? -static_cast<long long>(rate) : segs[i - 1].seg_end;
+    const long long length = static_cast<long long>(segs[i].seg_end) - segs[i].seg_start;
+    if (!(length < max_len && length > min_len && segs[i].seg_start - prev_end > before &&
+          segs[i + 1].seg_start - segs[i].seg_end > after)) {
       continue;
     }
     ++nods;
     if (file == nullptr) continue;
-    const int from = std::max(segs[i].start - half_second, 0);
-    const int to = std::min(segs[i].end + half_second, limit);
+    const int from = std::max(segs[i].seg_start - half_second, 0);
+    const int to = std::min(segs[i].seg_end + half_second, limit);
     if (to > from) {
       written += static_cast<long long>(std::fwrite(samples.data() + from, sizeof(std::int16_t),
                                                     static_cast<std::size_t>(to - from), file));

@@ -70,10 +70,10 @@ TEST(FormantsOnVowels, NearTheFormantsTheyWereMadeWith) {
     _get_bandwidth(rec);
     for (int i = 0; i < 3; ++i) {
       const double made = v.vowel[static_cast<std::size_t>(i)].hz;
-      EXPECT_NEAR(rec.row[static_cast<std::size_t>(kF1Mean + i)], made, std::max(0.1 * made, 60.0))
+      EXPECT_NEAR(rec.row[static_cast<std::size_t>(f1_mean + i)], made, std::max(0.1 * made, 60.0))
           << "vowel " << v.name << " F" << i + 1;
     }
-    EXPECT_GT(rec.row[kB1Mean], 0.0f);
+    EXPECT_GT(rec.row[b1_mean], 0.0f);
   }
 }
 
@@ -141,11 +141,11 @@ TEST(AcousticParameters, RowOfAVowel) {
   // At 140 Hz the 10th-order envelope resolves all three formants of /a/, so every frame is voiced.
   const auto s = synth::vowel(0.8, 140, synth::kVowelA, 8000);
   const AcousticResult r = f.run(s);
-  EXPECT_NEAR(r.row[kF0Mean], 140.0f, 4.0f);
-  EXPECT_GE(r.row[kSpectralTilt], 0.0f);
-  EXPECT_LT(r.row[kPowerMean], 0.0f);
-  EXPECT_GT(r.row[kPowerMean], -40.0f);
-  EXPECT_GT(r.row[kEntropyMean], 0.0f);
+  EXPECT_NEAR(r.row[f0_mean], 140.0f, 4.0f);
+  EXPECT_GE(r.row[spectral_tilt], 0.0f);
+  EXPECT_LT(r.row[power_mean], 0.0f);
+  EXPECT_GT(r.row[power_mean], -40.0f);
+  EXPECT_GT(r.row[entropy_mean], 0.0f);
   EXPECT_EQ(r.f0_frames.size(), static_cast<std::size_t>(frame_count(static_cast<int>(s.size()))));
   EXPECT_EQ(r.syllables, 1);
 }
@@ -155,8 +155,8 @@ TEST(AcousticParameters, OneFrameSegmentStatistics) {
   const auto s = synth::vowel(600.0 / 8000.0, 200, synth::kVowelA, 8000);  // 600 samples: one frame
   const AcousticResult r = f.run(s);
   ASSERT_EQ(r.f0_frames.size(), 1u);
-  EXPECT_EQ(r.row[kF0Mean], static_cast<float>(r.f0_frames[0]));
-  EXPECT_EQ(r.row[kF0Sd], 1e-10f);  // one value: 0 only when the mean is 0
+  EXPECT_EQ(r.row[f0_mean], static_cast<float>(r.f0_frames[0]));
+  EXPECT_EQ(r.row[f0_sd], 1e-10f);  // one value: 0 only when the mean is 0
 }
 
 TEST(AcousticParameters, FullScaleSquareIsDefined) {
@@ -164,7 +164,7 @@ TEST(AcousticParameters, FullScaleSquareIsDefined) {
   const auto s = synth::clipped_square(0.5, 440);
   const AcousticResult r = f.run(s);
   for (float v : r.row) EXPECT_TRUE(std::isfinite(v));
-  EXPECT_GE(r.row[kSpectralTilt], 0.0f);
+  EXPECT_GE(r.row[spectral_tilt], 0.0f);
 }
 
 }  // namespace

@@ -30,18 +30,18 @@ TEST(FixedPoint, IntlogMatchesItsTable) {
   EXPECT_EQ(intlog(2), 301);
   EXPECT_EQ(intlog(48), 1681);
   // A wrapped (negative) power reads with e = 31 and the mantissa from bits 26..30 of the wrapped value.
-  EXPECT_EQ(intlog(-1), fixed_tables().log_octave[31] + fixed_tables().log_mantissa[31]);
+  EXPECT_EQ(intlog(-1), fixed_tables().log_tbl0[31] + fixed_tables().log_tbl1[31]);
 }
 
 TEST(FixedPoint, TablesMatchTheirFormulas) {
   const auto& t = fixed_tables();
-  EXPECT_EQ(t.hann_q15[0], 0);
-  EXPECT_EQ(t.hann_q15[256], 32768);
-  EXPECT_EQ(t.cos_q14[0], 16384);
-  EXPECT_EQ(t.cos_q14[128], 0);
-  EXPECT_EQ(t.cos_q14[256], -16384);
-  EXPECT_EQ(t.log_mantissa[16], 176);
-  EXPECT_EQ(t.log_mantissa[31], 294);
+  EXPECT_EQ(t.win[0], 0);
+  EXPECT_EQ(t.win[256], 32768);
+  EXPECT_EQ(t.cs[0], 16384);
+  EXPECT_EQ(t.cs[128], 0);
+  EXPECT_EQ(t.cs[256], -16384);
+  EXPECT_EQ(t.log_tbl1[16], 176);
+  EXPECT_EQ(t.log_tbl1[31], 294);
 }
 
 TEST(FixedPoint, IntFftIsTheUnscaledDftWithPositiveExponent) {

@@ -41,10 +41,10 @@ ParameterRow typical_row() {
 
 TEST(Models, AnyZeroFeatureGivesTensionZero) {
   ParameterRow r = typical_row();
-  r[kSpectralTilt] = 0.0f;
+  r[spectral_tilt] = 0.0f;
   EXPECT_EQ(raw_tension(r, 200), 0);
   r = typical_row();
-  r[kSpeechRate] = 0.0f;  // the speech rate is in no model
+  r[speech_rate] = 0.0f;  // the speech rate is in no model
   EXPECT_EQ(raw_tension(r, 200), raw_tension(typical_row(), 200));
 }
 
@@ -62,15 +62,15 @@ TEST(Models, TensionIsTheClampedLinearModel) {
 
 TEST(Models, QuietSegmentsAreDamped) {
   std::vector<ParameterRow> rows{typical_row(), typical_row(), typical_row()};
-  rows[0][kPowerMean] = -30.0f;
-  rows[1][kPowerMean] = -55.0f;
-  rows[2][kPowerMean] = -0.5f;  // truncates to 0: tension 1
+  rows[0][power_mean] = -30.0f;
+  rows[1][power_mean] = -55.0f;
+  rows[2][power_mean] = -0.5f;  // truncates to 0: tension 1
   std::vector<SegmentModelResult> out(3);
   anm_recalc_tension(rows, 200, out);
   const int t1 = raw_tension(rows[1], 200);
   const int damped = static_cast<int>(t1 * (1.0 / (-0.5 - (-55) + 1)));  // c is the loudest below 0: -0.5
-  EXPECT_EQ(out[1].tension, damped == 0 ? 2 : damped);
-  EXPECT_EQ(out[2].tension, 1);
+  EXPECT_EQ(out[1].seg_tension, damped == 0 ? 2 : damped);
+  EXPECT_EQ(out[2].seg_tension, 1);
 }
 
 TEST(Models, ZeroRowGivesTheInterceptsLimited) {
@@ -95,12 +95,12 @@ void fill(AnalysisState& st, std::vector<StoredSegment> segs, long long samples)
 TEST(LongTermStatistics, DurationWeightedTension) {
   AnalysisState st;
   StoredSegment a, b;
-  a.start = 0;
-  a.end = 8000;
-  a.tension = 50;
-  b.start = 16000;
-  b.end = 40000;
-  b.tension = 80;
+  a.seg_start = 0;
+  a.seg_end = 8000;
+  a.seg_tension = 50;
+  b.seg_start = 16000;
+  b.seg_end = 40000;
+  b.seg_tension = 80;
   fill(st, {a, b}, 48000);
   anm_calc_longterm_statistics_sr_tension(st);
   EXPECT_FLOAT_EQ(st.stats.tension_mean, 72.5f);
@@ -117,9 +117,9 @@ TEST(LongTermStatistics, NoSegmentGivesZero) {
 TEST(LongTermStatistics, AnEndBeforeItsStartWrapsAsUnsigned) {
   AnalysisState st;
   StoredSegment s;
-  s.start = 100;
-  s.end = 0;
-  s.tension = 10;
+  s.seg_start = 100;
+  s.seg_end = 0;
+  s.seg_tension = 10;
   fill(st, {s}, 8000);
   anm_calc_longterm_statistics_sr_tension(st);
   EXPECT_EQ(st.stats.weight_sum, ((0u - 100u) * 10u) / 8000u);
@@ -129,9 +129,9 @@ TEST(LongTermStatistics, AnEndBeforeItsStartWrapsAsUnsigned) {
 TEST(Conversation, OneSegmentInFourSeconds) {
   AnalysisState st;
   StoredSegment s;
-  s.start = 8000;
-  s.end = 20000;
-  s.tension = 40;
+  s.seg_start = 8000;
+  s.seg_end = 20000;
+  s.seg_tension = 40;
   fill(st, {s}, 32000);
   anm_calc_global_values(st, 32000);
   const ConversationStatistics& c = st.conversation;
@@ -180,10 +180,10 @@ TEST(Conversation, ShortOverlapIsNotAnInterruption) {
   AnalysisState st;
   anm_init_call(st, 8000, 2, 256, true, true);
   StoredSegment op, cu;
-  op.start = 0;
-  op.end = 16000;
-  cu.start = 13600;  // channel 2 starts 0.3 s before channel 1 ends
-  cu.end = 30000;
+  op.seg_start = 0;
+  op.seg_end = 16000;
+  cu.seg_start = 13600;  // channel 2 starts 0.3 s before channel 1 ends
+  cu.seg_end = 30000;
   st.channel[0].segments = {op};
   st.channel[1].segments = {cu};
   st.fed_samples = 32000;
@@ -224,17 +224,17 @@ TEST(PartialSequence, EveryTenthOfASecondTakesTheCoveringSegment) {
   AnalysisState st;
   anm_init_call(st, 8000, 1, 256, true, true);
   StoredSegment s;
-  s.start = 1600;
-  s.end = 4000;
-  s.tension = 33;
+  s.seg_start = 1600;
+  s.seg_end = 4000;
+  s.seg_tension = 33;
   st.channel[0].segments = {s};
   anm_create_partial_sequence(st, 0, 24000);
   EXPECT_EQ(st.seq_new, 30);
   ASSERT_GE(st.channel[0].sequence.size(), 30u);
-  EXPECT_EQ(st.channel[0].sequence[1].tension, 0);
-  EXPECT_EQ(st.channel[0].sequence[2].tension, 33);
-  EXPECT_EQ(st.channel[0].sequence[5].tension, 33);
-  EXPECT_EQ(st.channel[0].sequence[6].tension, 0);
+  EXPECT_EQ(st.channel[0].sequence[1].seq_tension, 0);
+  EXPECT_EQ(st.channel[0].sequence[2].seq_tension, 33);
+  EXPECT_EQ(st.channel[0].sequence[5].seq_tension, 33);
+  EXPECT_EQ(st.channel[0].sequence[6].seq_tension, 0);
 }
 
 }  // namespace

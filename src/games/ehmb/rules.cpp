@@ -8,17 +8,17 @@ namespace ehmb {
 
 Blow::Heard Blow::hear(bool talking) {
   if (talking) {
-    ++answers_;
-    return answers_ >= kAnswersNeeded ? Heard::Accepted : Heard::Growing;
+    ++blowCount_;
+    return blowCount_ >= kAnswersNeeded ? Heard::Accepted : Heard::Growing;
   }
-  bool interrupted = answers_ > 0;
-  answers_ = 0;
+  bool interrupted = blowCount_ > 0;
+  blowCount_ = 0;
   return interrupted ? Heard::AlmostThere : Heard::Nothing;
 }
 
 Blow::Heard Blow::tap() {
-  ++taps_;
-  return taps_ >= kTapsNeeded ? Heard::Accepted : Heard::AlmostThere;
+  ++hiddenTapCount_;
+  return hiddenTapCount_ >= kTapsNeeded ? Heard::Accepted : Heard::AlmostThere;
 }
 
 Count::Count(int mode) : mode_(mode), currentNumber_(modeOf(mode).first) {}

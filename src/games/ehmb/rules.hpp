@@ -19,11 +19,11 @@ class Blow {
 
   Heard hear(bool talking);
   Heard tap();
-  int answers() const { return answers_; }
-  int taps() const { return taps_; }
+  int blowCount() const { return blowCount_; }
+  int hiddenTapCount() const { return hiddenTapCount_; }
 
  private:
-  int answers_ = 0, taps_ = 0;
+  int blowCount_ = 0, hiddenTapCount_ = 0;
 };
 
 // The count of one game: which number the next pop shows, which stage is on screen, and whether a

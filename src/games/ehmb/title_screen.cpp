@@ -178,7 +178,7 @@ void EHMBTopLayer::createMenuEtc() {
 void EHMBTopLayer::showMenuStart1st1() {
   Ptr<a::Menu> menu;
   if (EHMBDataStore::instance()->isFullMenu) {
-    std::vector<Ptr<a::MenuItem>> groups;
+    std::vector<Ptr<a::MenuItem>> groupItems;
     const float steps[] = {0.5f, 0.51f, 0.49f}, turns[] = {-10, 10, -10};
     for (int g = 0; g < 3; ++g) {
       float y = 82.0f * float(g);
@@ -187,9 +187,9 @@ void EHMBTopLayer::showMenuStart1st1() {
       if (!item) continue;
       item->setTag(g + 1);
       item->runAction(rocking(steps[g], turns[g]));
-      groups.push_back(item);
+      groupItems.push_back(item);
     }
-    menu = a::Menu::create(groups);
+    menu = a::Menu::create(groupItems);
     menu->setPosition(0, 0);
   } else {
     menu = kit::menuOf(

@@ -33,13 +33,13 @@ std::vector<ITEMDATA> drawGame(int category) {
 }
 
 std::vector<ITEMDATA> distractorsOf(int category, const ITEMDATA& item) {
-  std::vector<ITEMDATA> candidates;
-  if (!isCategory(category)) return candidates;
+  std::vector<ITEMDATA> distractorCandidates;
+  if (!isCategory(category)) return distractorCandidates;
   for (int i = 0; i < kQuestionNum[category]; ++i) {
     const auto& e = kContentsData[category][i];
-    if (e.imageFile != item.imageFile && e.group == item.group) candidates.push_back(e);
+    if (e.imageFile != item.imageFile && e.group == item.group) distractorCandidates.push_back(e);
   }
-  return candidates;
+  return distractorCandidates;
 }
 
 namespace {
@@ -51,10 +51,10 @@ bool isMatchDraw(int category, int parity) {
 Question askAbout(int category, const ITEMDATA& item, int parity, int pick) {
   Question q{item, true, item};
   if (isMatchDraw(category, parity)) return q;
-  auto candidates = distractorsOf(category, item);
-  if (candidates.empty()) return q;  // a group of one item can only ask its own word
+  auto distractorCandidates = distractorsOf(category, item);
+  if (distractorCandidates.empty()) return q;  // a group of one item can only ask its own word
   q.isMatch = false;
-  q.word = candidates[std::size_t(pick) % candidates.size()];
+  q.word = distractorCandidates[std::size_t(pick) % distractorCandidates.size()];
   return q;
 }
 

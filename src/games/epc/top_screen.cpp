@@ -92,7 +92,7 @@ bool EPCTopLayer::init() {
     levelButtons_[k] = button.get();
     levels.push_back(button);
   }
-  auto start =
+  auto startButton =
       item({164, 540, 163, 65}, {164, 605, 163, 65}, d + Vec2{163, 140}, &EPCTopLayer::startButtonCallback);
   auto mascot = kit::BaseLayer::createSprite(sheet_, kMascotIdle[0], {d.x + 167, 20});
   auto plate = kit::BaseLayer::createSprite(sheet_, Rect{643, 0, 302, 168}, d + Vec2{161, -17});
@@ -106,12 +106,14 @@ bool EPCTopLayer::init() {
   board->addChild(sign, 3);
   if (auto top = kit::BaseLayer::createSprite(sheet_, Rect{533, 439, 110, 50}, {55, 459}))
     sign->addChild(top, 0);
-  auto help = item({164, 481, 148, 29}, {164, 511, 148, 29}, {80, H - 18}, &EPCTopLayer::btnHelpCallback);
-  auto home = item({321, 406, 49, 50}, {371, 406, 49, 50}, {32, 32}, &EPCTopLayer::homeButtonCallback);
-  auto settings =
+  auto helpButton =
+      item({164, 481, 148, 29}, {164, 511, 148, 29}, {80, H - 18}, &EPCTopLayer::btnHelpCallback);
+  auto homeButton = item({321, 406, 49, 50}, {371, 406, 49, 50}, {32, 32}, &EPCTopLayer::homeButtonCallback);
+  auto settingsButton =
       item({321, 456, 49, 50}, {371, 456, 49, 50}, {W - 30, 32}, &EPCTopLayer::btnSettingsCallback);
-  auto menu = store->isFreeMode ? kit::menuOf({levels[0], levels[1], levels[2], home, help, settings})
-                                : kit::menuOf({start, home, help, settings});
+  auto menu = store->isFreeMode
+                  ? kit::menuOf({levels[0], levels[1], levels[2], homeButton, helpButton, settingsButton})
+                  : kit::menuOf({startButton, homeButton, helpButton, settingsButton});
   menu->setOpacity(0);
   topMenu_ = menu.get();
   board->addChild(menu, 6);

@@ -97,7 +97,7 @@ bool ETAMojiLayer::init() {
   }
   if (auto s = _eta_mj_Lumeko::createLumeko(items, kMascot)) {
     s->setPosition(W / 2 + 116, 57);
-    mascot_ = s.get();
+    mascotSprite_ = s.get();
     addChild(s, 2);
   }
   if (auto s = createSprite(items, kCaption, {W / 2, H - 88})) {
@@ -262,7 +262,7 @@ void ETAMojiLayer::_viewNextMojiGuide() {
   if (charIndex_ >= static_cast<int>(chars.size())) {
     starBatch_->removeFromParent(true);
     if (pauseMenu_) pauseMenu_->setVisible(false);
-    if (mascot_) mascot_->startPleasure();
+    if (mascotSprite_) mascotSprite_->startPleasure();
     _viewConstellation();
     return;
   }
@@ -293,7 +293,7 @@ void ETAMojiLayer::_viewNextMojiGuide() {
   trace_ = eta::Trace(points);
   targetStar_ = strokeStars_.empty() ? nullptr : strokeStars_[0][0];
   _blinkFirstStar();
-  if (mascot_) mascot_->startYurayura();
+  if (mascotSprite_) mascotSprite_->startYurayura();
   if (!charSoundName_.empty()) sounds().unloadEffect(ETAUtil::sound(charSoundName_));
   charSoundName_ = charSoundNames_[charIndex_];
   sounds().preloadEffect(ETAUtil::sound(charSoundName_));

@@ -133,7 +133,7 @@ class ETAMojiLayer : public ETABaseLayer, public ETAPauseDelegate {
   _eta_mj_Star* targetStar_ = nullptr;
   engine::Sprite *cornerPanel_ = nullptr, *thumbnail_ = nullptr, *previewCaption_ = nullptr;
   _eta_mj_Constellation* constellation_ = nullptr;
-  _eta_mj_Lumeko* mascot_ = nullptr;
+  _eta_mj_Lumeko* mascotSprite_ = nullptr;
   std::array<engine::Sprite*, 3> meteors_{};
   std::array<engine::ParticleSystem*, 3> meteorTails_{};
   std::vector<std::string> charSoundNames_;

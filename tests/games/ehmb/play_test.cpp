@@ -356,12 +356,12 @@ TEST_P(Play, PausedWhileListeningTheReturnLeavesNoMicrophoneRecording) {
   ASSERT_NE(dialog, nullptr);
   shot("pause");
   tapHiddenSpot(3);  // the dialog takes every touch: these are not blows
-  EXPECT_EQ(play->blow().taps(), 2);
+  EXPECT_EQ(play->blow().hiddenTapCount(), 2);
   Vec2 centre = size() / 2;
   tap(centre + Vec2{0, -50});  // no: go on
   EXPECT_FALSE(play->isEntering);
   tapHiddenSpot(1);
-  EXPECT_EQ(play->blow().taps(), 3);  // the count was kept across the pause
+  EXPECT_EQ(play->blow().hiddenTapCount(), 3);  // the count was kept across the pause
   tap({24, size().y - 25});
   tap(centre + Vec2{0, 20});  // yes: back to the title
   auto* title = screen<EHMBTopLayer>(3);

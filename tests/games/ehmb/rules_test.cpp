@@ -97,7 +97,7 @@ TEST(Blow, SevenAnswersInARowAcceptAndAnInterruptedBlowStartsAgain) {
   EXPECT_EQ(blow.hear(false), ehmb::Blow::Heard::Nothing);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(blow.hear(true), ehmb::Blow::Heard::Growing);
   EXPECT_EQ(blow.hear(false), ehmb::Blow::Heard::AlmostThere);
-  EXPECT_EQ(blow.answers(), 0);
+  EXPECT_EQ(blow.blowCount(), 0);
   for (int i = 0; i < 6; ++i) blow.hear(true);
   EXPECT_EQ(blow.hear(true), ehmb::Blow::Heard::Accepted);
 
