@@ -29,8 +29,8 @@ constexpr std::array<int, 6> kBandEdges{0,
                                         std::min(512 * 8000 / 8000, 256)};
 }  // namespace
 
-void _prepare_sound_memb(SegmentRecord& rec, std::span<const std::int16_t> samples, int rate) {
-  rec = SegmentRecord{};
+void _prepare_sound_memb(sound_memb& rec, std::span<const std::int16_t> samples, int rate) {
+  rec = sound_memb{};
   rec.samples = samples;
   rec.rate = rate;
   rec.n_frames = frame_count(static_cast<int>(samples.size()));
@@ -44,25 +44,25 @@ void _prepare_sound_memb(SegmentRecord& rec, std::span<const std::int16_t> sampl
   _prepare_fft(rec);
 }
 
-void _prepare_fft(SegmentRecord& rec) {
+void _prepare_fft(sound_memb& rec) {
   rec.window.assign(static_cast<std::size_t>(rec.fft_len), 0.0f);
   _set_window(rec.window, 1);
   rec.fft_buffer.assign(static_cast<std::size_t>(2 * rec.fft_len), 0.0f);
 }
 
-void _purge_fft(SegmentRecord& rec) {
+void _purge_fft(sound_memb& rec) {
   rec.window.clear();
   rec.fft_buffer.clear();
 }
 
-int _purge_sound_memb(SegmentRecord* rec) {
+int _purge_sound_memb(sound_memb* rec) {
   if (rec == nullptr) return -1;
   _purge_fft(*rec);
-  *rec = SegmentRecord{};
+  *rec = sound_memb{};
   return 0;
 }
 
-void _get_para_replace(SegmentRecord& /*rec*/) {}
+void _get_para_replace(sound_memb& /*rec*/) {}
 
 int _set_window(std::span<float> w, int type) {
   const auto n = static_cast<int>(w.size());
@@ -86,15 +86,15 @@ int _set_window(std::span<float> w, int type) {
   return 0;
 }
 
-void init_powinfo(PowInfo& info) {
-  info = PowInfo{};
+void init_powinfo(powinfo& info) {
+  info = powinfo{};
 }
 
-bool check_powinfo(const PowInfo& info, int frame_len, int window_type, float full_scale) {
+bool check_powinfo(const powinfo& info, int frame_len, int window_type, float full_scale) {
   return info.frame_len == frame_len && info.window_type == window_type && info.full_scale == full_scale;
 }
 
-std::span<const float> get_window_pointer(PowInfo& info, int frame_len, int window_type, float full_scale) {
+std::span<const float> get_window_pointer(powinfo& info, int frame_len, int window_type, float full_scale) {
   if (!check_powinfo(info, frame_len, window_type, full_scale)) {
     info.frame_len = frame_len;
     info.window_type = window_type;
@@ -108,7 +108,7 @@ std::span<const float> get_window_pointer(PowInfo& info, int frame_len, int wind
   return info.window;
 }
 
-double get_meansquare(PowInfo& info, int frame_len, int window_type, float full_scale) {
+double get_meansquare(powinfo& info, int frame_len, int window_type, float full_scale) {
   get_window_pointer(info, frame_len, window_type, full_scale);
   return info.meansquare;
 }
@@ -132,13 +132,13 @@ float _power_in(float mean_square, double reference) {
   return std::max(static_cast<float>(10.0 * std::log10(double{mean_square} / reference)), kFloorDb);
 }
 
-float _get_power_in(const SegmentRecord& rec, int frame, double reference) {
+float _get_power_in(const sound_memb& rec, int frame, double reference) {
   const FrameBounds bounds =
       adjust_flen(frame * rec.shift, rec.frame_len, static_cast<int>(rec.samples.size()));
   return _power_in(calc_windowed_mean_square(rec.samples, bounds, rec.frame_len), reference);
 }
 
-float _get_rms_in(const SegmentRecord& rec, int frame) {
+float _get_rms_in(const sound_memb& rec, int frame) {
   const FrameBounds b = adjust_flen(frame * rec.shift, rec.frame_len, static_cast<int>(rec.samples.size()));
   double sum = 0.0;
   for (int k = b.first; k < b.last; ++k) {
@@ -148,25 +148,25 @@ float _get_rms_in(const SegmentRecord& rec, int frame) {
   return b.last > b.first ? static_cast<float>(std::sqrt(sum / (b.last - b.first))) : 0.0f;
 }
 
-int power(SegmentRecord& rec, int n_frames) {
+int power(sound_memb& rec, int n_frames) {
   const auto length = static_cast<int>(rec.samples.size());
   if (n_frames != (length - rec.frame_len) / rec.shift + 1) return -6005;
   // Frame centred on sample 160 i, zeros outside the segment, rectangular window at full scale.
-  PowInfo info;
+  powinfo info;
   const double reference = get_meansquare(info, rec.frame_len, kRectangular, kFullScale);
   for (int i = 0; i < n_frames; ++i)
     rec.power_db[static_cast<std::size_t>(i)] = _get_power_in(rec, i, reference);
   return 0;
 }
 
-int rms(SegmentRecord& rec, int n_frames) {
+int rms(sound_memb& rec, int n_frames) {
   const auto length = static_cast<int>(rec.samples.size());
   if (n_frames != (length - rec.frame_len) / rec.shift + 1) return -6005;
   for (int i = 0; i < n_frames; ++i) rec.rms[static_cast<std::size_t>(i)] = _get_rms_in(rec, i);
   return 0;
 }
 
-void _get_power(SegmentRecord& rec) {
+void _get_power(sound_memb& rec) {
   power(rec, rec.n_frames);
   rms(rec, rec.n_frames);
   rec.row[power_mean] = cal_mean_aug(rec.power_db, rec.voiced);
@@ -205,7 +205,7 @@ void _oneframe_power_spectrum_i_load(const SpectraStore& spectra, int j, std::sp
   }
 }
 
-void _get_subband(SegmentRecord& rec) {
+void _get_subband(sound_memb& rec) {
   constexpr int kBins = kSpectrumBins;
   // _get_subband: levels relative to the mean frame power and 96 dB, five bands.
   const float offset = rec.mean_power_db + 96.0f;
@@ -218,7 +218,7 @@ void _get_subband(SegmentRecord& rec) {
   }
 }
 
-void _get_spectral_tilt(SegmentRecord& rec) {
+void _get_spectral_tilt(sound_memb& rec) {
   constexpr int kBins = kSpectrumBins;
   // _get_spectral_tilt: largest bin minus the mean of bins 128..192 (2000 to 3000 Hz).
   const int tilt_lo = 512 * 2000 / 8000, tilt_hi = 512 * 3000 / 8000;
@@ -230,7 +230,7 @@ void _get_spectral_tilt(SegmentRecord& rec) {
   rec.row[spectral_tilt] = largest - mean;
 }
 
-void _get_spectral_features(SegmentRecord& rec, const SpectraStore& spectra) {
+void _get_spectral_features(sound_memb& rec, const SpectraStore& spectra) {
   constexpr int kBins = kSpectrumBins;
   const int entropy_end = std::min(256, 512 * 4000 / rec.rate);
   int used = 0;
@@ -283,10 +283,10 @@ void _oneframe_power_spectrum_i(std::span<const std::int16_t> frame, std::span<s
 
 AcousticResult AcouPara(const AcousticContext& ctx, std::span<const std::int16_t> samples, int rate) {
   AcousticResult out;
-  SpeechRateDetector detector;
+  fdec_state detector;
   fdec_init(detector, *ctx.trig, ctx.cos_window, rate);
 
-  SegmentRecord memb;
+  sound_memb memb;
   _prepare_sound_memb(memb, samples, rate);
   if (ctx.use_voice) {
     SpectraStore spectra;
@@ -320,7 +320,7 @@ void print_info(const char* label, const char* text, const ParameterRow& row) {
   std::printf("\n");
 }
 
-void _print_para(const SegmentRecord& r) {
+void _print_para(const sound_memb& r) {
   std::printf("#           F0       F1      F2      F3       B1      B2      B3  voiced\n");
   std::fflush(stdout);
   for (std::size_t i = 0; i < static_cast<std::size_t>(r.n_frames); ++i) {

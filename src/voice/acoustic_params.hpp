@@ -33,23 +33,23 @@ int _set_window(std::span<float> window, int type);
 
 // _prepare_fft: the record's frame window and FFT buffer; _purge_fft and _purge_sound_memb let them go
 // (_purge_sound_memb returns -1 for a null record). _get_para_replace does nothing.
-void _prepare_fft(SegmentRecord& record);
-void _purge_fft(SegmentRecord& record);
-int _purge_sound_memb(SegmentRecord* record);
-void _get_para_replace(SegmentRecord& record);
+void _prepare_fft(sound_memb& record);
+void _purge_fft(sound_memb& record);
+int _purge_sound_memb(sound_memb* record);
+void _get_para_replace(sound_memb& record);
 
 // The power reference cache: rebuilt whenever frame length, window type or full-scale value change.
-struct PowInfo {
+struct powinfo {
   int frame_len = 0;
   int window_type = -1;
   float full_scale = 0.0f;
   std::vector<float> window;
   double meansquare = 0.0;  // mean of the squared window scaled to full scale
 };
-void init_powinfo(PowInfo& info);
-bool check_powinfo(const PowInfo& info, int frame_len, int window_type, float full_scale);
-std::span<const float> get_window_pointer(PowInfo& info, int frame_len, int window_type, float full_scale);
-double get_meansquare(PowInfo& info, int frame_len, int window_type, float full_scale);
+void init_powinfo(powinfo& info);
+bool check_powinfo(const powinfo& info, int frame_len, int window_type, float full_scale);
+std::span<const float> get_window_pointer(powinfo& info, int frame_len, int window_type, float full_scale);
+double get_meansquare(powinfo& info, int frame_len, int window_type, float full_scale);
 
 // A frame's sample range [first, last) within the segment.
 struct FrameBounds {
@@ -62,21 +62,21 @@ FrameBounds adjust_flen(int centre, int frame_len, int length);
 float calc_windowed_mean_square(std::span<const std::int16_t> samples, FrameBounds frame, int frame_len);
 // _power_in: 10 log10(ms / reference), -96 dB at the floor; _get_power_in and _get_rms_in for one frame.
 float _power_in(float mean_square, double reference);
-float _get_power_in(const SegmentRecord& record, int frame, double reference);
-float _get_rms_in(const SegmentRecord& record, int frame);
+float _get_power_in(const sound_memb& record, int frame, double reference);
+float _get_rms_in(const sound_memb& record, int frame);
 
 // power and rms per frame: -6005 when the frame count differs from (L - frame length) / shift + 1.
-int power(SegmentRecord& record, int n_frames);
-int rms(SegmentRecord& record, int n_frames);
+int power(sound_memb& record, int n_frames);
+int rms(sound_memb& record, int n_frames);
 // _get_power: power, rms, value 10, mean_power_db, frame_used.
-void _get_power(SegmentRecord& record);
+void _get_power(sound_memb& record);
 // _get_spectral_features: long-term spectrum, entropy, sub-bands and tilt from the stored spectra.
-void _get_spectral_features(SegmentRecord& record, const SpectraStore& spectra);
+void _get_spectral_features(sound_memb& record, const SpectraStore& spectra);
 // _oneframe_power_spectrum_i_load: stored spectrum j as float values, a wrapped (negative) bin as 2^31.
 void _oneframe_power_spectrum_i_load(const SpectraStore& spectra, int j, std::span<float> out);
 // _get_subband (values 15 to 19) and _get_spectral_tilt (value 9) from the long-term spectrum.
-void _get_subband(SegmentRecord& record);
-void _get_spectral_tilt(SegmentRecord& record);
+void _get_subband(sound_memb& record);
+void _get_spectral_tilt(sound_memb& record);
 // _oneframe_spectral_entropy over magnitudes [first, end).
 float _oneframe_spectral_entropy(std::span<const float> magnitudes, int first_bin, int end_bin);
 // _mag_to_db and _mag_to_lin.
@@ -99,6 +99,6 @@ inline float anm_calc_rate(const ParameterRow& row) {
 
 // print_info and _print_para (no caller).
 void print_info(const char* label, const char* text, const ParameterRow& row);
-void _print_para(const SegmentRecord& record);
+void _print_para(const sound_memb& record);
 
 }  // namespace lumeko::voice

@@ -58,7 +58,7 @@ struct RecordingStatistics {
 };
 
 // Conversation statistics.
-struct DialogueEvent {
+struct dia_event {
   int time = 0;  // sample index
   std::int16_t state = 0;
 };
@@ -72,7 +72,7 @@ struct ThresholdResult {
 };
 
 struct ConversationStatistics {
-  std::vector<DialogueEvent> events;  // event_count events and the closing one
+  std::vector<dia_event> events;  // event_count events and the closing one
   int event_count = 0;
   std::array<int, kHistogramBins> silence_counts{}, silence_times{};
   std::array<std::array<int, kHistogramBins>, 2> segment_counts{}, segment_times{};
@@ -101,10 +101,10 @@ struct ConversationStatistics {
   ThresholdResult silence, ch1, ch2;
 };
 
-struct AnalysisState {
-  AnalysisState() = default;
-  AnalysisState(const AnalysisState&) = delete;
-  AnalysisState& operator=(const AnalysisState&) = delete;
+struct anm_state {
+  anm_state() = default;
+  anm_state(const anm_state&) = delete;
+  anm_state& operator=(const anm_state&) = delete;
 
   int sound_check = 0;
   bool use_voice = false;

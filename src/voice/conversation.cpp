@@ -51,7 +51,7 @@ int next_state(int state, int code) {
   return state;
 }
 
-void add_silence(AnalysisState& state, long long samples, long long& silence_sum) {
+void add_silence(anm_state& state, long long samples, long long& silence_sum) {
   const int ms = milliseconds(samples, state.rate);
   anm_feed_sil_histogram(state.conversation.silence_counts, ms);
   anm_feed_sil_distribution(state.conversation.silence_times, ms);
@@ -67,7 +67,7 @@ void anm_feed_sil_distribution(std::span<int> bins, int ms) {
   bins[histogram_bin(ms)] += ms;
 }
 
-void anm_update_speech_statistics(AnalysisState& state) {
+void anm_update_speech_statistics(anm_state& state) {
   for (int c = 0; c < state.channels; ++c) {
     for (const StoredSegment& s : state.channel[static_cast<std::size_t>(c)].segments) {
       const int ms = milliseconds(static_cast<long long>(s.seg_end) - s.seg_start, state.rate);
@@ -77,7 +77,7 @@ void anm_update_speech_statistics(AnalysisState& state) {
   }
 }
 
-void anm_find_events(AnalysisState& state) {
+void anm_find_events(anm_state& state) {
   ConversationStatistics& conv = state.conversation;
   const int fed = static_cast<int>(std::min<long long>(state.fed_samples, std::numeric_limits<int>::max()));
   std::array<std::vector<int>, 2> bounds;
@@ -123,7 +123,7 @@ void anm_find_events(AnalysisState& state) {
   conv.events.push_back({fed, 0});
 }
 
-void anm_smooth_events(AnalysisState& state) {
+void anm_smooth_events(anm_state& state) {
   ConversationStatistics& conv = state.conversation;
   const auto short_overlap = static_cast<int>(static_cast<float>(state.rate) * state.short_overlap_s);
   const auto short_turn = static_cast<int>(static_cast<float>(state.rate) * state.short_turn_s);
@@ -138,7 +138,7 @@ void anm_smooth_events(AnalysisState& state) {
   }
 }
 
-void anm_calc_interruptions(AnalysisState& state) {
+void anm_calc_interruptions(anm_state& state) {
   ConversationStatistics& conv = state.conversation;
   conv.interruptions = {};
   std::array<long long, 2> samples{};
@@ -154,7 +154,7 @@ void anm_calc_interruptions(AnalysisState& state) {
     conv.interruption_s[c] = static_cast<float>(samples[c]) / static_cast<float>(state.rate);
 }
 
-void anm_calc_speech_times(AnalysisState& state) {
+void anm_calc_speech_times(anm_state& state) {
   ConversationStatistics& conv = state.conversation;
   const auto rate = static_cast<float>(state.rate);
   long long speaking = 0, ch1 = 0, ch2 = 0, overlap = 0, silence_sum = 0;
@@ -200,7 +200,7 @@ void anm_calc_speech_times(AnalysisState& state) {
   conv.overlap_share = share(conv.overlap_s);
 }
 
-void anm_count_speech(AnalysisState& state) {
+void anm_count_speech(anm_state& state) {
   ConversationStatistics& conv = state.conversation;
   conv.ch1_segments = static_cast<int>(state.channel[0].segments.size());
   conv.ch2_segments = static_cast<int>(state.channel[1].segments.size());
@@ -240,7 +240,7 @@ NodCount count_nods(std::span<const StoredSegment> segs, int max_len, int min_le
   return out;
 }
 
-void anm_count_noddings(AnalysisState& state) {
+void anm_count_noddings(anm_state& state) {
   const auto rate = static_cast<float>(state.rate);
   const auto max_len = static_cast<int>(state.nod_max_s * rate);
   const auto min_len = static_cast<int>(state.nod_min_s * rate);
@@ -256,7 +256,7 @@ void anm_count_noddings(AnalysisState& state) {
   }
 }
 
-void anm_calc_global_values(AnalysisState& state, long long header_samples) {
+void anm_calc_global_values(anm_state& state, long long header_samples) {
   state.header_samples = header_samples;
   state.duration_s = static_cast<float>(header_samples) / static_cast<float>(state.rate);
   anm_update_speech_statistics(state);
@@ -316,26 +316,26 @@ HistogramSplit anm_check_histogram(std::span<const int> bins, int threshold_ms) 
   return out;
 }
 
-HistogramSplit anm_check_number_silences(const AnalysisState& s, int ms) {
+HistogramSplit anm_check_number_silences(const anm_state& s, int ms) {
   return anm_check_histogram(s.conversation.silence_counts, ms);
 }
-HistogramSplit anm_check_time_silences(const AnalysisState& s, int ms) {
+HistogramSplit anm_check_time_silences(const anm_state& s, int ms) {
   return anm_check_histogram(s.conversation.silence_times, ms);
 }
-HistogramSplit anm_check_number_speech_op(const AnalysisState& s, int ms) {
+HistogramSplit anm_check_number_speech_op(const anm_state& s, int ms) {
   return anm_check_histogram(s.conversation.segment_counts[0], ms);
 }
-HistogramSplit anm_check_time_speech_op(const AnalysisState& s, int ms) {
+HistogramSplit anm_check_time_speech_op(const anm_state& s, int ms) {
   return anm_check_histogram(s.conversation.segment_times[0], ms);
 }
-HistogramSplit anm_check_number_speech_cu(const AnalysisState& s, int ms) {
+HistogramSplit anm_check_number_speech_cu(const anm_state& s, int ms) {
   return anm_check_histogram(s.conversation.segment_counts[1], ms);
 }
-HistogramSplit anm_check_time_speech_cu(const AnalysisState& s, int ms) {
+HistogramSplit anm_check_time_speech_cu(const anm_state& s, int ms) {
   return anm_check_histogram(s.conversation.segment_times[1], ms);
 }
 
-void anm_calc_threshold_results(AnalysisState& state) {
+void anm_calc_threshold_results(anm_state& state) {
   ConversationStatistics& conv = state.conversation;
   const float d = state.active_duration_s;
   const auto fill = [d](ThresholdResult& r, float threshold_ms, HistogramSplit number, HistogramSplit time) {
@@ -365,7 +365,7 @@ void anm_calc_threshold_results(AnalysisState& state) {
        anm_check_time_speech_cu(state, speech_ms));
 }
 
-void anm_calc_longterm_statistics_sr_tension(AnalysisState& state) {
+void anm_calc_longterm_statistics_sr_tension(anm_state& state) {
   RecordingStatistics& st = state.stats;
   const auto& segs = state.channel[0].segments;
   long long w_sum = 0, t_sum = 0, t_sum2 = 0;
@@ -400,7 +400,7 @@ void anm_calc_longterm_statistics_sr_tension(AnalysisState& state) {
   }
 }
 
-void anm_calc_longterm_statistics_gender_age(AnalysisState& state) {
+void anm_calc_longterm_statistics_gender_age(anm_state& state) {
   for (std::size_t c = 0; c < 2; ++c) {
     const auto& segs = state.channel[c].segments;
     if (segs.empty()) continue;
@@ -414,7 +414,7 @@ void anm_calc_longterm_statistics_gender_age(AnalysisState& state) {
   }
 }
 
-void anm_calc_basic_statistics(AnalysisState& state) {
+void anm_calc_basic_statistics(anm_state& state) {
   RecordingStatistics& st = state.stats;
   const auto mean_sd = [](double sum, double sum2, long long n, double& mean, double& sd) {
     if (n <= 0) {
@@ -428,7 +428,7 @@ void anm_calc_basic_statistics(AnalysisState& state) {
   mean_sd(st.power_sum, st.power_sum2, st.power_count, st.power_mean, st.power_sd);
 }
 
-int anm_check_sound(AnalysisState& state) {
+int anm_check_sound(anm_state& state) {
   const VadLevels& l1 = state.channel[0].levels;
   const bool weak1 = l1.mean_level - l1.noise_level <= 9 || state.conversation.ch1_s < 0.0001f;
   bool weak2 = false;

@@ -9,15 +9,15 @@
 namespace lumeko::voice {
 
 // anm_calc_global_values: everything below in order, with the header's sample count.
-void anm_calc_global_values(AnalysisState& state, long long header_samples);
+void anm_calc_global_values(anm_state& state, long long header_samples);
 
-void anm_update_speech_statistics(AnalysisState& state);
-void anm_find_events(AnalysisState& state);
-void anm_smooth_events(AnalysisState& state);
-void anm_calc_interruptions(AnalysisState& state);
-void anm_calc_speech_times(AnalysisState& state);
-void anm_count_speech(AnalysisState& state);
-void anm_count_noddings(AnalysisState& state);
+void anm_update_speech_statistics(anm_state& state);
+void anm_find_events(anm_state& state);
+void anm_smooth_events(anm_state& state);
+void anm_calc_interruptions(anm_state& state);
+void anm_calc_speech_times(anm_state& state);
+void anm_count_speech(anm_state& state);
+void anm_count_noddings(anm_state& state);
 // A silence of `ms` milliseconds into the count and the time histogram.
 void anm_feed_sil_histogram(std::span<int> bins, int ms);
 void anm_feed_sil_distribution(std::span<int> bins, int ms);
@@ -28,23 +28,23 @@ struct HistogramSplit {
   int at_or_above = 0;
 };
 HistogramSplit anm_check_histogram(std::span<const int> bins, int threshold_ms);
-HistogramSplit anm_check_number_silences(const AnalysisState& state, int threshold_ms);
-HistogramSplit anm_check_time_silences(const AnalysisState& state, int threshold_ms);
-HistogramSplit anm_check_number_speech_op(const AnalysisState& state, int threshold_ms);
-HistogramSplit anm_check_time_speech_op(const AnalysisState& state, int threshold_ms);
-HistogramSplit anm_check_number_speech_cu(const AnalysisState& state, int threshold_ms);
-HistogramSplit anm_check_time_speech_cu(const AnalysisState& state, int threshold_ms);
+HistogramSplit anm_check_number_silences(const anm_state& state, int threshold_ms);
+HistogramSplit anm_check_time_silences(const anm_state& state, int threshold_ms);
+HistogramSplit anm_check_number_speech_op(const anm_state& state, int threshold_ms);
+HistogramSplit anm_check_time_speech_op(const anm_state& state, int threshold_ms);
+HistogramSplit anm_check_number_speech_cu(const anm_state& state, int threshold_ms);
+HistogramSplit anm_check_time_speech_cu(const anm_state& state, int threshold_ms);
 
 // The end steps of tension_detect: the six checks and the derived rates and means.
-void anm_calc_threshold_results(AnalysisState& state);
+void anm_calc_threshold_results(anm_state& state);
 
 // Long-term statistics.
-void anm_calc_longterm_statistics_sr_tension(AnalysisState& state);
-void anm_calc_longterm_statistics_gender_age(AnalysisState& state);
-void anm_calc_basic_statistics(AnalysisState& state);
+void anm_calc_longterm_statistics_sr_tension(anm_state& state);
+void anm_calc_longterm_statistics_gender_age(anm_state& state);
+void anm_calc_basic_statistics(anm_state& state);
 
 // The sound check (tension_detect's status) from the last window's levels and the speaking time of channel 1.
-int anm_check_sound(AnalysisState& state);
+int anm_check_sound(anm_state& state);
 
 // The nod test over given segment lists (find_noddings's core): counts per third and in all.
 struct NodCount {

@@ -313,7 +313,7 @@ FrameFormants avlx_i_getformant2(std::span<const std::int16_t> frame, int rate, 
   return out;
 }
 
-void _get_formant(SegmentRecord& rec) {
+void _get_formant(sound_memb& rec) {
   std::int32_t diff_prev = 0;
   int order = rec.rate / 1000 + 2;
   if (order > 33) order = 32;
@@ -334,13 +334,13 @@ void _get_formant(SegmentRecord& rec) {
 }
 
 namespace {
-void mark_voiced(SegmentRecord& rec) {
+void mark_voiced(sound_memb& rec) {
   for (std::size_t i = 0; i < rec.voiced.size(); ++i)
     rec.voiced[i] = (rec.f0[i] > 0.0f && rec.peaks[i] > 2) ? 1 : 0;
 }
 }  // namespace
 
-void _get_stat(SegmentRecord& rec) {
+void _get_stat(sound_memb& rec) {
   const MeanSd f0 = get_stat_aug(rec.f0, rec.voiced);
   rec.row[f0_mean] = f0.mean;
   rec.row[f0_sd] = f0.sd;
@@ -357,14 +357,14 @@ double melscale(double f) {
   return 1442.6950408889634 * std::log(f / 1000.0 + 1.0);
 }
 
-void _get_formant_norm(SegmentRecord& rec) {
+void _get_formant_norm(sound_memb& rec) {
   const double m1 = melscale(rec.row[f1_mean]);
   const double m2 = melscale(rec.row[f2_mean]);
   const double m3 = melscale(rec.row[f3_mean]);
   rec.row[formant_norm] = static_cast<float>(std::sqrt(m1 * m1 + m2 * m2 + m3 * m3));
 }
 
-void _get_bandwidth(SegmentRecord& rec) {
+void _get_bandwidth(sound_memb& rec) {
   mark_voiced(rec);
   rec.row[b1_mean] = cal_mean_aug_pos(rec.b1, rec.voiced, true);
   rec.row[b2_mean] = cal_mean_aug_pos(rec.b2, rec.voiced, true);

@@ -58,11 +58,11 @@ FrameFormants avlx_i_getformant2(std::span<const std::int16_t> frame, int rate, 
                                  std::int32_t& diff_prev);
 
 // _get_formant: all frames of the segment into the record (F and B only for frames with three peaks).
-void _get_formant(SegmentRecord& record);
+void _get_formant(sound_memb& record);
 // _get_stat, _get_formant_norm (with melscale), _get_bandwidth.
-void _get_stat(SegmentRecord& record);
+void _get_stat(sound_memb& record);
 double melscale(double f);
-void _get_formant_norm(SegmentRecord& record);
-void _get_bandwidth(SegmentRecord& record);
+void _get_formant_norm(sound_memb& record);
+void _get_bandwidth(sound_memb& record);
 
 }  // namespace lumeko::voice

@@ -19,7 +19,7 @@ constexpr int kVadFrame = 200;
 constexpr int kMaxWindowSegments = 600;
 constexpr int kShortestAnalysedSegment = 512;  // samples; a segment this short or shorter has a zero row
 
-int analyse_window(AnalysisState& state) {
+int analyse_window(anm_state& state) {
   const auto window = static_cast<std::size_t>(state.window);
   const auto buffered = static_cast<std::size_t>(state.buffered);
   int result = 0;
@@ -38,7 +38,7 @@ int analyse_window(AnalysisState& state) {
   return result;
 }
 
-void advance_by_hop(AnalysisState& state) {
+void advance_by_hop(anm_state& state) {
   const auto ch = static_cast<std::size_t>(state.channels);
   const auto hop = static_cast<std::size_t>(state.hop) * ch;
   const auto kept = static_cast<std::size_t>(state.buffered - state.hop) * ch;
@@ -48,7 +48,7 @@ void advance_by_hop(AnalysisState& state) {
   state.buffered -= state.hop;
 }
 
-void update_partial_sequences(AnalysisState& state, int from, int to, std::FILE* tension_file,
+void update_partial_sequences(anm_state& state, int from, int to, std::FILE* tension_file,
                               std::FILE* rate_file) {
   anm_create_partial_sequence(state, from, to);
   state.seq_len += state.seq_new;
@@ -57,7 +57,7 @@ void update_partial_sequences(AnalysisState& state, int from, int to, std::FILE*
   state.seq_written = state.seq_len;
 }
 
-int sequence_end(const AnalysisState& state) {
+int sequence_end(const anm_state& state) {
   return static_cast<int>(
       std::min<long long>(state.fed_samples, static_cast<long long>(state.hop) * state.chunks));
 }
@@ -84,7 +84,7 @@ std::byte* anm_alloc_scratch(std::span<std::byte> arena, std::size_t& offset, st
   return bump(arena, offset, size, alignment);
 }
 
-int anm_init_call(AnalysisState& state, int rate, int channels, int fft_size, bool use_voice, bool use_rate) {
+int anm_init_call(anm_state& state, int rate, int channels, int fft_size, bool use_voice, bool use_rate) {
   if (rate <= 0 || rate > 192000 || channels < 1 || channels > 2 || fft_size != 256) return status::kNoMemory;
   state.window = rate * 20;
   state.hop = rate * 10;
@@ -101,7 +101,7 @@ int anm_init_call(AnalysisState& state, int rate, int channels, int fft_size, bo
   return 0;
 }
 
-void anm_delete_call(AnalysisState& state) {
+void anm_delete_call(anm_state& state) {
   for (ChannelTables& ch : state.channel) {
     ch.segments = {};
     ch.sequence = {};
@@ -111,7 +111,7 @@ void anm_delete_call(AnalysisState& state) {
   state.f0_frames = {};
 }
 
-int anm_apply_call(AnalysisState& state, std::span<const std::int16_t> samples, int n, bool end,
+int anm_apply_call(anm_state& state, std::span<const std::int16_t> samples, int n, bool end,
                    std::FILE* tension_file, std::FILE* rate_file) {
   if (state.channel[0].segments.size() > static_cast<std::size_t>(kMaxSegmentsPerChannel))
     return status::kTooManySegments1;
@@ -153,23 +153,23 @@ int anm_apply_call(AnalysisState& state, std::span<const std::int16_t> samples, 
   return result;
 }
 
-void aggregate_F0contour(AnalysisBlock& block, const AcousticResult& acoustic) {
+void aggregate_F0contour(ana_block& block, const AcousticResult& acoustic) {
   block.f0_contour.insert(block.f0_contour.end(), acoustic.f0_frames.begin(), acoustic.f0_frames.end());
   block.power_contour.insert(block.power_contour.end(), acoustic.power_frames.begin(),
                              acoustic.power_frames.end());
 }
 
-void anm_init_ana(const AnalysisState& state, AnalysisBlock& block) {
-  block = AnalysisBlock{};
+void anm_init_ana(const anm_state& state, ana_block& block) {
+  block = ana_block{};
   block.use_voice = state.use_voice;
   block.use_rate = state.use_rate;
   block.hop = state.hop;
   block.buffered = state.buffered;
 }
 
-void anm_close_ana(AnalysisBlock& /*block*/) {}
+void anm_close_ana(ana_block& /*block*/) {}
 
-int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, AnalysisBlock& block) {
+int ana_para(anm_state& state, std::span<std::int16_t> samples, int& carry, ana_block& block) {
   const int n = block.buffered;
   const auto min_segment = static_cast<int>(block.min_segment_s * kAssumedRate);
   const auto min_gap = static_cast<int>(block.min_gap_s * kAssumedRate);
@@ -242,8 +242,8 @@ int ana_para(AnalysisState& state, std::span<std::int16_t> samples, int& carry, 
   return result;
 }
 
-int anm_analyze_chunk(AnalysisState& state, int channel, std::span<std::int16_t> samples) {
-  AnalysisBlock block;
+int anm_analyze_chunk(anm_state& state, int channel, std::span<std::int16_t> samples) {
+  ana_block block;
   anm_init_ana(state, block);
   ChannelTables& tables = state.channel[static_cast<std::size_t>(channel)];
   const int result = ana_para(state, samples, tables.carry, block);
@@ -286,7 +286,7 @@ int anm_analyze_chunk(AnalysisState& state, int channel, std::span<std::int16_t>
   return result;
 }
 
-void anm_calc_sum_sum2(AnalysisState& state, const AnalysisBlock& block) {
+void anm_calc_sum_sum2(anm_state& state, const ana_block& block) {
   RecordingStatistics& st = state.stats;
   for (std::int16_t v : block.f0_contour) {
     st.f0_sum += v;
@@ -300,7 +300,7 @@ void anm_calc_sum_sum2(AnalysisState& state, const AnalysisBlock& block) {
   st.power_count += static_cast<long long>(block.power_contour.size());
 }
 
-void anm_create_partial_sequence(AnalysisState& state, int from, int to) {
+void anm_create_partial_sequence(anm_state& state, int from, int to) {
   state.seq_new = 0;
   if (from >= to) return;
   const int steps = (to - from + kSequenceStep - 1) / kSequenceStep;
@@ -331,7 +331,7 @@ void anm_create_partial_sequence(AnalysisState& state, int from, int to) {
   state.seq_new = steps;
 }
 
-void anm_write_partial_tension(const AnalysisState& state, std::FILE* file) {
+void anm_write_partial_tension(const anm_state& state, std::FILE* file) {
   if (file == nullptr) return;
   const auto& seq = state.channel[0].sequence;
   for (int i = state.seq_written; i < state.seq_len && i < static_cast<int>(seq.size()); ++i) {
@@ -339,7 +339,7 @@ void anm_write_partial_tension(const AnalysisState& state, std::FILE* file) {
   }
 }
 
-void anm_write_partial_rate(const AnalysisState& state, std::FILE* file) {
+void anm_write_partial_rate(const anm_state& state, std::FILE* file) {
   if (file == nullptr) return;
   const auto& seq = state.channel[0].sequence;
   for (int i = state.seq_written; i < state.seq_len && i < static_cast<int>(seq.size()); ++i) {
@@ -347,7 +347,7 @@ void anm_write_partial_rate(const AnalysisState& state, std::FILE* file) {
   }
 }
 
-void anm_write_tension(const AnalysisState& state, std::FILE* file) {
+void anm_write_tension(const anm_state& state, std::FILE* file) {
   if (file == nullptr) return;
   for (int i = 0; i < state.seq_len && i < static_cast<int>(state.channel[0].sequence.size()); ++i) {
     std::fprintf(file, "%d\n", state.channel[0].sequence[static_cast<std::size_t>(i)].seq_tension);

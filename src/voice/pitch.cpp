@@ -87,7 +87,7 @@ std::vector<std::int16_t> avl_pitchextract2_i(std::span<const std::int16_t> samp
   return f0;
 }
 
-void _get_pitch(SegmentRecord& record, SpectraStore& spectra) {
+void _get_pitch(sound_memb& record, SpectraStore& spectra) {
   const std::vector<std::int16_t> f0 = avl_pitchextract2_i(record.samples, spectra);
   for (int i = 0; i < record.n_frames && i < static_cast<int>(f0.size()); ++i) {
     record.f0[static_cast<std::size_t>(i)] = f0[static_cast<std::size_t>(i)];

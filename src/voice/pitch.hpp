@@ -66,7 +66,7 @@ int pitchext_1(PitchFeeder& feeder, int n, std::span<const std::int16_t> samples
                SpectraStore& spectra);
 
 // _get_pitch: fills the record's per-frame F0 and voiced flags.
-void _get_pitch(SegmentRecord& record, SpectraStore& spectra);
+void _get_pitch(sound_memb& record, SpectraStore& spectra);
 
 // update_hist: counts a value into the 501-bin F0 histogram (above 500 into bin 500, negative into 0).
 void update_hist(std::span<int, 501> hist, int value);

@@ -30,7 +30,7 @@ void write_f32(std::FILE* f, float v) {
 
 }  // namespace
 
-void anm_output_csa1(const AnalysisState& s, ConversationRecord& r) {
+void anm_output_csa1(const anm_state& s, ConversationRecord& r) {
   const ConversationStatistics& c = s.conversation;
   const float d = s.active_duration_s;
   r = ConversationRecord{};
@@ -67,7 +67,7 @@ void anm_output_csa1(const AnalysisState& s, ConversationRecord& r) {
   r.ch2 = c.ch2;
 }
 
-void anm_write_csa1(const AnalysisState& s, const char* label, std::FILE* file) {
+void anm_write_csa1(const anm_state& s, const char* label, std::FILE* file) {
   if (file == nullptr) return;
   const ConversationStatistics& c = s.conversation;
   const float d = s.active_duration_s;
@@ -86,7 +86,7 @@ void anm_write_csa1(const AnalysisState& s, const char* label, std::FILE* file) 
       double{d > 0.0f ? c.interruption_s[0] / d : 0.0f}, double{d > 0.0f ? c.interruption_s[1] / d : 0.0f});
 }
 
-std::vector<DialogueStretch> anm_output_dia_seq(const AnalysisState& s) {
+std::vector<DialogueStretch> anm_output_dia_seq(const anm_state& s) {
   std::vector<DialogueStretch> out;
   const ConversationStatistics& c = s.conversation;
   if (c.events.empty()) return out;
@@ -104,7 +104,7 @@ std::vector<DialogueStretch> anm_output_dia_seq(const AnalysisState& s) {
   return out;
 }
 
-void anm_write_csa2(const AnalysisState& s, const char* label, std::FILE* file) {
+void anm_write_csa2(const anm_state& s, const char* label, std::FILE* file) {
   if (file == nullptr) return;
   int index = 0;
   for (const DialogueStretch& d : anm_output_dia_seq(s)) {
@@ -112,7 +112,7 @@ void anm_write_csa2(const AnalysisState& s, const char* label, std::FILE* file) 
   }
 }
 
-void anm_write_csa3(const AnalysisState& s, const char* label, std::FILE* file) {
+void anm_write_csa3(const anm_state& s, const char* label, std::FILE* file) {
   if (file == nullptr) return;
   const ConversationStatistics& c = s.conversation;
   std::fprintf(file, "%s,%f,%f,%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%d,%d,%d,%d\n", label, double{s.duration_s},
@@ -123,14 +123,14 @@ void anm_write_csa3(const AnalysisState& s, const char* label, std::FILE* file) 
                double{c.silence_share}, c.interruptions[0], c.interruptions[1], c.nods[0], c.nods[1]);
 }
 
-void anm_write_csv_speech_rate(const AnalysisState& s, const char* label) {
+void anm_write_csv_speech_rate(const anm_state& s, const char* label) {
   const ConversationStatistics& c = s.conversation;
   std::printf("%s,%f,%d,%d,%f,%f,%f,%f\n", label, double{s.duration_s}, s.channel[0].syllables,
               s.channel[1].syllables, double{c.syllables_per_speaking_s[0]},
               double{c.syllables_per_speaking_s[1]}, double{c.ch1_share}, double{c.ch2_share});
 }
 
-int anm_write_fileheader(const AnalysisState& s, std::FILE* file, const std::array<char, 128>& name1,
+int anm_write_fileheader(const anm_state& s, std::FILE* file, const std::array<char, 128>& name1,
                          const std::array<char, 128>& name2, int value1, int value2) {
   if (file == nullptr) return -3;
   const RecordingStatistics& st = s.stats;
@@ -157,7 +157,7 @@ int anm_write_fileheader(const AnalysisState& s, std::FILE* file, const std::arr
   return 0;
 }
 
-int anm_write_filedata(const AnalysisState& s, std::FILE* file) {
+int anm_write_filedata(const anm_state& s, std::FILE* file) {
   if (file == nullptr) return -3;
   write_i32(file, 3);
   for (const StoredSegment& seg : s.channel[0].segments) {

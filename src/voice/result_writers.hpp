@@ -34,15 +34,15 @@ struct ConversationRecord {
 // Milliseconds as the writers form them: (int)(seconds x 1000 + 0.5).
 int to_ms(float seconds);
 
-void anm_write_csa1(const AnalysisState& state, const char* label, std::FILE* file);
-void anm_output_csa1(const AnalysisState& state, ConversationRecord& record);
-void anm_write_csa2(const AnalysisState& state, const char* label, std::FILE* file);
-std::vector<DialogueStretch> anm_output_dia_seq(const AnalysisState& state);
-void anm_write_csa3(const AnalysisState& state, const char* label, std::FILE* file);
-void anm_write_csv_speech_rate(const AnalysisState& state, const char* label);
-int anm_write_fileheader(const AnalysisState& state, std::FILE* file, const std::array<char, 128>& name1,
+void anm_write_csa1(const anm_state& state, const char* label, std::FILE* file);
+void anm_output_csa1(const anm_state& state, ConversationRecord& record);
+void anm_write_csa2(const anm_state& state, const char* label, std::FILE* file);
+std::vector<DialogueStretch> anm_output_dia_seq(const anm_state& state);
+void anm_write_csa3(const anm_state& state, const char* label, std::FILE* file);
+void anm_write_csv_speech_rate(const anm_state& state, const char* label);
+int anm_write_fileheader(const anm_state& state, std::FILE* file, const std::array<char, 128>& name1,
                          const std::array<char, 128>& name2, int value1, int value2);
-int anm_write_filedata(const AnalysisState& state, std::FILE* file);
+int anm_write_filedata(const anm_state& state, std::FILE* file);
 int anm_write_rawdata(std::span<const std::int16_t> samples, std::FILE* file);
 
 // find_noddings: the nod test on frame lists; each nod is written with half a second around it and

@@ -58,7 +58,7 @@ struct SpectraStore {
   }
 };
 
-struct SegmentRecord {
+struct sound_memb {
   std::span<const std::int16_t> samples;  // the high-pass filtered samples of the segment
   int rate = 8000;
   int shift = kFrameShift;
@@ -78,6 +78,6 @@ struct SegmentRecord {
 };
 
 // _prepare_sound_memb: the record for L samples (L > 512) at the given rate.
-void _prepare_sound_memb(SegmentRecord& record, std::span<const std::int16_t> samples, int rate);
+void _prepare_sound_memb(sound_memb& record, std::span<const std::int16_t> samples, int rate);
 
 }  // namespace lumeko::voice

@@ -6,8 +6,8 @@
 
 namespace lumeko::voice {
 
-int fdec_init(SpeechRateDetector& d, const TrigTable& trig, std::span<const float> window, int rate) {
-  d = SpeechRateDetector{};
+int fdec_init(fdec_state& d, const TrigTable& trig, std::span<const float> window, int rate) {
+  d = fdec_state{};
   d.trig = &trig;
   d.window = window;
   d.rate = rate;
@@ -15,7 +15,7 @@ int fdec_init(SpeechRateDetector& d, const TrigTable& trig, std::span<const floa
   return 2;
 }
 
-void fdec_reset(SpeechRateDetector& d) {
+void fdec_reset(fdec_state& d) {
   d.window_buffer.fill(0);
   d.history.clear();
   d.frame_count = 0;
@@ -32,7 +32,7 @@ float find_loudness(std::span<const float> mag, int first_bin, int end_bin) {
   return 10.0f * std::log10(std::max(1.0f, mean));
 }
 
-int fdec_apply_speech_rate(const FloatFft& fft, SpeechRateDetector& d, std::span<const std::int16_t> block) {
+int fdec_apply_speech_rate(const FloatFft& fft, fdec_state& d, std::span<const std::int16_t> block) {
   const std::size_t b = std::min(block.size(), d.window_buffer.size());
   std::move(d.window_buffer.begin() + static_cast<std::ptrdiff_t>(b), d.window_buffer.end(),
             d.window_buffer.begin());
@@ -106,9 +106,8 @@ int count_events_loudness(std::span<const float> history, int min_length, float 
   return kMaxInsertions + 1;
 }
 
-void find_speech_rate_loudness(const FloatFft& fft, SpeechRateDetector& d,
-                               std::span<const std::int16_t> samples, int first, int last, int block_length,
-                               int /*window_length*/) {
+void find_speech_rate_loudness(const FloatFft& fft, fdec_state& d, std::span<const std::int16_t> samples,
+                               int first, int last, int block_length, int /*window_length*/) {
   for (int pos = first; pos < last; pos += block_length) {
     const int b = std::min(block_length, last - pos);
     fdec_apply_speech_rate(fft, d,

@@ -19,7 +19,7 @@ constexpr int kFftSize = 256;
 constexpr int kBlockSeconds = 10;
 
 // Step 8: feed the signal in blocks of 10 s; trailing chunks after the data are never analysed.
-void feed_recording(AnalysisState& state, ByteSource& wav, const WavHeader& header) {
+void feed_recording(anm_state& state, ByteSource& wav, const WavHeader& header) {
   const long long rate = header.rate;
   const auto channels = static_cast<std::size_t>(header.channels);
   std::vector<std::int16_t> block(static_cast<std::size_t>(rate * kBlockSeconds) * channels);
@@ -41,7 +41,7 @@ void feed_recording(AnalysisState& state, ByteSource& wav, const WavHeader& head
 }
 
 // Steps 9 to 12.
-void finish_recording(AnalysisState& state, const WavHeader& header) {
+void finish_recording(anm_state& state, const WavHeader& header) {
   anm_calc_global_values(state, header.samples);
   anm_calc_longterm_statistics_gender_age(state);
   anm_calc_longterm_statistics_sr_tension(state);
@@ -63,7 +63,7 @@ TensionReport run(ByteSource& wav) {
     return report;
   }
   try {
-    AnalysisState state;
+    anm_state state;
     const int init =
         anm_init_call(state, static_cast<int>(header.rate), header.channels, kFftSize, true, true);
     if (init < 0) {

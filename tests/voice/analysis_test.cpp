@@ -271,7 +271,7 @@ TEST(Analysis, TwoChannelConversationThroughTheLibrary) {
     interleaved.push_back(a[i]);
     interleaved.push_back(b[i]);
   }
-  AnalysisState st;
+  anm_state st;
   ASSERT_EQ(anm_init_call(st, 8000, 2, 256, true, true), 0);
   EXPECT_GE(anm_apply_call(st, interleaved, static_cast<int>(a.size()), true), 0);
   anm_calc_global_values(st, static_cast<long long>(a.size()));

@@ -61,7 +61,7 @@ TEST(PitchOnVowels, FollowsVibratoAndAGlide) {
 TEST(FormantsOnVowels, NearTheFormantsTheyWereMadeWith) {
   for (const VowelCase& v : kVowels) {
     const auto s = synth::vowel(0.6, 140, v.vowel, 8000);
-    SegmentRecord rec;
+    sound_memb rec;
     _prepare_sound_memb(rec, s, 8000);
     SpectraStore store;
     _get_pitch(rec, store);

@@ -296,8 +296,8 @@ struct RateFixture {
   TrigTable trig = makeTrigTab(256);
   std::vector<float> window = generate_cosine_win(256);
   FloatFft fft = init_dft(trig, 256);
-  SpeechRateDetector run(std::span<const std::int16_t> s) {
-    SpeechRateDetector d;
+  fdec_state run(std::span<const std::int16_t> s) {
+    fdec_state d;
     fdec_init(d, trig, window, 8000);
     find_speech_rate_loudness(fft, d, s, 0, static_cast<int>(s.size()), kRateBlock, kRateWindow);
     return d;
@@ -307,7 +307,7 @@ struct RateFixture {
 TEST(SpeechRate, ShortSegmentHasOneIntervalAndRateEight) {
   RateFixture f;
   const auto s = synth::noise(1000.0 / 8000.0, 10000);
-  const SpeechRateDetector d = f.run(s);
+  const fdec_state d = f.run(s);
   EXPECT_EQ(d.frame_count, 63);
   EXPECT_EQ(d.interval_count, 1);
   EXPECT_FLOAT_EQ(d.speech_rate, 8.0f);
@@ -315,7 +315,7 @@ TEST(SpeechRate, ShortSegmentHasOneIntervalAndRateEight) {
 
 TEST(SpeechRate, SteadyNoiseIsOneInterval) {
   RateFixture f;
-  const SpeechRateDetector d = f.run(synth::noise(1.0, 10000));
+  const fdec_state d = f.run(synth::noise(1.0, 10000));
   EXPECT_EQ(d.interval_count, 1);
   EXPECT_FLOAT_EQ(d.speech_rate, 1.0f);
 }
@@ -328,7 +328,7 @@ TEST(SpeechRate, ThreeBurstsAreThreeIntervals) {
     if (i < 2) synth::append(s, synth::noise(0.11, 1000, static_cast<unsigned>(i + 9)));  // 20 dB down
   }
   s.resize(8000, 0);
-  const SpeechRateDetector d = f.run(s);
+  const fdec_state d = f.run(s);
   EXPECT_EQ(d.interval_count, 3);
   EXPECT_FLOAT_EQ(d.speech_rate, 3.0f);
 }

@@ -86,14 +86,14 @@ TEST(Models, NoCallerFormulas) {
   EXPECT_DOUBLE_EQ(adjust_ref(1, 4, 3, 2), 1.0 * (3 - 2) / (3 - 1));
 }
 
-void fill(AnalysisState& st, std::vector<StoredSegment> segs, long long samples) {
+void fill(anm_state& st, std::vector<StoredSegment> segs, long long samples) {
   anm_init_call(st, 8000, 1, 256, true, true);
   st.channel[0].segments = std::move(segs);
   st.fed_samples = samples;
 }
 
 TEST(LongTermStatistics, DurationWeightedTension) {
-  AnalysisState st;
+  anm_state st;
   StoredSegment a, b;
   a.seg_start = 0;
   a.seg_end = 8000;
@@ -108,14 +108,14 @@ TEST(LongTermStatistics, DurationWeightedTension) {
 }
 
 TEST(LongTermStatistics, NoSegmentGivesZero) {
-  AnalysisState st;
+  anm_state st;
   fill(st, {}, 8000);
   anm_calc_longterm_statistics_sr_tension(st);
   EXPECT_EQ(st.stats.tension_mean, 0.0f);
 }
 
 TEST(LongTermStatistics, AnEndBeforeItsStartWrapsAsUnsigned) {
-  AnalysisState st;
+  anm_state st;
   StoredSegment s;
   s.seg_start = 100;
   s.seg_end = 0;
@@ -127,7 +127,7 @@ TEST(LongTermStatistics, AnEndBeforeItsStartWrapsAsUnsigned) {
 }
 
 TEST(Conversation, OneSegmentInFourSeconds) {
-  AnalysisState st;
+  anm_state st;
   StoredSegment s;
   s.seg_start = 8000;
   s.seg_end = 20000;
@@ -166,7 +166,7 @@ TEST(Conversation, OneSegmentInFourSeconds) {
 }
 
 TEST(Conversation, NoSegmentIsOneLeadingSilence) {
-  AnalysisState st;
+  anm_state st;
   fill(st, {}, 24000);
   anm_calc_global_values(st, 24000);
   EXPECT_EQ(st.conversation.event_count, 0);
@@ -177,7 +177,7 @@ TEST(Conversation, NoSegmentIsOneLeadingSilence) {
 }
 
 TEST(Conversation, ShortOverlapIsNotAnInterruption) {
-  AnalysisState st;
+  anm_state st;
   anm_init_call(st, 8000, 2, 256, true, true);
   StoredSegment op, cu;
   op.seg_start = 0;
@@ -221,7 +221,7 @@ TEST(Conversation, HistogramChecksSplitAtWholeSeconds) {
 }
 
 TEST(PartialSequence, EveryTenthOfASecondTakesTheCoveringSegment) {
-  AnalysisState st;
+  anm_state st;
   anm_init_call(st, 8000, 1, 256, true, true);
   StoredSegment s;
   s.seg_start = 1600;
