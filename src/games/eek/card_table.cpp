@@ -10,6 +10,25 @@ engine::Ptr<EEKTableCard> EEKTableCard::createWithTexture(engine::Ptr<engine::Te
   return kit::spriteOf<EEKTableCard>(std::move(texture), rect);
 }
 
+engine::Ptr<EEKTableCard> EEKTableCard::createBlank() {
+  // The card itself draws nothing (it only keeps a card's size for the touch); a frame and a white face
+  // stand where a picture's card would be drawn.
+  auto card = engine::make<EEKTableCard>();
+  card->setTextureRect(eek::kCardFace);
+  card->setOpacity(0);
+  constexpr engine::Size kFrame{53, 66};
+  constexpr float kEdge = 3;
+  const engine::Vec2 middle{eek::kCardFace.size.width / 2, eek::kCardFace.size.height / 2 + 1.5f};
+  auto frame = engine::Sprite::createBox(kFrame, eek::kBlankCardFrame);
+  auto face =
+      engine::Sprite::createBox({kFrame.width - 2 * kEdge, kFrame.height - 2 * kEdge}, {255, 255, 255});
+  for (auto& box : {frame, face}) {
+    box->setPosition(middle);
+    card->addChild(box);
+  }
+  return card;
+}
+
 bool EEKTableCard::containsTouchLocationItem(const engine::Touch& touch) const {
   return eek::onCardFace(convertToNodeSpaceAR(touch.getLocation()), getContentSize());
 }
@@ -29,9 +48,10 @@ std::vector<EEKTableCard*> layCards(engine::Node& screen, int category,
   for (int i = 0; i < kTableCards; ++i) {
     auto texture = cache.addImage(
         EEKUtil::categoryImage(category, EEKUtil::createCardImgFileName(category, numbers[i])));
-    auto card = EEKTableCard::createWithTexture(texture, kCardFace);
+    // A card whose picture is missing (already recorded) still lies on the table as a blank card of the
+    // same size: the round asks every card of the category, and the asked one must be there to tap.
+    auto card = texture ? EEKTableCard::createWithTexture(texture, kCardFace) : EEKTableCard::createBlank();
     if (texture) cache.removeTexture(texture.get());
-    if (!card) continue;
     engine::Vec2 place = tablePlace(i);
     const Lie& lie = lies[i];
     card->setPosition(size.width / 2 + place.x + lie.dx, size.height / 2 + place.y + lie.dy);

@@ -18,6 +18,8 @@ class EEKTableCard : public engine::Sprite {
   ~EEKTableCard() override { stopAllActions(); }
   // Null without a texture (already recorded as missing).
   static engine::Ptr<EEKTableCard> createWithTexture(engine::Ptr<engine::Texture> texture, engine::Rect rect);
+  // A card without a picture: a framed white face of a card's size.
+  static engine::Ptr<EEKTableCard> createBlank();
   bool containsTouchLocationItem(const engine::Touch& touch) const;
 };
 
@@ -25,6 +27,8 @@ namespace eek {
 
 // A card's picture: the thing, above its written word.
 inline constexpr engine::Rect kCardFace{0, 0, 59, 75}, kCardWord{0, 75, 255, 37};
+// The edge of a card whose picture is missing.
+inline constexpr engine::Color3B kBlankCardFrame{196, 202, 210};
 
 // A screen of the table in its own scene, built and then given its category. Null for a category the
 // game does not have or a screen that cannot be built.
@@ -38,7 +42,7 @@ engine::Ptr<engine::Scene> tableScene(int category) {
 
 // Lays card numbers[i] of the category at table position i, shifted and tilted by lies[i], on the
 // screen's table (z 1), and returns the cards laid in position order. A card whose picture is missing
-// is left out, already recorded.
+// (already recorded) lies there blank.
 std::vector<EEKTableCard*> layCards(engine::Node& screen, int category,
                                     const std::array<int, kTableCards>& numbers,
                                     const std::array<Lie, kTableCards>& lies);

@@ -116,7 +116,6 @@ void EEKMainLayer::_initWith(int category) {
   _preLoadSounds();
   deal_ = eek::deal();
   round_ = eek::Round(deal_.questions);
-  // A card whose picture is missing is left out, but the round still asks for it: the play-through fails.
   cards_ = eek::layCards(*this, category_, deal_.layout, deal_.lies);
 }
 

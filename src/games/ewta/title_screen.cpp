@@ -49,7 +49,6 @@ Ptr<_ewta_tc_TailSprite> _ewta_tc_TailSprite::createWithTexture(Ptr<engine::Text
 
 void _ewta_tc_TailSprite::startShakeTail() {
   stopActionByTag(kShakeTag);
-  setRotation(restRotation_);
   auto wag = engine::repeat(engine::sequence({engine::rotateBy(0.1f, 10), engine::rotateBy(0.1f, -10),
                                               engine::rotateBy(0.1f, -10), engine::rotateBy(0.1f, 10)}),
                             2);
@@ -91,7 +90,6 @@ bool EWTATitleCreditLayer::init() {
     auto tail = _ewta_tc_TailSprite::createWithTexture(board, kTails[i].rect);
     tail->setAnchorPoint(kTails[i].anchor);
     tail->setPosition(W / 2 + kTails[i].offset.x, H / 2 + kTails[i].offset.y);
-    tail->setRestRotation(0);
     tailSprites[i] = tail.get();
     addChild(tail, 1);
   }

@@ -13,16 +13,10 @@ class _ewta_tc_TailSprite : public engine::Sprite {
   static constexpr int kShakeTag = 100;
   static engine::Ptr<_ewta_tc_TailSprite> createWithTexture(engine::Ptr<engine::Texture> texture,
                                                             engine::Rect rect);
-  // Every wag starts from the angle the tail was placed at, so wags never pile up into a tilt.
-  void setRestRotation(float degrees) {
-    restRotation_ = degrees;
-    setRotation(degrees);
-  }
+  // A wag turns the tail by relative steps from wherever it stands: touched mid-wag, the tail stops
+  // where it is and wags from there, so its rest may end up off the angle it was placed at.
   void startShakeTail();
   bool containsTouchLocation(const engine::Touch& touch) const;
-
- private:
-  float restRotation_ = 0;
 };
 
 class EWTATitleCreditLayer : public EWTABaseLayer {

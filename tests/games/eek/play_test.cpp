@@ -336,6 +336,34 @@ TEST_P(Play, APressWhoseScreenCannotBeBuiltIsDroppedAndTheTitleAnswersAgainWithI
   EXPECT_NE(until<EEKMainLayer>(), nullptr) << "the start goes through once the picture is back";
 }
 
+// A card whose picture has gone from the pack lies on the table blank, in its place and of its size;
+// the round asks it like any other, it is answered with a tap on the blank, and the round is won.
+TEST_P(Play, ACardWithoutItsPictureLiesBlankAndTheRoundCanStillBeWon) {
+  const std::string picture = EEKUtil::createCardImgFileName(kCategory, 0);
+  game_test::PutAside away(root() / "Caches" / "apps_resource" / ("EEK" + std::to_string(kCategory)) /
+                           "images");
+  ASSERT_TRUE(away.add(picture));
+  Director::instance().runWithScene(EEKMainLayer::sceneWith(kCategory));
+  auto* play = until<EEKMainLayer>();
+  ASSERT_NE(play, nullptr);
+  expectTable(play->cards(), play->dealt().layout);
+  auto* blank = cardOf(play, 0);
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(blank->getTexture(), nullptr);
+  EXPECT_TRUE(blank->isVisible());
+  EXPECT_EQ(blank->getContentSize().width, eek::kCardFace.size.width);
+  EXPECT_EQ(blank->getContentSize().height, eek::kCardFace.size.height);
+  shot("play_blank_card");
+  for (int q = 0; q < 16; ++q) {
+    answer(play, true);
+    wait(1.2f);
+  }
+  EXPECT_TRUE(play->round().cleared());
+  EXPECT_TRUE(play->isGameEnded);
+  EXPECT_FALSE(blank->isVisible());
+  EXPECT_EQ(engine::missingAssets(), std::vector<std::string>{EEKUtil::categoryImage(kCategory, picture)});
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });

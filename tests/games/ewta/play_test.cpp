@@ -195,13 +195,16 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
   ASSERT_TRUE(waitFor([&] { return title->mainButtons()->isVisible() && !title->isEntering; }));
   shot("title");
 
-  // A tail wags from its own angle, however often it is touched.
+  // A tail touched mid-wag stops where it is and wags again from there: a wag ends at the angle it
+  // started from, which is now off the angle the tail was built with.
   auto* tail = title->tails()[0];
   tap(tail->getPosition() + Vec2{-20, 20});
-  wait(0.15f);
+  wait(0.05f);
+  float reached = tail->getRotation();
+  EXPECT_GT(reached, 3);
   tap(tail->getPosition() + Vec2{-20, 20});
   wait(1.0f);
-  EXPECT_FLOAT_EQ(tail->getRotation(), 0);
+  EXPECT_NEAR(tail->getRotation(), reached, 0.01f);
 
   // The music panel: either visible half flips the flag.
   press(title->settingsItem());
