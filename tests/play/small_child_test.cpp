@@ -128,7 +128,8 @@ TEST(SmallChild, AFlickOverTheMonthlyIconsPagesAndStartsNothing) {
   ASSERT_TRUE(child.harness().hooks().openScene(8));
   ASSERT_TRUE(child.waitFor("ECMTolvMenuLayer"));
   child.wait(1.5);
-  auto* menu = child.running<ECMTolvMenuLayer>();
+  // Held: the press at the end opens its content, and the menu leaves the scene.
+  engine::Ptr<ECMTolvMenuLayer> menu(child.running<ECMTolvMenuLayer>());
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->monthIndex(), 0);
   const float w = float(child.harness().options().frameWidth);
