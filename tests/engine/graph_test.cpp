@@ -189,6 +189,20 @@ struct Counted : Scene {
 };
 }  // namespace
 
+// A fade into a scene that could not be built is none: the running scene stays.
+TEST_F(Graph, AFadeIntoNothingLeavesTheRunningScene) {
+  auto& director = Director::instance();
+  auto shown = Scene::create();
+  director.replaceScene(shown);
+  director.step(0.016f);
+  EXPECT_FALSE(TransitionScene::fade(0.2f, nullptr));
+  director.replaceScene(TransitionScene::fade(0.2f, nullptr));
+  for (int i = 0; i < 30; ++i) director.step(0.016f);
+  EXPECT_EQ(director.getRunningScene(), shown.get());
+  director.replaceScene(Scene::create());
+  director.step(0.016f);
+}
+
 // A fade that runs to its end, one that another scene replaces half way, and one replaced by work of
 // the step in which it ends: every scene that entered leaves once, the one left showing is entered
 // once, and nothing keeps another alive.
