@@ -3,6 +3,7 @@
 #include "app/game_timer.hpp"
 #include "app/resume_manager.hpp"
 #include "app/scene_switch.hpp"
+#include "app/util/common_util.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/audio.hpp"
 #include "engine/director.hpp"
@@ -17,6 +18,9 @@ void VBackKeyDelegateObj::dialogButtonCallback(int, int buttonIndex) {
   auto& director = engine::Director::instance();
   director.pause();
   director.scheduler().unscheduleAll();
+  // And its actions: a delayed step of the game due in this same step would open its next screen over
+  // the menu asked for here.
+  VCommonUtil::stopAllActionAllChildWithNode(director.getRunningScene());
   VLib::VDeviceBridgeEngine::sharedEngine()->recordStop();
   VResumeManager::instance()->removeAllFunc();
   engine::SpriteFrameCache::instance().removeUnusedSpriteFrames();

@@ -58,6 +58,8 @@ class Director {
   void pushScene(Ptr<Scene> scene);
   void popScene();
   Scene* getRunningScene() const { return running_.get(); }
+  // A scene asked for that the next scene change will run.
+  bool hasNextScene() const { return next_ != nullptr; }
   bool isSendCleanupToScene() const { return sendCleanup_; }
 
   void step(float dt);

@@ -75,7 +75,8 @@ void TransitionScene::finish() {
     out_ = nullptr;
   }
   Director::instance().eventDispatcher().setEnabled(true);
-  Director::instance().replaceScene(in_);
+  // A scene asked for during this step (the back key's menu, say) wins over the one this fade brings.
+  if (!Director::instance().hasNextScene()) Director::instance().replaceScene(in_);
 }
 
 void TransitionScene::abandon() {

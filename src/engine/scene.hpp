@@ -36,7 +36,10 @@ class LayerColor : public Layer {
 class TransitionScene : public Scene {
  public:
   TransitionScene(float duration, Ptr<Scene> in, Color3B colour);
+  // Null for a null scene (one that could not be built): a fade into nothing would end on a black screen
+  // for good, and replacing with null leaves the running scene as it is.
   static Ptr<TransitionScene> fade(float duration, Ptr<Scene> in, Color3B colour = colors::kBlack) {
+    if (!in) return nullptr;
     return make<TransitionScene>(duration, std::move(in), colour);
   }
   void onEnter() override;

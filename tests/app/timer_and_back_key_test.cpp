@@ -12,8 +12,11 @@
 #include "app/sound_manager.hpp"
 #include "app_fixture.hpp"
 #include "bridge/device_bridge_engine.hpp"
+#include "engine/actions.hpp"
 #include "engine/audio.hpp"
 #include "engine/director.hpp"
+#include "engine/main_thread.hpp"
+#include "engine/scene.hpp"
 #include "engine/settings.hpp"
 
 namespace fs = std::filesystem;
@@ -107,6 +110,40 @@ TEST_F(AppTest, BackKeyYesReturnsToTheMenuAndTheCountGoesOn) {
   EXPECT_FALSE(VGameTimer::instance()->getIsOver());
   run(300);
   EXPECT_TRUE(VGameTimer::instance()->getIsOver());
+}
+
+// The device answers "はい" at the start of a step; a screen the game was about to open in that same
+// step, after a delay or at the end of a fade, does not take the menu's place.
+TEST_F(AppTest, BackKeyYesWinsOverTheGamesNextScreenDueInTheSameStep) {
+  app::screens().scenes[app::scene_code::kMainMenu] = [] { return namedScene("menu"); };
+  auto& director = engine::Director::instance();
+  auto* backKey = VDataStore::instance()->backKeyObject.get();
+  auto yes = [&] {
+    engine::runOnMainThread([backKey] { backKey->dialogButtonCallback(VBackKeyDelegateObj::kDialogTag, 0); });
+  };
+  for (bool fading : {false, true}) {
+    SCOPED_TRACE(fading ? "a fade ending" : "a delay ending");
+    director.runWithScene(namedScene("game"));
+    run(0.1f);
+    auto next = [] { return namedScene("next"); };
+    if (fading) {
+      director.replaceScene(engine::TransitionScene::fade(0.2f, next()));
+      director.step(0.01f);
+      director.step(0.15f);
+    } else {
+      auto game = engine::Node::create();
+      director.getRunningScene()->addChild(game);
+      game->runAction(engine::sequence({engine::delay(0.2f), engine::callFunc([next] {
+                                          engine::Director::instance().replaceScene(next());
+                                        })}));
+      director.step(0.01f);
+      director.step(0.15f);
+    }
+    yes();
+    director.step(0.1f);  // the game's screen was due within this step
+    run(1.0f);
+    EXPECT_EQ(runningScreen(), "menu");
+  }
 }
 
 TEST_F(AppTest, ResumeListRunsInOrderAndRemovesEveryEntryOfAnObject) {

@@ -4,6 +4,7 @@
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
 #include "engine/events.hpp"
+#include "engine/main_thread.hpp"
 #include "engine/menu.hpp"
 #include "engine/scene.hpp"
 
@@ -188,8 +189,23 @@ struct Counted : Scene {
 };
 }  // namespace
 
-// A fade that runs to its end, and one that another scene replaces half way: either way every scene
-// that entered leaves once, the one left showing is entered once, and nothing keeps another alive.
+// A fade into a scene that could not be built is none: the running scene stays.
+TEST_F(Graph, AFadeIntoNothingLeavesTheRunningScene) {
+  auto& director = Director::instance();
+  auto shown = Scene::create();
+  director.replaceScene(shown);
+  director.step(0.016f);
+  EXPECT_FALSE(TransitionScene::fade(0.2f, nullptr));
+  director.replaceScene(TransitionScene::fade(0.2f, nullptr));
+  for (int i = 0; i < 30; ++i) director.step(0.016f);
+  EXPECT_EQ(director.getRunningScene(), shown.get());
+  director.replaceScene(Scene::create());
+  director.step(0.016f);
+}
+
+// A fade that runs to its end, one that another scene replaces half way, and one replaced by work of
+// the step in which it ends: every scene that entered leaves once, the one left showing is entered
+// once, and nothing keeps another alive.
 TEST_F(Graph, AFadeEndedOrCutShortLeavesEveryOtherSceneOnceAndFreesIt) {
   for (bool cut : {false, true}) {
     SCOPED_TRACE(cut ? "cut short" : "to its end");
@@ -213,5 +229,25 @@ TEST_F(Graph, AFadeEndedOrCutShortLeavesEveryOtherSceneOnceAndFreesIt) {
     director.replaceScene(Scene::create());
     director.step(0.016f);
     EXPECT_EQ(destroyed[shown], 1);
+  }
+  {
+    SCOPED_TRACE("replaced in the step it ends");
+    int entered[3] = {}, exited[3] = {}, destroyed[3] = {};
+    auto scene = [&](int i) { return make<Counted>(&entered[i], &exited[i], &destroyed[i]); };
+    auto& director = Director::instance();
+    director.replaceScene(scene(0));
+    director.step(0.016f);
+    director.replaceScene(TransitionScene::fade(1.0f, scene(1)));
+    director.step(0.016f);
+    director.step(0.9f);
+    runOnMainThread([&] { director.replaceScene(scene(2)); });  // as a dialog's answer arrives
+    director.step(0.2f);
+    director.step(0.016f);
+    EXPECT_EQ(entered[2], 1);
+    EXPECT_EQ(exited[1], 1);
+    EXPECT_EQ(destroyed[1], 1);
+    EXPECT_EQ(exited[2], 0);
+    director.replaceScene(Scene::create());
+    director.step(0.016f);
   }
 }

@@ -33,6 +33,11 @@ json run(desktop::Harness& h, const std::string& line) {
     double s;
     if (!number(in, s) || s < 0 || s > 36000) return error("wait needs a number of seconds");
     h.advance(s);
+  } else if (command == "step") {
+    // One step of the given length, as a slow frame gives one.
+    double s;
+    if (!number(in, s) || s < 0 || s > 10) return error("step needs a number of seconds, up to 10");
+    h.stepOnce(s);
   } else if (command == "tap") {
     double x, y;
     if (!number(in, x) || !number(in, y)) return error("tap needs X Y");

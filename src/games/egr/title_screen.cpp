@@ -176,7 +176,15 @@ void EGRTitleCreditLayer::_onEnterLater() {
 }
 
 void EGRTitleCreditLayer::_onEnterLater2() {
-  if (!bigTitleSprite_ || !titleSprite_) return _onEnterLater3();
+  if (!bigTitleSprite_ || !titleSprite_) {
+    // Without the title's pictures nothing flies, but the stories and the buttons still come in their time.
+    _onEnterLater3();
+    after(0.5f, [this] {
+      _onEnterLater5();
+      after(2.0f, [this] { _onEnterLater6(); });
+    });
+    return;
+  }
   bigTitleSprite_->runAction(engine::sequence({
       engine::spawn(
           {engine::moveTo(0.2f, titleSprite_->getPosition()), engine::scaleTo(0.2f, kSmallTitleScale)}),

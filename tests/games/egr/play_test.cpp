@@ -400,6 +400,23 @@ TEST_F(Store, MissingPicturesLeaveTheStoryPlaying) {
   EXPECT_TRUE(c.waitFor("EGRTitleCreditLayer", 3));
 }
 
+// Without the title's own sheet (the big title, home, help and settings are cut from it), the opening
+// still ends: the pattern's stories come and take a tap.
+TEST_F(Store, TitleWithoutItsSheetStillOffersTheStories) {
+  Greeting g(kPhone, spokenWav());
+  auto& c = g.child();
+  ASSERT_TRUE(g.openTitle(0));  // the packs are downloaded
+  c.harness().back();
+  ASSERT_TRUE(c.harness().answer(0));
+  ASSERT_TRUE(c.waitFor("ECMMenuLayer", 3));
+  game_test::PutAside away(fs::path(VAppCommonUtil::getAppResourcesDirectoryPath()) / "EGR" / "images");
+  ASSERT_TRUE(away.add("egr_title.png"));
+  engine::Director::instance().textureCache().removeAllTextures();
+  ASSERT_TRUE(g.openTitle(0));
+  ASSERT_TRUE(g.tapItem(0, 0));
+  EXPECT_TRUE(c.waitFor("EGRMainLayer", 3));
+}
+
 // The settings panel by touch: each row flips with a tap on either place, and the choice holds when the
 // game is left and entered again. Music and scoring off then show in the story: no theme, no analysis,
 // and the ending menu straight after the last page.
