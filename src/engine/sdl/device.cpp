@@ -212,7 +212,9 @@ struct Device::Impl {
   SDL_Texture* canvas = nullptr;
   std::vector<Clip> clips;
   SDL_Texture* target = nullptr;  // a render texture drawn into; null: the frame
-  std::vector<SDL_Texture*> targets;
+  // The targets drawn into before, and their clips: a picture has its own pixels, which the frame's
+  // clips (the design area, a scroll view) do not describe.
+  std::vector<std::pair<SDL_Texture*, std::vector<Clip>>> targets;
   std::shared_ptr<Pending> pending = std::make_shared<Pending>();
   Batch* batch = &pending->batch;
   bool software = false;  // SDL's own software renderer, which scales by copying
@@ -402,7 +404,8 @@ std::unique_ptr<DeviceTexture> Device::createTexture(const Image& image, bool re
 
 void Device::beginTarget(DeviceTexture* target) {
   impl_->batch->flush();
-  impl_->targets.push_back(impl_->target);
+  impl_->targets.emplace_back(impl_->target, std::move(impl_->clips));
+  impl_->clips.clear();
   impl_->target = target ? static_cast<SdlTexture*>(target)->get() : nullptr;
   SDL_SetRenderTarget(impl_->renderer, impl_->target ? impl_->target : impl_->canvas);
   applyClip();
@@ -411,7 +414,8 @@ void Device::beginTarget(DeviceTexture* target) {
 void Device::endTarget() {
   if (impl_->targets.empty()) return;
   impl_->batch->flush();
-  impl_->target = impl_->targets.back();
+  impl_->target = impl_->targets.back().first;
+  impl_->clips = std::move(impl_->targets.back().second);
   impl_->targets.pop_back();
   SDL_SetRenderTarget(impl_->renderer, impl_->target ? impl_->target : impl_->canvas);
   applyClip();
