@@ -269,6 +269,39 @@ struct Device::Impl {
   std::shared_ptr<Pending> pending = std::make_shared<Pending>();
   Batch* batch = &pending->batch;
   bool software = false;  // SDL's own software renderer, which scales by copying
+  // Pictures of one colour, without an alpha channel, as large as the frame: see-through rectangles of
+  // those colours are blended from them. The few last used are kept.
+  struct Veil {
+    SDL_Texture* texture;
+    Color4B colour;
+    int w, h;
+  };
+  std::vector<Veil> veils;
+  static constexpr std::size_t kVeilsKept = 3;
+
+  SDL_Texture* veil(Color4B c) {
+    int w = frameW, h = frameH;
+    if (w <= 0 || h <= 0) outputSize(w, h);
+    for (auto it = veils.begin(); it != veils.end(); ++it)
+      if (it->colour.r == c.r && it->colour.g == c.g && it->colour.b == c.b && it->w == w && it->h == h) {
+        std::rotate(veils.begin(), it, it + 1);  // the last used first
+        return veils.front().texture;
+      }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_RGB888);
+    std::vector<Uint32> pixels(std::size_t(w) * h, SDL_MapRGB(format, c.r, c.g, c.b));
+    SDL_FreeFormat(format);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    veils.insert(veils.begin(), Veil{texture, c, w, h});
+    while (veils.size() > kVeilsKept) {
+      SDL_DestroyTexture(veils.back().texture);
+      veils.pop_back();
+    }
+    return texture;
+  }
 
   void outputSize(int& w, int& h) const {
     if (surface) {
@@ -390,6 +423,7 @@ Device::~Device() {
   impl_->batch->flush();
   impl_->batch->renderer = nullptr;
   impl_->pending->copies.clear();
+  for (auto& veil : impl_->veils) SDL_DestroyTexture(veil.texture);
   if (impl_->canvas) SDL_DestroyTexture(impl_->canvas);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
@@ -564,6 +598,10 @@ void draw(SDL_Renderer* r, SDL_Texture* t, const Blit& b) {
 
 }  // namespace
 
+namespace {
+constexpr int kLargeVeil = 256 * 256;  // pixels
+}  // namespace
+
 void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend) {
   auto* sdlTexture = texture ? static_cast<SdlTexture*>(texture) : nullptr;
@@ -639,10 +677,24 @@ void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> verti
   }
   if (!t && mode != SDL_BLENDMODE_MOD) {
     if (auto box = asBox(vertices, indices)) {
-      // A plain coloured rectangle (a veil over the screen, a coloured layer) is filled as one, which the
-      // renderer does many times faster than setting its two triangles.
+      // A plain coloured rectangle (a coloured layer, a box) is filled as one: an opaque one at the speed
+      // of clearing memory, where its two triangles are set pixel by pixel.
       batch.flush();
       Color4B c = vertices[0].color;
+      if (impl_->software && !impl_->target && mode == SDL_BLENDMODE_BLEND && c.a > 0 && c.a < 255) {
+        // A large see-through one (the veil under a dialog) the renderer fills at a fifth of the speed
+        // it blends an opaque picture with one opacity: it is blended from a picture of its colour.
+        SDL_Rect all{0, 0, width(), height()}, part{};
+        if (!SDL_IntersectRect(&*box, &all, &part)) return;
+        if (part.w * part.h >= kLargeVeil) {
+          if (SDL_Texture* veil = impl_->veil(c)) {
+            SDL_SetTextureAlphaMod(veil, c.a);
+            SDL_Rect from{0, 0, part.w, part.h};
+            SDL_RenderCopy(impl_->renderer, veil, &from, &part);
+            return;
+          }
+        }
+      }
       SDL_SetRenderDrawBlendMode(impl_->renderer, mode);
       SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
       if (box->w > 0 && box->h > 0) SDL_RenderFillRect(impl_->renderer, &*box);
