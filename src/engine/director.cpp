@@ -193,12 +193,22 @@ void Director::step(float dt) {
 void Director::drawScene() {
   if (!device_) return;
   device_->clear({0, 0, 0, 255});
-  if (running_) {
-    RenderContext ctx;
-    ctx.device = device_;
-    ctx.view = viewTransform();
-    running_->visit(ctx, {});
-  }
+  if (!running_) return;
+  RenderContext ctx;
+  ctx.device = device_;
+  ctx.view = viewTransform();
+  // The scene shows only inside the design area: where it is letterboxed the bars stay black, as on a
+  // phone whose view is set to that area. Where the area is larger than the frame the frame cuts it.
+  int w = device_->width(), h = device_->height();
+  // The pixels whose centres lie in the area, as a picture's own edges are drawn.
+  auto edge = [](float v) { return int(std::ceil(v - 0.5f)); };
+  int x0 = std::max(0, edge(viewport_.origin.x)), y0 = std::max(0, edge(viewport_.origin.y));
+  int x1 = std::min(w, edge(viewport_.origin.x + viewport_.size.width));
+  int y1 = std::min(h, edge(viewport_.origin.y + viewport_.size.height));
+  bool letterboxed = x0 > 0 || y0 > 0 || x1 < w || y1 < h;
+  if (letterboxed) device_->pushClip(x0, y0, x1 - x0, y1 - y0);
+  running_->visit(ctx, {});
+  if (letterboxed) device_->popClip();
 }
 
 void Director::pause() {

@@ -200,6 +200,48 @@ TEST_F(Frame, RenderTextureReadsBackWhatWasDrawn) {
   EXPECT_EQ(rt->pixelAt(15, 2).a, 0);
 }
 
+// A design area narrower than the frame is letterboxed: what the scene places beyond it (a sprite half
+// out, a layer wider than the area) leaves the bars black, while what is drawn over the scene afterwards
+// (a native dialog) and into a picture of its own still reaches every pixel.
+TEST_F(Frame, ALetterboxedSceneLeavesTheBarsBlack) {
+  auto& d = Director::instance();
+  d.setDesignResolutionSize(100, 200, ResolutionPolicy::ShowAll);  // frame pixels 50 to 150 across
+  auto wide = Sprite::createBox({300, 40}, {255, 255, 0});
+  wide->setPosition(50, 100);  // from design x -100 to 200
+  scene->addChild(wide);
+  draw();
+  auto px = [&](int x, int y) {
+    const std::uint8_t* p = &pixels.rgba[(std::size_t(y) * kSize + x) * 4];
+    return Color4B{p[0], p[1], p[2], p[3]};
+  };
+  for (int x : {0, 49, 150, 199}) {
+    EXPECT_EQ(px(x, 100), (Color4B{0, 0, 0, 255})) << "bar at x " << x;
+    EXPECT_EQ(px(x, 10), (Color4B{0, 0, 0, 255})) << "bar at x " << x;
+  }
+  EXPECT_EQ(px(50, 100), (Color4B{255, 255, 0, 255}));
+  EXPECT_EQ(px(149, 100), (Color4B{255, 255, 0, 255}));
+  EXPECT_EQ(px(100, 10), (Color4B{0, 0, 255, 255}));
+
+  Vertex cover[4] = {{{0, 0}, {255, 255, 255, 255}, {}},
+                     {{float(kSize), 0}, {255, 255, 255, 255}, {}},
+                     {{float(kSize), float(kSize)}, {255, 255, 255, 255}, {}},
+                     {{0, float(kSize)}, {255, 255, 255, 255}, {}}};
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  device->drawTriangles(nullptr, cover, kQuad, BlendMode::Normal);
+  pixels = device->readPixels();
+  EXPECT_EQ(px(10, 100), (Color4B{255, 255, 255, 255}));
+
+  device->pushClip(50, 0, 100, 200);  // a picture's pixels are its own, whatever clips the frame
+  auto rt = RenderTexture::create(20, 20);
+  auto red = Sprite::createBox({20, 20}, {255, 0, 0});
+  red->setAnchorPoint({0, 0});
+  rt->beginWithClear({0, 0, 0, 0});
+  rt->drawNode(red.get());
+  rt->end();
+  device->popClip();
+  EXPECT_EQ(rt->pixelAt(2, 2), (Color4B{255, 0, 0, 255}));
+}
+
 TEST_F(Frame, StencilShowsChildrenOnlyWhereTheMaskIsOpaque) {
   auto mask = Sprite::createBox({40, 40}, {255, 255, 255});
   mask->setAnchorPoint({0, 0});

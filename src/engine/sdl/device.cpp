@@ -73,7 +73,15 @@ class ScaledCopies {
     SDL_Texture* source;
     int x, y, w, h, toW, toH;
     Color4B tint;
+    // A turned copy: the angle, the mirroring and the size asked for before it is cut to whole pixels.
+    double angle = 0;
+    int flip = 0;
+    float exactW = 0, exactH = 0;
     bool operator==(const Key&) const = default;
+  };
+  struct Turned {
+    SDL_Texture* copy = nullptr;
+    int x = 0, y = 0;  // where the picture's unturned rectangle's top left corner lies in the copy
   };
 
   ~ScaledCopies() { clear(); }
@@ -103,9 +111,48 @@ class ScaledCopies {
     copies_.emplace(key, Copy{copy, frame_});
     return copy;
   }
+  // The renderer turns a picture by turning a copy of it at each draw. A picture that stays turned by
+  // one angle from frame to frame (a tilted card) is turned once, into a copy with room around it, and
+  // then only blended; one seen for the first time, or turning from frame to frame, is drawn as it is.
+  // The copy is turned by the renderer's own draw, into transparent pixels replaced rather than blended,
+  // and kept in the pixel layout the renderer turns such a picture in, so that blending it gives the
+  // same pixels as the renderer's draw.
+  Turned turned(SDL_Renderer* r, const Key& key, bool whole) {
+    if (auto it = copies_.find(key); it != copies_.end()) {
+      it->second.used = frame_;
+      return {it->second.copy, it->second.x, it->second.y};
+    }
+    auto [seen, first] = sightings_.try_emplace(key, frame_);
+    if (first || seen->second == frame_) return {};
+    sightings_.erase(seen);
+    double reach = std::hypot(double(key.toW), double(key.toH));
+    int x = int(std::ceil((reach - key.toW) / 2)) + 2, y = int(std::ceil((reach - key.toH) / 2)) + 2;
+    int w = key.toW + 2 * x, h = key.toH + 2 * y;
+    // A whole picture at its own size is turned in its own layout; anything cut or scaled first is
+    // turned in the renderer's working one.
+    Uint32 format = whole ? Uint32(SDL_PIXELFORMAT_RGBA32) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* copy = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return {};
+    SDL_Texture* before = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, copy);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(key.source, &blend);
+    SDL_SetTextureBlendMode(key.source, SDL_BLENDMODE_NONE);
+    SDL_Rect src{key.x, key.y, key.w, key.h};
+    SDL_FRect at{float(x), float(y), key.exactW, key.exactH};
+    SDL_RenderCopyExF(r, key.source, &src, &at, key.angle, nullptr, static_cast<SDL_RendererFlip>(key.flip));
+    SDL_SetTextureBlendMode(key.source, blend);
+    SDL_SetRenderTarget(r, before);
+    bytes_ += std::size_t(w) * h * 4;
+    copies_.emplace(key, Copy{copy, frame_, x, y});
+    return {copy, x, y};
+  }
   // A new frame: copies unused for a while go, and the oldest while they take too much memory.
   void nextFrame() {
     ++frame_;
+    std::erase_if(sightings_, [this](auto& entry) { return frame_ - entry.second > 1; });
     std::erase_if(copies_,
                   [this](auto& entry) { return frame_ - entry.second.used > kKeptFrames && drop(entry); });
     while (bytes_ > kMostBytes && !copies_.empty()) {
@@ -117,10 +164,12 @@ class ScaledCopies {
   }
   void forget(SDL_Texture* source) {
     std::erase_if(copies_, [&](auto& entry) { return entry.first.source == source && drop(entry); });
+    std::erase_if(sightings_, [&](auto& entry) { return entry.first.source == source; });
   }
   void clear() {
     for (auto& entry : copies_) drop(entry);
     copies_.clear();
+    sightings_.clear();
   }
 
  private:
@@ -129,13 +178,14 @@ class ScaledCopies {
   struct Copy {
     SDL_Texture* copy;
     unsigned used;
+    int x = 0, y = 0;
   };
   struct Hash {
     std::size_t operator()(const Key& k) const {
       std::size_t h = std::hash<const void*>()(k.source);
       int tint = k.tint.r << 24 | k.tint.g << 16 | k.tint.b << 8 | k.tint.a;
-      for (int v : {k.x, k.y, k.w, k.h, k.toW, k.toH, tint}) h = h * 1000003u ^ std::hash<int>()(v);
-      return h;
+      for (int v : {k.x, k.y, k.w, k.h, k.toW, k.toH, tint, k.flip}) h = h * 1000003u ^ std::hash<int>()(v);
+      return h * 1000003u ^ std::hash<double>()(k.angle);
     }
   };
   bool drop(const std::pair<const Key, Copy>& entry) {
@@ -146,6 +196,7 @@ class ScaledCopies {
     return true;
   }
   std::unordered_map<Key, Copy, Hash> copies_;
+  std::unordered_map<Key, unsigned, Hash> sightings_;  // turned pictures seen once, and in which frame
   std::size_t bytes_ = 0;
   unsigned frame_ = 0;
 };
@@ -212,10 +263,45 @@ struct Device::Impl {
   SDL_Texture* canvas = nullptr;
   std::vector<Clip> clips;
   SDL_Texture* target = nullptr;  // a render texture drawn into; null: the frame
-  std::vector<SDL_Texture*> targets;
+  // The targets drawn into before, and their clips: a picture has its own pixels, which the frame's
+  // clips (the design area, a scroll view) do not describe.
+  std::vector<std::pair<SDL_Texture*, std::vector<Clip>>> targets;
   std::shared_ptr<Pending> pending = std::make_shared<Pending>();
   Batch* batch = &pending->batch;
   bool software = false;  // SDL's own software renderer, which scales by copying
+  // Pictures of one colour, without an alpha channel, as large as the frame: see-through rectangles of
+  // those colours are blended from them. The few last used are kept.
+  struct Veil {
+    SDL_Texture* texture;
+    Color4B colour;
+    int w, h;
+  };
+  std::vector<Veil> veils;
+  static constexpr std::size_t kVeilsKept = 3;
+
+  SDL_Texture* veil(Color4B c) {
+    int w = frameW, h = frameH;
+    if (w <= 0 || h <= 0) outputSize(w, h);
+    for (auto it = veils.begin(); it != veils.end(); ++it)
+      if (it->colour.r == c.r && it->colour.g == c.g && it->colour.b == c.b && it->w == w && it->h == h) {
+        std::rotate(veils.begin(), it, it + 1);  // the last used first
+        return veils.front().texture;
+      }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_RGB888);
+    std::vector<Uint32> pixels(std::size_t(w) * h, SDL_MapRGB(format, c.r, c.g, c.b));
+    SDL_FreeFormat(format);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    veils.insert(veils.begin(), Veil{texture, c, w, h});
+    while (veils.size() > kVeilsKept) {
+      SDL_DestroyTexture(veils.back().texture);
+      veils.pop_back();
+    }
+    return texture;
+  }
 
   void outputSize(int& w, int& h) const {
     if (surface) {
@@ -337,6 +423,7 @@ Device::~Device() {
   impl_->batch->flush();
   impl_->batch->renderer = nullptr;
   impl_->pending->copies.clear();
+  for (auto& veil : impl_->veils) SDL_DestroyTexture(veil.texture);
   if (impl_->canvas) SDL_DestroyTexture(impl_->canvas);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
@@ -402,7 +489,8 @@ std::unique_ptr<DeviceTexture> Device::createTexture(const Image& image, bool re
 
 void Device::beginTarget(DeviceTexture* target) {
   impl_->batch->flush();
-  impl_->targets.push_back(impl_->target);
+  impl_->targets.emplace_back(impl_->target, std::move(impl_->clips));
+  impl_->clips.clear();
   impl_->target = target ? static_cast<SdlTexture*>(target)->get() : nullptr;
   SDL_SetRenderTarget(impl_->renderer, impl_->target ? impl_->target : impl_->canvas);
   applyClip();
@@ -411,7 +499,8 @@ void Device::beginTarget(DeviceTexture* target) {
 void Device::endTarget() {
   if (impl_->targets.empty()) return;
   impl_->batch->flush();
-  impl_->target = impl_->targets.back();
+  impl_->target = impl_->targets.back().first;
+  impl_->clips = std::move(impl_->targets.back().second);
   impl_->targets.pop_back();
   SDL_SetRenderTarget(impl_->renderer, impl_->target ? impl_->target : impl_->canvas);
   applyClip();
@@ -477,6 +566,27 @@ std::optional<Blit> asBlit(int tw, int th, std::span<const Vertex> v, std::span<
   return Blit{src, dst, angle, static_cast<SDL_RendererFlip>(flip), v[0].color};
 }
 
+// An untextured quad of one colour that is an upright rectangle on screen: the pixels whose centres it
+// covers, as its triangles would set them.
+std::optional<SDL_Rect> asBox(std::span<const Vertex> v, std::span<const int> idx) {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), kQuad)) return std::nullopt;
+  for (int i = 1; i < 4; ++i)
+    if (!(v[i].color == v[0].color)) return std::nullopt;
+  const Vec2 &a = v[0].position, &b = v[1].position, &c = v[2].position, &d = v[3].position;
+  bool across = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x;  // 0-1 runs along x
+  bool down = a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y;    // 0-1 runs along y
+  if ((!across && !down) || !std::isfinite(a.x + a.y + c.x + c.y)) return std::nullopt;
+  float x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x), y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
+  // Far outside any target: whole pixels of int range.
+  constexpr float kFar = 1 << 24;
+  x0 = std::clamp(x0, -kFar, kFar), x1 = std::clamp(x1, -kFar, kFar);
+  y0 = std::clamp(y0, -kFar, kFar), y1 = std::clamp(y1, -kFar, kFar);
+  int l = int(std::ceil(x0 - 0.5f)), r = int(std::ceil(x1 - 0.5f));
+  int t = int(std::ceil(y0 - 0.5f)), bt = int(std::ceil(y1 - 0.5f));
+  return SDL_Rect{l, t, r - l, bt - t};
+}
+
 void draw(SDL_Renderer* r, SDL_Texture* t, const Blit& b) {
   if (b.dst.w <= 0 || b.dst.h <= 0) return;
   SDL_SetTextureColorMod(t, b.colour.r, b.colour.g, b.colour.b);
@@ -486,6 +596,10 @@ void draw(SDL_Renderer* r, SDL_Texture* t, const Blit& b) {
   SDL_SetTextureAlphaMod(t, 255);
 }
 
+}  // namespace
+
+namespace {
+constexpr int kLargeVeil = 256 * 256;  // pixels
 }  // namespace
 
 void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> vertices,
@@ -510,6 +624,43 @@ void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> verti
             impl_->renderer, {t, blit->src.x, blit->src.y, blit->src.w, blit->src.h, w, h, blit->colour});
         applyClip();  // making a copy drew into it
       }
+      // A picture turned by another angle than a right one, blended as usual, from its turned copy.
+      if (impl_->software && sdlTexture->keepsScaledCopies() && blit->angle != 0 &&
+          std::fmod(blit->angle, 90) != 0 && mode == SDL_BLENDMODE_BLEND && w > 0 && h > 0) {
+        int reach = int(std::ceil(std::hypot(blit->dst.w, blit->dst.h) / 2)) + 2;
+        int cx = on.x + w / 2, cy = on.y + h / 2;
+        SDL_Rect around{cx - reach, cy - reach, 2 * reach, 2 * reach};
+        bool whole = blit->src.x == 0 && blit->src.y == 0 && blit->src.w == sdlTexture->width() &&
+                     blit->src.h == sdlTexture->height() && w == blit->src.w && h == blit->src.h;
+        ScaledCopies::Turned turned;
+        if (SDL_HasIntersection(&around, &all)) {
+          turned = impl_->pending->copies.turned(impl_->renderer,
+                                                 {t,
+                                                  blit->src.x,
+                                                  blit->src.y,
+                                                  blit->src.w,
+                                                  blit->src.h,
+                                                  w,
+                                                  h,
+                                                  {255, 255, 255, 255},
+                                                  blit->angle,
+                                                  int(blit->flip),
+                                                  blit->dst.w,
+                                                  blit->dst.h},
+                                                 whole);
+          applyClip();
+        }
+        if (turned.copy) {
+          int cw = 0, ch = 0;
+          SDL_QueryTexture(turned.copy, nullptr, nullptr, &cw, &ch);
+          SDL_SetTextureBlendMode(turned.copy, mode);
+          SDL_SetTextureColorMod(turned.copy, blit->colour.r, blit->colour.g, blit->colour.b);
+          SDL_SetTextureAlphaMod(turned.copy, blit->colour.a);
+          SDL_Rect to{on.x - turned.x, on.y - turned.y, cw, ch};
+          SDL_RenderCopy(impl_->renderer, turned.copy, nullptr, &to);
+          return;
+        }
+      }
       if (copy) {
         blit->colour = {255, 255, 255, 255};  // the copy is tinted already
         SDL_SetTextureBlendMode(copy, mode);
@@ -521,6 +672,32 @@ void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> verti
       }
       SDL_SetTextureBlendMode(t, mode);
       draw(impl_->renderer, t, *blit);
+      return;
+    }
+  }
+  if (!t && mode != SDL_BLENDMODE_MOD) {
+    if (auto box = asBox(vertices, indices)) {
+      // A plain coloured rectangle (a coloured layer, a box) is filled as one: an opaque one at the speed
+      // of clearing memory, where its two triangles are set pixel by pixel.
+      batch.flush();
+      Color4B c = vertices[0].color;
+      if (impl_->software && !impl_->target && mode == SDL_BLENDMODE_BLEND && c.a > 0 && c.a < 255) {
+        // A large see-through one (the veil under a dialog) the renderer fills at a fifth of the speed
+        // it blends an opaque picture with one opacity: it is blended from a picture of its colour.
+        SDL_Rect all{0, 0, width(), height()}, part{};
+        if (!SDL_IntersectRect(&*box, &all, &part)) return;
+        if (part.w * part.h >= kLargeVeil) {
+          if (SDL_Texture* veil = impl_->veil(c)) {
+            SDL_SetTextureAlphaMod(veil, c.a);
+            SDL_Rect from{0, 0, part.w, part.h};
+            SDL_RenderCopy(impl_->renderer, veil, &from, &part);
+            return;
+          }
+        }
+      }
+      SDL_SetRenderDrawBlendMode(impl_->renderer, mode);
+      SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+      if (box->w > 0 && box->h > 0) SDL_RenderFillRect(impl_->renderer, &*box);
       return;
     }
   }
