@@ -242,6 +242,36 @@ TEST_F(Frame, ALetterboxedSceneLeavesTheBarsBlack) {
   EXPECT_EQ(rt->pixelAt(2, 2), (Color4B{255, 0, 0, 255}));
 }
 
+// A tilted picture that stays tilted is drawn from a turned copy from its second frame on: the copy
+// lands exactly where the picture itself was drawn, at every size, cut from a sheet or whole, tinted too.
+TEST_F(Frame, ATiltedPictureDrawsTheSameFromItsTurnedCopy) {
+  engine::Image card{60, 80, std::vector<std::uint8_t>(60u * 80 * 4, 255)};
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 60; ++x) {
+      std::uint8_t* p = &card.rgba[(std::size_t(y) * 60 + x) * 4];
+      p[0] = std::uint8_t(x * 4), p[1] = std::uint8_t(y * 3), p[2] = y < 8 ? 0 : 200;
+      p[3] = x < 4 ? 0 : x < 8 ? 128 : 255;  // a see-through edge
+    }
+  auto texture = Director::instance().textureCache().addImage(card, "card");
+  auto whole = Sprite::createWithTexture(texture);
+  whole->setPosition(50, 60);
+  whole->setRotation(-8);
+  scene->addChild(whole);
+  auto cut = Sprite::createWithTexture(texture, {10, 10, 40, 50});
+  cut->setPosition(140.3f, 130.6f);
+  cut->setScale(1.37f);
+  cut->setRotation(12.5f);
+  cut->setColor({200, 255, 120});
+  cut->setOpacity(220);
+  scene->addChild(cut);
+  draw();
+  Image first = pixels;
+  for (int frame = 2; frame <= 3; ++frame) {
+    draw();
+    EXPECT_EQ(pixels.rgba, first.rgba) << "frame " << frame;
+  }
+}
+
 TEST_F(Frame, StencilShowsChildrenOnlyWhereTheMaskIsOpaque) {
   auto mask = Sprite::createBox({40, 40}, {255, 255, 255});
   mask->setAnchorPoint({0, 0});

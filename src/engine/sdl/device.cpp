@@ -695,6 +695,8 @@ void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> verti
           }
         }
       }
+      // An opaque colour blended is that colour: set, not blended pixel by pixel.
+      if (mode == SDL_BLENDMODE_BLEND && c.a == 255) mode = SDL_BLENDMODE_NONE;
       SDL_SetRenderDrawBlendMode(impl_->renderer, mode);
       SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
       if (box->w > 0 && box->h > 0) SDL_RenderFillRect(impl_->renderer, &*box);
