@@ -11,7 +11,6 @@ screen looks like; the window has reached a screen when its picture looks like t
 usage: window_life.py LUMEKO LUMEKO_DRIVE SHOT_FOLDER [--memory] [--terms-within SECONDS]
 """
 import argparse
-import json
 import os
 import shutil
 import signal
@@ -20,51 +19,11 @@ import sys
 import tempfile
 import time
 
+from window_kit import ALIKE, Driver, distance, pixels, xdotool
+
 FRAME = (720, 1280)
 CONTENT = "EGR0"
-ALIKE = 12  # mean difference in 8-bit steps under which two shots show the same screen
 STOPPED = 0.5
-
-
-class Driver:
-    def __init__(self, program, data):
-        self.proc = subprocess.Popen([program, "--data", data], stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.state = self.say("wait 0")
-
-    def say(self, line):
-        self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-        answer = json.loads(self.proc.stdout.readline())
-        if "error" in answer:
-            sys.exit("driver: %s: %s" % (line, answer["error"]))
-        self.state = answer
-        return answer
-
-    def centre(self, picture):
-        for s in self.state["sprites"]:
-            x, y, w, h = s["rect"]
-            if s["file"].endswith(picture) and x >= 0 and y >= 0 and x + w <= FRAME[0] and y + h <= FRAME[1]:
-                return x + w / 2, y + h / 2
-        return None
-
-    def close(self):
-        self.proc.stdin.close()
-        self.proc.wait(timeout=30)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout.strip()
-
-
-def pixels(png):
-    """The picture shrunk to a small grid of RGB bytes, for a rough likeness."""
-    return subprocess.run(["convert", png, "-resize", "45x80!", "-depth", "8", "rgb:-"],
-                          check=True, capture_output=True).stdout
-
-
-def distance(a, b):
-    return sum(abs(x - y) for x, y in zip(a, b)) / len(a)
 
 
 def resident_mb(pid):
@@ -154,7 +113,7 @@ def run(work, apps):
     log = open(os.path.join(work, "app.log"), "w")
     screen = "x".join(xdotool("getdisplaygeometry").split())
 
-    driver = Driver(args.drive, os.path.join(work, "driver"))
+    driver = Driver(args.drive, os.path.join(work, "driver"), FRAME, quiet=True)
     shot = lambda name: os.path.join(work, name + ".png")
     driver.say("wait 4")
     dialog = driver.state["dialog"]

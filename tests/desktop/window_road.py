@@ -19,56 +19,11 @@ import sys
 import tempfile
 import time
 
+from window_kit import ALIKE, Driver, distance, pixels, xdotool
+
 FRAME = (360, 640)
 CONTENT = "EGR0"  # on the top row of the games shelf: no scrolling before the touch
 GAME_SCREEN = "EGRTitleCreditLayer"
-
-
-class Driver:
-    def __init__(self, program, data):
-        self.proc = subprocess.Popen(
-            [program, "--data", data, "--frame", "%dx%d" % FRAME],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        self.state = self.say("wait 0")
-
-    def say(self, line):
-        self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-        answer = json.loads(self.proc.stdout.readline())
-        if "error" in answer:
-            sys.exit("driver: %s: %s" % (line, answer["error"]))
-        self.state = answer
-        return answer
-
-    def centre(self, picture):
-        for s in self.state["sprites"]:
-            x, y, w, h = s["rect"]
-            if s["file"].endswith(picture) and x >= 0 and x + w <= FRAME[0] and y >= 0 and y + h <= FRAME[1]:
-                return x + w / 2, y + h / 2
-        return None
-
-    def close(self):
-        self.proc.stdin.close()
-        self.proc.wait(timeout=30)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout.strip()
-
-
-def pixels(png):
-    """The picture shrunk to a small grid of RGB bytes, for a rough likeness."""
-    return subprocess.run(["convert", png, "-resize", "45x80!", "-depth", "8", "rgb:-"],
-                          check=True, capture_output=True).stdout
-
-
-def distance(a, b):
-    return sum(abs(x - y) for x, y in zip(a, b)) / len(a)
-
-
-# The mean difference, in 8-bit steps, under which two shots show the same screen: the title's and
-# the games' pictures move a little on their own, another screen differs by far more.
-ALIKE = 12
 
 
 def main():
@@ -79,7 +34,7 @@ def main():
     log = open(os.path.join(work, "app.log"), "w")
     app_proc = subprocess.Popen([app, "--data", window_data, "--frame", "%dx%d" % FRAME],
                                 stdout=log, stderr=subprocess.STDOUT)
-    driver = Driver(drive, driver_data)
+    driver = Driver(drive, driver_data, FRAME)
     passed = False
     try:
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Lumeko$").split()[0]
