@@ -23,6 +23,10 @@ if [ -x tools/content/build.sh ]; then
   tools/content/build.sh build
 fi
 ctest --preset release -j "$jobs"
+if [ -x tools/content/build.sh ]; then
+  # The play-throughs' screenshots, side by side a screen, for looking at: build/contact/screens/.
+  LUMEKO_JOBS="$jobs" tools/content/build.sh screens
+fi
 
 if [ "${LUMEKO_SKIP_SANITIZERS:-0}" != 1 ]; then
   echo "== sanitizer build"

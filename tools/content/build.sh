@@ -4,6 +4,7 @@
 #   build.sh build   build what changed (LUMEKO_BUILD_DIR, default build/ of the repository)
 #   build.sh test    run the builder's own tests
 #   build.sh clean   forget every built file and the stamp cache
+#   build.sh screens contact sheets of the screenshots that the play-throughs took (build/shots)
 # The builder runs on Debian's Python, because its cairo, Pango and librsvg bindings come from Debian.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -20,10 +21,10 @@ fi
 cmd="${1:-build}"
 [ $# -gt 0 ] && shift
 case "$cmd" in
-  build|clean)
+  build|clean|screens)
     exec "$py" -m lumeko_content "$cmd" --repo "$repo" --out "${LUMEKO_BUILD_DIR:-$repo/build}" "$@" ;;
   test)
     exec "$py" -W ignore::ImportWarning -m unittest discover -s "$repo/tests/content" -t "$repo/tests/content" "$@" ;;
   *)
-    echo "usage: $0 build|test|clean" >&2; exit 2 ;;
+    echo "usage: $0 build|test|clean|screens" >&2; exit 2 ;;
 esac
