@@ -13,7 +13,8 @@ class EPSMainLayer : public EPSBaseLayer {
   static engine::Ptr<engine::Scene> sceneWith(int story, bool skipOpening);
 
   bool init() override;
-  void _initWith(int story, bool skipOpening);
+  // False when the book cannot be read through: a page picture or the frame's sheet is missing.
+  bool _initWith(int story, bool skipOpening);
 
   int getStoryCode() const { return storyCode_; }
   bool getIsSkipOpening() const { return skipOpening_; }
@@ -42,6 +43,8 @@ class EPSMainLayer : public EPSBaseLayer {
   EPSBodyLayer* body() const { return bodyLayer_; }
 
  private:
+  bool _hasEveryPage() const;
+
   int storyCode_ = 0;
   int currentPageNo_ = 0;
   bool skipOpening_ = false;
