@@ -91,21 +91,23 @@ WHITE_FLAG = _doc(
 # Cold noodles: thin white noodles in iced water in a glass bowl, two ice cubes, a slice of cucumber
 # and chopsticks across the rim, so that they read as a cold dish, not a hot one.
 COLD_NOODLES = _doc(
-    '<path d="M2.5 14 H29.5 Q29 25.5 16 27.5 Q3 25.5 2.5 14 Z" fill="#bfe6fb" opacity="0.95"/>'
-    '<path d="M11 27 H21 L22 30 H10 Z" fill="#8fd0f2"/>'
-    '<ellipse cx="16" cy="14" rx="13.5" ry="3.4" fill="#8fd0f2"/>'
-    '<ellipse cx="16" cy="14.2" rx="12" ry="2.6" fill="#e3f5ff"/>'
-    '<g fill="none" stroke="#ffffff" stroke-width="1.1" stroke-linecap="round">'
-    '<path d="M6 14.6 q3 -2.2 6 0 t6 0 t6 0"/><path d="M7 16 q3 -2 6 0 t6 0 t5 0"/>'
-    '<path d="M5.2 13.2 q3 -2 6 0 t6 0 t6 0 t3 0"/></g>'
-    '<g stroke="#f2f2f2" stroke-width="0.7" fill="none"><path d="M6 19 q5 3 10 0 t10 0"/>'
-    '<path d="M7 22 q4.5 2.6 9 0 t9 0"/></g>'
-    '<rect x="8" y="10.4" width="4.2" height="4.2" rx="0.8" fill="#ffffff" opacity="0.9" '
-    'transform="rotate(-12 10 12.5)"/>'
-    '<rect x="19.5" y="10.8" width="3.8" height="3.8" rx="0.8" fill="#ffffff" opacity="0.9" '
-    'transform="rotate(15 21.4 12.7)"/>'
-    '<circle cx="16" cy="12.8" r="1.7" fill="#7cc46a"/><circle cx="16" cy="12.8" r="1" fill="#d9f2c4"/>'
-    '<path d="M4 9.6 L30.5 4.2 M4.6 11.4 L31 6.6" stroke="#c98b4b" stroke-width="1.1" '
+    '<path d="M2.5 14 H29.5 Q29 25.5 16 27.5 Q3 25.5 2.5 14 Z" fill="#9fd6f5"/>'
+    '<path d="M11 27 H21 L22 30 H10 Z" fill="#6fbbe6"/>'
+    '<g stroke="#ffffff" stroke-width="1.3" fill="none" stroke-linecap="round">'
+    '<path d="M5 18 q2.75 2.4 5.5 0 t5.5 0 t5.5 0 t5.5 0"/><path d="M6 21.4 q2.5 2.2 5 0 t5 0 t5 0 t5 0"/>'
+    '<path d="M8.5 24.4 q2.5 1.8 5 0 t5 0 t5 0"/></g>'
+    '<ellipse cx="16" cy="14" rx="13.5" ry="3.4" fill="#6fbbe6"/>'
+    # the noodles heaped over the rim
+    '<path d="M5.2 14.6 Q6 9.6 11 9.4 Q14 6.6 18 8.2 Q23 7.4 25.8 11 Q27.4 12.6 26.8 14.6 Z" fill="#fff8e6"/>'
+    '<g stroke="#e6d7b8" stroke-width="0.6" fill="none" stroke-linecap="round">'
+    '<path d="M7 13.4 q2 -2.4 4 0 t4 0 t4 0 t4 0"/><path d="M9 11.2 q2 -2 4 0 t4 0 t4 0"/>'
+    '<path d="M12.5 9.4 q1.6 -1.4 3.2 0 t3.2 0"/></g>'
+    '<rect x="4.2" y="12.6" width="4" height="4" rx="0.8" fill="#e8f7ff" stroke="#9fd6f5" stroke-width="0.5" '
+    'transform="rotate(-12 6.2 14.6)"/>'
+    '<rect x="23.4" y="12.4" width="3.8" height="3.8" rx="0.8" fill="#e8f7ff" stroke="#9fd6f5" '
+    'stroke-width="0.5" transform="rotate(15 25.3 14.3)"/>'
+    '<circle cx="17" cy="9.4" r="1.7" fill="#7cc46a"/><circle cx="17" cy="9.4" r="1" fill="#d9f2c4"/>'
+    '<path d="M3 7.6 L30.5 2.6 M3.6 9.4 L31 4.8" stroke="#c98b4b" stroke-width="1.1" '
     'stroke-linecap="round"/>')
 
 DRAWINGS = {"cold-noodles": COLD_NOODLES, "white-flag": WHITE_FLAG, "mortar": MORTAR, "mallet": MALLET, "paper-plane": PAPER_PLANE, "pyjamas": PYJAMAS, "soup": SOUP}
