@@ -269,7 +269,7 @@ void EPSFrameLayer::_btnConfigCallback(engine::Ref*) {
 void EPSFrameLayer::_btnForParentCallback(engine::Ref*) {
   if (!beginPress()) return;
   eps::playCommon(eps::kButtonSound);
-  storyLayer_->moveToHelp();
+  if (!storyLayer_->moveToHelp()) isButtonBusy = false;  // the page could not be built: the title answers
 }
 
 void EPSFrameLayer::_btnPauseCallback(engine::Ref*) {

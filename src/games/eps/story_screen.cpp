@@ -111,8 +111,8 @@ bool EPSMainLayer::goTitle() {
   return leaveFor(sceneWith(storyCode_, true), kTitleFade);
 }
 
-void EPSMainLayer::moveToHelp() {
-  leaveFor(EPSOuchiLayer::sceneWith(storyCode_), kHelpFade);
+bool EPSMainLayer::moveToHelp() {
+  return leaveFor(EPSOuchiLayer::sceneWith(storyCode_), kHelpFade);
 }
 
 void EPSMainLayer::_preLoadSounds() {

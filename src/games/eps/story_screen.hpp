@@ -32,7 +32,8 @@ class EPSMainLayer : public EPSBaseLayer {
   void goHome();
   // False when the title could not be built; the book then stays.
   bool goTitle();
-  void moveToHelp();
+  // False when the parents' page could not be built; the title page then stays.
+  bool moveToHelp();
 
   void _preLoadSounds() override;
   void _unLoadSounds() override;

@@ -210,7 +210,8 @@ TEST_P(Read, EveryBookFromItsDoorsToItsStamp) {
 
 // A book that could not be read to its end is not opened: with a page picture gone (one in the middle,
 // the closing one) or the frame's sheet that every button is cut from, the entry goes back to the shelf
-// and records what was missing. With the picture back, the same book opens and shows its buttons.
+// and records what was missing. With the picture back, the same book opens and shows its buttons; its
+// parents' page, without the picture of its only button, is not opened either.
 TEST_P(Read, ABookWithAPictureGoneGoesBackToTheShelf) {
   auto& d = Director::instance();
   auto shelf = [&] { return find<VSceneSwitchLayer>(d.getRunningScene()) != nullptr; };
@@ -245,6 +246,20 @@ TEST_P(Read, ABookWithAPictureGoneGoesBackToTheShelf) {
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(main->frame()->titleMenu()->isVisible());
   EXPECT_FALSE(main->frame()->titleMenu()->getChildren().empty());
+
+  // The parents' page without its close button is not opened: the title stays and answers again.
+  fs::path close = images("EPS") / "eps_ouchi_btn_close.png";
+  fs::rename(close, close.string() + ".away");
+  Vec2 c = centre();
+  tap({c.x - 140, c.y + 128});  // for parents
+  wait(1);
+  fs::rename(close.string() + ".away", close);
+  EXPECT_EQ(until<EPSMainLayer>(1), main);
+  EXPECT_EQ(find<EPSOuchiLayer>(d.getRunningScene()), nullptr);
+  EXPECT_FALSE(main->frame()->isButtonBusy);
+  engine::clearMissingAssets();
+  tap({c.x - 140, c.y + 128});
+  EXPECT_NE(until<EPSOuchiLayer>(2), nullptr);
 }
 
 TEST_P(Read, SettingsParentsPageAndHome) {
