@@ -29,7 +29,9 @@ STRIP_TOP = 330
 STRIP = {1: 38, 2: 71}
 THING_SCALE = 1.5  # things are listed at a small size and drawn larger, around the same centre
 # The parents' page is read by grown-ups: ordinary written Japanese, its lines broken between phrases.
-PARENTS = ("「{title}」は、\nやさしい英語で読む8ページのお話です。\n絵を見ながら一緒に聞いて、\n"
+# The story's title stands above it in the English lettering, so the text speaks of "this book" rather
+# than set the title in the Japanese face, whose Latin letters are narrow and hard to read.
+PARENTS = ("この絵本は、やさしい英語で読む\n8ページのお話です。\n絵を見ながら一緒に聞いて、\n"
            "好きな言葉をまねして言ってみましょう。")
 
 
