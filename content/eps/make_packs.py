@@ -19,6 +19,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
                                 "tools", "content"))
 from lumeko_content.draw.poses import face_box  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from drawings import DRAWINGS  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 PAGE = [480, 320]
@@ -26,7 +29,9 @@ STRIP_TOP = 330
 STRIP = {1: 38, 2: 71}
 THING_SCALE = 1.5  # things are listed at a small size and drawn larger, around the same centre
 # The parents' page is read by grown-ups: ordinary written Japanese, its lines broken between phrases.
-PARENTS = ("「{title}」は、\nやさしい英語で読む8ページのお話です。\n絵を見ながら一緒に聞いて、\n"
+# The story's title stands above it in the English lettering, so the text speaks of "this book" rather
+# than set the title in the Japanese face, whose Latin letters are narrow and hard to read.
+PARENTS = ("この絵本は、やさしい英語で読む\n8ページのお話です。\n絵を見ながら一緒に聞いて、\n"
            "好きな言葉をまねして言ってみましょう。")
 
 
@@ -243,6 +248,21 @@ def thing_layer(entry):
     return layer
 
 
+def drawing_layer(entry):
+    """draw:name@x,y,size[,turn][<]: one of the books' own drawings, placed as a thing is."""
+    name, where = entry[len("draw:"):].split("@", 1)
+    if name not in DRAWINGS:
+        raise ValueError(f"no drawing {name} (known: {', '.join(sorted(DRAWINGS))})")
+    layer = thing_layer("fluent:" + name + "@" + where)
+    del layer["ref"]
+    svg = DRAWINGS[name]
+    if layer.pop("mirror", False):  # the drawings are on a 32-unit grid
+        head, _, body = svg.partition(">")
+        svg = head + '><g transform="translate(32 0) scale(-1 1)">' + body.replace("</svg>", "</g></svg>")
+    layer.update(kind="svg", svg=svg)
+    return layer
+
+
 def plant_layer(entry):
     """dandelion:flower|seeds@x,foot,size[,gone][<]: a dandelion standing at x, its head size points
     across; gone takes that share of the seeds away on the side it faces. seed@x,y,size: one flying seed."""
@@ -307,6 +327,8 @@ def item_layers(item, feet):
         return [bubble_layer(item)]
     if item.startswith(("fluent:", "noto:")):
         return [thing_layer(item)]
+    if item.startswith("draw:"):
+        return [drawing_layer(item)]
     if item.startswith(("rect:", "dot:", "line:", "table@")):
         return shape_layers(item, feet)
     if item.startswith(("dandelion:", "seed@")):
@@ -376,25 +398,54 @@ def _overlap(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
+# What the frame lays over a page while it is read, as boxes of the page picture: its pause and replay
+# buttons in the lower corners and the row of page dots between them.
+PAGE_CONTROLS = {"pause button": [5, 265, 50, 50], "replay button": [425, 265, 50, 50],
+                 "page dots": [133, 282, 214, 18]}
+CUT_SHARE = 0.3  # of a thing's box, what the art's own margin leaves empty: that much may lie under the strip
+
+
+def under_strip(box, strip):
+    """The share of a box's height that the strip covers."""
+    x, y, w, h = box
+    return max(0.0, min(y + h, strip[1] + strip[3]) - max(y, strip[1])) / h
+
+
 def clashes(story, code, n):
-    """What keeps page n from being read with its strip on: faces or named things under the strip,
-    outside the picture, too small, or named things over a face. Empty when the page reads."""
+    """What keeps page n from being read with its strip on: faces or named things under the strip or
+    the frame's controls, outside the picture, too small, or named things over a face; and things in
+    front of the cast that the strip cuts in two or the controls cover, which the child sees as pieces.
+    A thing wholly under the strip is only seen with the subtitles off. Empty when the page reads."""
     page = story["pages"][n - 1]
     _, faces, named, hidden = page_scene(story, code, n)
     top, bottom = band(page_lines(page))
     strip = [0, top, PAGE[0], bottom - top]
     inside = lambda b: b[0] >= 0 and b[1] >= 0 and b[0] + b[2] <= PAGE[0] and b[1] + b[3] <= PAGE[1]
+    covering = lambda b: [name for name, control in PAGE_CONTROLS.items() if _overlap(b, control)]  # noqa: E731
     found = []
     for label, box in faces:
         if _overlap(box, strip) or not inside(box):
             found.append(f"the face of {label} is not clear of the strip's rows {top}-{bottom}")
+        found.extend(f"the {name} covers the face of {label}" for name in covering(box))
     for label, box in named:
         if _overlap(box, strip) or box[1] < 0:
             found.append(f"{label} is not clear of the strip's rows {top}-{bottom}")
+        found.extend(f"the {name} covers {label}" for name in covering(box))
         if not label.startswith("line:") and math.sqrt(box[2] * box[3]) < MIN_NAMED:
             found.append(f"{label} is smaller than {MIN_NAMED} points")
         found.extend(f"{label} covers the face of {who}" for who, face in faces if _overlap(box, face))
     found.extend(f"{item} hides the face of {who}" for item, who in hidden)
+    feet = STAGE_FEET[page_lines(page)]
+    for item in page.get("things", []):
+        for layer in item_layers(item.lstrip(NAMED), feet):
+            if layer["kind"] not in ("thing", "svg", "bubble", "dandelion_seed"):
+                continue
+            share = under_strip(layer["box"], strip)
+            if share >= 1:
+                continue
+            if share > CUT_SHARE:
+                found.append(f"{item} is cut by the strip ({share:.0%} of it under it)")
+            found.extend(f"the {name} covers {item}" for name in covering(layer["box"]))
     return [f"{story['name']} page {n}: {what}" for what in found]
 
 

@@ -5,6 +5,7 @@ import copy
 import importlib.util
 import json
 import os
+import re
 import unittest
 
 from fixture import REPO
@@ -72,6 +73,31 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
         page["things"] = ["*fluent:dog@300,100,8"]
         self.assertTrue(any("smaller" in fault for fault in packs.clashes(story, 18, 2)))
 
+    def test_the_check_finds_things_the_strip_cuts_or_the_frame_covers(self):
+        # "See" page 7 is one line: the strip covers rows 217 to 255, the pause and replay buttons and the
+        # page dots lie below it. Each case is one thing added in front of the cast, and what must be said.
+        cases = [
+            ("fluent:cat@240,226,24", "cut by the strip"),  # the cat's head over the strip, its body under
+            ("fluent:dog@40,285,22", "pause button covers"),  # below the strip, under the pause button
+            ("fluent:bird@440,290,19", "replay button covers"),
+            ("fluent:ant@240,291,16", "page dots cover"),
+            ("*fluent:butterfly@30,280,24", "pause button covers *fluent:butterfly"),
+            ("draw:paper-plane@240,224,30", "cut by the strip"),  # the books' own drawings are checked too
+        ]
+        story = copy.deepcopy(self.stories[18])
+        page = story["pages"][6]
+        self.assertEqual(packs.page_lines(page), 1)
+        plain = list(page["things"])
+        self.assertEqual(packs.clashes(story, 18, 7), [])
+        for thing, said in cases:
+            with self.subTest(thing):
+                page["things"] = plain + [thing]
+                self.assertTrue(any(said in fault for fault in packs.clashes(story, 18, 7)),
+                                packs.clashes(story, 18, 7))
+        # A thing wholly under the strip is seen only with the subtitles off, and is no fault.
+        page["things"] = plain + ["fluent:ant@240,236,16"]
+        self.assertEqual(packs.clashes(story, 18, 7), [])
+
     def test_a_face_box_follows_the_figure_when_turned_or_mirrored(self):
         box = (100, 100, 120, 135)
         x, y, w, h = face_box("lumeko", "idle", box)
@@ -93,6 +119,106 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
         self.assertTrue(any(item.lstrip("*").startswith("dandelion:flower@") for item in items))
         self.assertTrue(any(item.lstrip("*").startswith("dandelion:seeds@") for item in items))
         self.assertTrue(any(item.lstrip("*").startswith("seed@") for item in items))
+
+
+# The concrete things the sentences name, each with what may draw it: a page whose sentence names one
+# shows it. A passenger jet is no paper plane and a T-shirt no pyjamas: where the vector sets have no such
+# thing, the books draw their own.
+NAMED_THINGS = {
+    r"\bant\b": ["fluent:ant"], r"\bapple": ["fluent:red-apple"],
+    r"(?<!rice )\bball\b": ["fluent:soccer-ball", "fluent:baseball"], r"\bbanana": ["fluent:banana"],
+    r"\bbear\b": ["fluent:teddy-bear"], r"\bbed\b": ["fluent:bed"], r"\bbirds?\b": ["fluent:bird"],
+    r"\bbooks\b": ["fluent:blue-book", "fluent:green-book", "fluent:books"], r"\bbox\b": ["fluent:package"],
+    r"\bbread\b": ["fluent:bread"], r"\bbus\b": ["fluent:bus"], r"\bbutterfly\b": ["fluent:butterfly"],
+    r"(?<!rice )\bcake\b": ["fluent:birthday-cake", "fluent:shortcake"],
+    r"\brice cakes\b": ["draw:mortar", "draw:mallet"], r"\bcastle\b": ["fluent:japanese-castle"],
+    r"\bcat\b": ["fluent:cat"], r"\bchestnuts\b": ["fluent:chestnut"], r"\bchopsticks\b": ["fluent:chopsticks"],
+    r"\bcrab\b": ["fluent:crab"], r"\bcrayons\b": ["fluent:crayon"], r"\bcrown\b": ["fluent:crown"],
+    r"\bcups\b": ["fluent:teacup-without-handle"], r"\bdandelion\b": ["dandelion:flower"],
+    r"\bdango\b": ["fluent:dango"], r"\bdog\b": ["fluent:dog"], r"\bdoor\b": ["fluent:door"],
+    r"\bfish\b": ["fluent:fish", "fluent:tropical-fish"], r"\bflowers?\b": ["fluent:tulip", "dandelion:"],
+    r"\bhat\b": ["fluent:top-hat", "fluent:womans-hat"], r"\bhouse\b": ["fluent:house"],
+    r"\bkite\b": ["fluent:kite"], r"\bladder\b": ["fluent:ladder"],
+    r"\bleaves\b": ["fluent:maple-leaf", "fluent:fallen-leaf", "fluent:leaf-fluttering-in-wind"],
+    r"\bnoodles\b": ["draw:cold-noodles"], r"\boden\b": ["fluent:oden"], r"\bpajamas\b": ["draw:pyjamas"],
+    r"\bpaper plane\b": ["draw:paper-plane"], r"\bpaper and\b": ["fluent:page-facing-up"],
+    r"\bphone\b": ["fluent:mobile-phone"], r"\bplates\b": ["dot:white"],
+    r"\bpotatoes\b": ["fluent:roasted-sweet-potato"], r"\brice balls\b": ["fluent:rice-ball"],
+    r"\bschool\b": ["fluent:school"], r"\bseeds\b": ["seed@", "dandelion:seeds"], r"\bshop\b": ["fluent:convenience-store"],
+    r"\bshoes\b": ["fluent:running-shoe"], r"\bsnail\b": ["fluent:snail"], r"\bsoup\b": ["draw:soup"],
+    r"\bspoons\b": ["fluent:spoon"], r"\bstrawberries\b": ["fluent:strawberry"],
+    r"\bsun\b": ["fluent:sun", "fluent:sun-with-face", "dot:#ff8c42"], r"\btable\b": ["table@"],
+    r"\btrain\b": ["fluent:train"], r"\btree\b": ["fluent:deciduous-tree"],
+    r"\bumbrella\b": ["fluent:umbrella", "fluent:closed-umbrella"], r"\bwatermelon\b": ["fluent:watermelon"],
+}
+# Sentences that speak of a thing without its word, with the words they mean: "Red and sweet!" are the
+# strawberries of the page before, eaten under the cherry blossoms with the dango.
+MEANT = {("seasonaldelicacies", 2): "strawberries"}
+
+
+def shown_for(page, pattern, story_name, n):
+    """The page's items that draw what the pattern names where the child sees it with the strip on;
+    None when the sentence does not name it."""
+    said = packs.subtitle(page).replace("\n", " ").lower() + " " + MEANT.get((story_name, n), "")
+    if not re.search(pattern, said):
+        return None
+    lines = packs.page_lines(page)
+    top, bottom = packs.band(lines)
+    strip = [0, top, packs.PAGE[0], bottom - top]
+    items = [item.lstrip(packs.NAMED) for key in ("behind", "cast", "things") for item in page.get(key, [])]
+    return [item for item in items if any(item.startswith(ref) for ref in NAMED_THINGS[pattern]) and
+            any(packs.under_strip(layer["box"], strip) < 1
+                for layer in packs.item_layers(item, packs.STAGE_FEET[lines]))]
+
+
+class EveryPageShowsWhatItsSentenceSays(unittest.TestCase):
+    def test_each_thing_a_sentence_names_is_drawn_on_its_page(self):
+        missing = []
+        for story in packs.load_stories():
+            for n, page in enumerate(story["pages"], start=1):
+                for pattern in NAMED_THINGS:
+                    if shown_for(page, pattern, story["name"], n) == []:
+                        missing.append(f"{story['name']} page {n}: {pattern}")
+        self.assertEqual(missing, [])
+
+    def test_the_check_tells_a_jet_from_a_paper_plane_and_sees_what_a_sentence_means(self):
+        page = {"say": "Tobi makes a paper plane.", "things": ["*fluent:airplane@290,82,58"]}
+        self.assertEqual(shown_for(page, r"\bpaper plane\b", "make", 3), [])
+        page["things"] = ["*draw:paper-plane@290,82,58"]
+        self.assertEqual(shown_for(page, r"\bpaper plane\b", "make", 3), ["draw:paper-plane@290,82,58"])
+        page = {"say": ["Red and sweet!", "Under the cherry blossoms, we eat dango."],
+                "things": ["fluent:dango@205,145,47", "fluent:strawberry@260,211,22"]}  # under the strip
+        self.assertEqual(shown_for(page, r"\bstrawberries\b", "seasonaldelicacies", 2), [])
+        page["things"][1] = "fluent:strawberry@264,161,20"
+        self.assertEqual(shown_for(page, r"\bstrawberries\b", "seasonaldelicacies", 2), ["fluent:strawberry@264,161,20"])
+        self.assertIsNone(shown_for(page, r"\bstrawberries\b", "another", 2))
+
+    def test_the_books_own_drawings_paint_their_box_and_turn_to_face_left(self):
+        import cairo
+
+        from lumeko_content.draw.vectors import draw_svg
+
+        def painted(svg):
+            target = cairo.ImageSurface(cairo.FORMAT_ARGB32, 64, 64)
+            draw_svg(cairo.Context(target), svg, (0, 0, 64, 64))
+            data = bytes(target.get_data())
+            alpha = data[3::4]
+            left = sum(1 for i, a in enumerate(alpha) if a > 128 and i % 64 < 32)
+            return sum(1 for a in alpha if a > 128) / len(alpha), left
+
+        for name in packs.DRAWINGS:
+            with self.subTest(name):
+                layer = packs.drawing_layer(f"draw:{name}@100,100,20")
+                self.assertEqual(layer["kind"], "svg")
+                self.assertEqual(layer["box"], [85.0, 85.0, 30.0, 30.0])  # drawn at the things' scale
+                share, left = painted(layer["svg"])
+                self.assertGreater(share, 0.12)  # a whole thing, not a speck
+                mirrored_share, mirrored_left = painted(packs.drawing_layer(f"draw:{name}@100,100,20<")["svg"])
+                self.assertAlmostEqual(mirrored_share, share, delta=0.01)
+                right = round(share * 64 * 64) - left
+                self.assertAlmostEqual(mirrored_left, right, delta=40)
+        with self.assertRaises(ValueError):
+            packs.drawing_layer("draw:spaceship@1,1,1")
 
 
 class ContactSheetsShowThePageAsRead(unittest.TestCase):

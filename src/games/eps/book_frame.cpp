@@ -54,6 +54,12 @@ bool EPSFrameLayer::init() {
                   EPSUtil::commonImage(kLeftDoor), EPSUtil::commonImage(kRightDoor)});
   auto overlay = cache.addImage(EPSUtil::commonImage(kOverlay));
   auto sheet = cache.addImage(EPSUtil::commonImage(kSheet));
+  // Every button of the book is cut from the sheet: without it (recorded as missing) there would be
+  // no way out but the back key, so the frame is not built at all.
+  if (!sheet) {
+    if (overlay) cache.removeTexture(overlay.get());
+    return false;
+  }
 
   auto add = [this](Ptr<Sprite> s, int z, bool shown) -> Sprite* {
     if (!s) return nullptr;
@@ -263,7 +269,7 @@ void EPSFrameLayer::_btnConfigCallback(engine::Ref*) {
 void EPSFrameLayer::_btnForParentCallback(engine::Ref*) {
   if (!beginPress()) return;
   eps::playCommon(eps::kButtonSound);
-  storyLayer_->moveToHelp();
+  if (!storyLayer_->moveToHelp()) isButtonBusy = false;  // the page could not be built: the title answers
 }
 
 void EPSFrameLayer::_btnPauseCallback(engine::Ref*) {

@@ -20,7 +20,9 @@ bool EPSOuchiLayer::init() {
   if (!EPSBaseLayer::init()) return false;
   _preLoadSounds();
   close_ = kit::addPageFrame(*this, &EPSUtil::commonImage, "eps", [this](engine::MenuItem* i) { close(i); });
-  return true;
+  // Without its close button (its picture missing, and recorded) the page could only be left by the
+  // back key: it is not opened, and the title page it was asked from stays.
+  return close_ != nullptr;
 }
 
 void EPSOuchiLayer::initWith(int story) {

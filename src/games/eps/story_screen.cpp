@@ -2,6 +2,8 @@
 
 #include "app/layers.hpp"
 #include "engine/director.hpp"
+#include "engine/files.hpp"
+#include "engine/log.hpp"
 #include "games/eps/book_frame.hpp"
 #include "games/eps/page_body.hpp"
 #include "games/eps/parents_page.hpp"
@@ -34,7 +36,7 @@ constexpr kit::SoundSet<EPSSoundManager> kSounds{eps::kTheme, kEffects, EPSUtil:
 engine::Ptr<engine::Scene> EPSMainLayer::sceneWith(int story, bool skipOpening) {
   if (!eps::isStory(story)) return nullptr;
   auto layer = kit::createScreen<EPSMainLayer>();
-  if (layer) layer->_initWith(story, skipOpening);
+  if (layer && !layer->_initWith(story, skipOpening)) layer = nullptr;
   return kit::sceneOf(layer);
 }
 
@@ -44,9 +46,24 @@ bool EPSMainLayer::init() {
   return true;
 }
 
-void EPSMainLayer::_initWith(int story, bool skipOpening) {
+// A book opens only when every page of it can be shown: one that stopped at a missing page, its dot
+// on the page before and no drag to turn it, would leave the child in front of a page that never
+// turns. Every missing picture is recorded, and the entry goes back to the shelf.
+bool EPSMainLayer::_hasEveryPage() const {
+  bool all = true;
+  for (int page = 0; page <= eps::kClosingPage; ++page) {
+    auto path = EPSUtil::storyImage(storyCode_, EPSUtil::pageImageFile(storyCode_, page));
+    if (engine::Files::instance().exists(path)) continue;
+    engine::reportMissing(path);
+    all = false;
+  }
+  return all;
+}
+
+bool EPSMainLayer::_initWith(int story, bool skipOpening) {
   storyCode_ = story;
   skipOpening_ = skipOpening;
+  if (!_hasEveryPage()) return false;
   // The body goes first: it builds the title page and loads its narration before the frame opens.
   auto body = engine::make<EPSBodyLayer>();
   body->init();
@@ -54,10 +71,11 @@ void EPSMainLayer::_initWith(int story, bool skipOpening) {
   bodyLayer_ = body.get();
   addChild(body, 2);
   auto frame = engine::make<EPSFrameLayer>();
-  frame->init();
+  if (!frame->init()) return false;  // without the frame's buttons the book could not be left
   frame->initWith(this);
   frameLayer_ = frame.get();
   addChild(frame, 3);
+  return true;
 }
 
 void EPSMainLayer::startStory() {
@@ -93,8 +111,8 @@ bool EPSMainLayer::goTitle() {
   return leaveFor(sceneWith(storyCode_, true), kTitleFade);
 }
 
-void EPSMainLayer::moveToHelp() {
-  leaveFor(EPSOuchiLayer::sceneWith(storyCode_), kHelpFade);
+bool EPSMainLayer::moveToHelp() {
+  return leaveFor(EPSOuchiLayer::sceneWith(storyCode_), kHelpFade);
 }
 
 void EPSMainLayer::_preLoadSounds() {

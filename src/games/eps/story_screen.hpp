@@ -13,7 +13,8 @@ class EPSMainLayer : public EPSBaseLayer {
   static engine::Ptr<engine::Scene> sceneWith(int story, bool skipOpening);
 
   bool init() override;
-  void _initWith(int story, bool skipOpening);
+  // False when the book cannot be read through: a page picture or the frame's sheet is missing.
+  bool _initWith(int story, bool skipOpening);
 
   int getStoryCode() const { return storyCode_; }
   bool getIsSkipOpening() const { return skipOpening_; }
@@ -31,7 +32,8 @@ class EPSMainLayer : public EPSBaseLayer {
   void goHome();
   // False when the title could not be built; the book then stays.
   bool goTitle();
-  void moveToHelp();
+  // False when the parents' page could not be built; the title page then stays.
+  bool moveToHelp();
 
   void _preLoadSounds() override;
   void _unLoadSounds() override;
@@ -42,6 +44,8 @@ class EPSMainLayer : public EPSBaseLayer {
   EPSBodyLayer* body() const { return bodyLayer_; }
 
  private:
+  bool _hasEveryPage() const;
+
   int storyCode_ = 0;
   int currentPageNo_ = 0;
   bool skipOpening_ = false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "../kit/pack_fixture.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -205,6 +206,60 @@ TEST_P(Read, EveryBookFromItsDoorsToItsStamp) {
     EXPECT_TRUE(again->getIsSkipOpening());
     EXPECT_EQ(again->getStoryCode(), story);
   }
+}
+
+// A book that could not be read to its end is not opened: with a page picture gone (one in the middle,
+// the closing one) or the frame's sheet that every button is cut from, the entry goes back to the shelf
+// and records what was missing. With the picture back, the same book opens and shows its buttons; its
+// parents' page, without the picture of its only button, is not opened either.
+TEST_P(Read, ABookWithAPictureGoneGoesBackToTheShelf) {
+  auto& d = Director::instance();
+  auto shelf = [&] { return find<VSceneSwitchLayer>(d.getRunningScene()) != nullptr; };
+  auto images = [](const std::string& pack) { return root() / "Caches" / "apps_resource" / pack / "images"; };
+  const std::pair<std::string, std::string> gone[] = {
+      {"EPS13", EPSUtil::pageImageFile(13, 2)},
+      {"EPS13", EPSUtil::pageImageFile(13, eps::kClosingPage)},
+      {"EPS", "eps_frame_item.png"}};
+  for (const auto& [pack, name] : gone) {
+    SCOPED_TRACE(name);
+    fs::path file = images(pack) / name;
+    ASSERT_TRUE(fs::exists(file));
+    fs::rename(file, file.string() + ".away");
+    if (d.getRunningScene())
+      d.replaceScene(EPSLoadingLayer::sceneWith(13, false));
+    else
+      d.runWithScene(EPSLoadingLayer::sceneWith(13, false));
+    bool back = false;
+    for (float t = 0; t < 3 && !back; t += kStep) {
+      d.step(kStep);
+      back = shelf();
+    }
+    fs::rename(file.string() + ".away", file);
+    EXPECT_TRUE(back);
+    EXPECT_EQ(find<EPSMainLayer>(d.getRunningScene()), nullptr);
+    auto missing = engine::missingAssets();
+    EXPECT_TRUE(std::any_of(missing.begin(), missing.end(),
+                            [&](const std::string& m) { return m.find(name) != std::string::npos; }));
+    engine::clearMissingAssets();
+  }
+  auto* main = open(13, true);
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->frame()->titleMenu()->isVisible());
+  EXPECT_FALSE(main->frame()->titleMenu()->getChildren().empty());
+
+  // The parents' page without its close button is not opened: the title stays and answers again.
+  fs::path close = images("EPS") / "eps_ouchi_btn_close.png";
+  fs::rename(close, close.string() + ".away");
+  Vec2 c = centre();
+  tap({c.x - 140, c.y + 128});  // for parents
+  wait(1);
+  fs::rename(close.string() + ".away", close);
+  EXPECT_EQ(until<EPSMainLayer>(1), main);
+  EXPECT_EQ(find<EPSOuchiLayer>(d.getRunningScene()), nullptr);
+  EXPECT_FALSE(main->frame()->isButtonBusy);
+  engine::clearMissingAssets();
+  tap({c.x - 140, c.y + 128});
+  EXPECT_NE(until<EPSOuchiLayer>(2), nullptr);
 }
 
 TEST_P(Read, SettingsParentsPageAndHome) {

@@ -1,0 +1,113 @@
+"""The books' own drawings of things the vector sets do not have, each a whole SVG document on a
+32 x 32 grid in the sets' flat style, so that they stand beside the sets' things at the same size.
+A page names one as draw:<name>@x,y,size[,turn][<]."""
+
+
+def _doc(body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="32" height="32">'
+            + body + "</svg>")
+
+
+# A folded paper dart, nose up to the right: its two wings meet at the crease, the keel hangs under it.
+PAPER_PLANE = _doc(
+    '<g stroke="#7b8ea8" stroke-width="0.6" stroke-linejoin="round">'
+    '<path d="M1.5 15.5 L30.5 3.5 L12 18.5 Z" fill="#ffffff"/>'
+    '<path d="M12 18.5 L30.5 3.5 L17.5 28 Z" fill="#dbe4ef"/>'
+    '<path d="M12 18.5 L17.5 28 L13.2 24.5 L11.2 20.5 Z" fill="#b7c6d9"/>'
+    '</g>'
+    '<path d="M14 19.6 L29 5.2" stroke="#9fb1c8" stroke-width="0.5" fill="none"/>')
+
+# Pyjamas: a long-sleeved top with a collar and buttons over the matching trousers, sky blue with
+# yellow stars and moons, so that they read as night clothes rather than a T-shirt.
+_STAR = 'M0 -1.3 L0.38 -0.4 L1.3 -0.4 L0.56 0.16 L0.84 1.1 L0 0.54 L-0.84 1.1 L-0.56 0.16 L-1.3 -0.4 L-0.38 -0.4 Z'
+PYJAMAS = _doc(
+    # trousers, behind the top
+    '<path d="M9.6 16 H22.4 L23.6 30.6 H17.4 L16 21.5 L14.6 30.6 H8.4 Z" fill="#6fa8e8"/>'
+    '<path d="M8.4 29.2 H14.8 V30.6 H8.4 Z M17.2 29.2 H23.6 V30.6 H17.2 Z" fill="#4f86c9"/>'
+    # the top with its long sleeves
+    '<path d="M10.5 2.6 L6.4 4 L1.6 13.4 L4.6 15 L8.6 9 L8.8 19.6 H23.2 L23.4 9 L27.4 15 L30.4 13.4 '
+    'L25.6 4 L21.5 2.6 Q16 5.6 10.5 2.6 Z" fill="#8ec5ff"/>'
+    '<path d="M1.6 13.4 L4.6 15 L5.3 13.9 L2.3 12.3 Z M30.4 13.4 L27.4 15 L26.7 13.9 L29.7 12.3 Z" '
+    'fill="#4f86c9"/>'
+    '<path d="M8.8 18.2 H23.2 V19.6 H8.8 Z" fill="#4f86c9"/>'
+    # the collar and the buttons down the front
+    '<path d="M10.5 2.6 Q16 5.6 21.5 2.6 L19.6 7.4 L16 5.2 L12.4 7.4 Z" fill="#ffffff"/>'
+    '<path d="M16 5.6 V19.6" stroke="#4f86c9" stroke-width="0.5"/>'
+    '<circle cx="16" cy="9" r="0.8" fill="#ffd54a"/><circle cx="16" cy="12.4" r="0.8" fill="#ffd54a"/>'
+    '<circle cx="16" cy="15.8" r="0.8" fill="#ffd54a"/>'
+    + "".join(f'<path transform="translate({x} {y})" d="{_STAR}" fill="#ffe066"/>'
+              for x, y in ((11.6, 11), (20.6, 14.6), (12.2, 23.5), (20.4, 25.5), (6.2, 9.6), (25.8, 9.6)))
+    + '<path d="M20.2 8.4 a1.7 1.7 0 1 0 1.6 2.6 a1.3 1.3 0 1 1 -1.6 -2.6 Z" fill="#ffe066"/>'
+    '<path d="M11.6 15.4 a1.5 1.5 0 1 0 1.4 2.3 a1.1 1.1 0 1 1 -1.4 -2.3 Z" fill="#ffe066"/>')
+
+# A bowl of soup: smooth orange soup with a few bits of carrot and greens, a spoon in it and steam
+# rising, so that it reads as soup rather than noodles.
+SOUP = _doc(
+    '<g fill="none" stroke="#c9d3df" stroke-width="1.2" stroke-linecap="round">'
+    '<path d="M10.5 9.5 q-1.6 -1.8 0 -3.6 q1.6 -1.8 0 -3.6"/>'
+    '<path d="M16 9 q-1.6 -1.8 0 -3.6 q1.6 -1.8 0 -3.6"/>'
+    '<path d="M21.5 9.5 q-1.6 -1.8 0 -3.6 q1.6 -1.8 0 -3.6"/></g>'
+    '<path d="M12 28 H20 L21 30.4 H11 Z" fill="#c0392b"/>'
+    '<path d="M2 15.5 H30 Q29.4 27.6 16 28.6 Q2.6 27.6 2 15.5 Z" fill="#e8543f"/>'
+    '<path d="M2.4 18.6 H29.6 Q29.3 20.2 28.9 21.2 H3.1 Q2.7 20.2 2.4 18.6 Z" fill="#ffffff"/>'
+    '<ellipse cx="16" cy="15.5" rx="14" ry="3.6" fill="#c0392b"/>'
+    '<ellipse cx="16" cy="15.6" rx="12.6" ry="2.8" fill="#f5a742"/>'
+    '<ellipse cx="12" cy="15" rx="3.5" ry="0.8" fill="#f9c56a"/>'
+    '<circle cx="9.5" cy="16.2" r="0.9" fill="#e2711d"/><circle cx="14.5" cy="16.8" r="0.8" fill="#e2711d"/>'
+    '<circle cx="19" cy="15" r="0.9" fill="#e2711d"/>'
+    '<circle cx="12" cy="14.6" r="0.6" fill="#5fa83a"/><circle cx="17" cy="16.6" r="0.6" fill="#5fa83a"/>'
+    '<circle cx="21.5" cy="16.4" r="0.6" fill="#5fa83a"/>'
+    # the spoon, its bowl in the soup and its handle over the rim
+    '<path d="M21.8 15.4 L28.6 6.6" stroke="#9aa5b1" stroke-width="1.5" stroke-linecap="round"/>'
+    '<ellipse cx="21.4" cy="15.6" rx="2.2" ry="1" fill="#b8c2cc"/>')
+
+# The wooden mortar that rice cakes are pounded in, the white dough heaped in its bowl.
+MORTAR = _doc(
+    '<path d="M3.5 13 H28.5 Q28.4 22 26 28.6 Q16 31 6 28.6 Q3.6 22 3.5 13 Z" fill="#b9793f"/>'
+    '<path d="M4 18.4 Q16 20.6 28 18.4 M4.8 23.8 Q16 26 27.2 23.8" stroke="#8a5526" stroke-width="1" '
+    'fill="none"/>'
+    '<ellipse cx="16" cy="13" rx="12.5" ry="3.4" fill="#8a5526"/>'
+    '<ellipse cx="16" cy="13" rx="10.6" ry="2.5" fill="#6b3f1d"/>'
+    '<path d="M6.2 13.2 Q7 6.6 16 6.4 Q25 6.6 25.8 13.2 Q16 15.6 6.2 13.2 Z" fill="#ffffff"/>'
+    '<path d="M9 10.6 Q11 8.2 15 7.8" stroke="#e3e8ee" stroke-width="1" fill="none" '
+    'stroke-linecap="round"/>')
+
+# The wooden mallet that pounds them: a thick round head on a long handle.
+MALLET = _doc(
+    '<rect x="14.6" y="11" width="2.8" height="20" rx="1.3" fill="#a8683a"/>'
+    '<rect x="4" y="3" width="24" height="9.6" rx="2.6" fill="#c98b4b"/>'
+    '<rect x="4" y="3" width="24" height="3" rx="1.5" fill="#ddb07a"/>'
+    '<ellipse cx="4.6" cy="7.8" rx="1.6" ry="4.8" fill="#8a5526"/>'
+    '<ellipse cx="27.4" cy="7.8" rx="1.6" ry="4.8" fill="#8a5526"/>')
+
+# The white team's flag: a white pennant edged in grey on a wooden pole, the red team's flag's shape.
+WHITE_FLAG = _doc(
+    '<rect x="5" y="2" width="2.6" height="29" rx="1.2" fill="#a8683a"/>'
+    '<circle cx="6.3" cy="2.4" r="1.8" fill="#f2c14e"/>'
+    '<path d="M7.6 4.5 L29 11.5 L7.6 18.5 Z" fill="#ffffff" stroke="#9aa5b1" stroke-width="1" '
+    'stroke-linejoin="round"/>'
+    '<path d="M7.6 16 L22 11.8" stroke="#e3e8ee" stroke-width="1.2"/>')
+
+# Cold noodles: thin white noodles in iced water in a glass bowl, two ice cubes, a slice of cucumber
+# and chopsticks across the rim, so that they read as a cold dish, not a hot one.
+COLD_NOODLES = _doc(
+    '<path d="M2.5 14 H29.5 Q29 25.5 16 27.5 Q3 25.5 2.5 14 Z" fill="#9fd6f5"/>'
+    '<path d="M11 27 H21 L22 30 H10 Z" fill="#6fbbe6"/>'
+    '<g stroke="#ffffff" stroke-width="1.3" fill="none" stroke-linecap="round">'
+    '<path d="M5 18 q2.75 2.4 5.5 0 t5.5 0 t5.5 0 t5.5 0"/><path d="M6 21.4 q2.5 2.2 5 0 t5 0 t5 0 t5 0"/>'
+    '<path d="M8.5 24.4 q2.5 1.8 5 0 t5 0 t5 0"/></g>'
+    '<ellipse cx="16" cy="14" rx="13.5" ry="3.4" fill="#6fbbe6"/>'
+    # the noodles heaped over the rim
+    '<path d="M5.2 14.6 Q6 9.6 11 9.4 Q14 6.6 18 8.2 Q23 7.4 25.8 11 Q27.4 12.6 26.8 14.6 Z" fill="#fff8e6"/>'
+    '<g stroke="#e6d7b8" stroke-width="0.6" fill="none" stroke-linecap="round">'
+    '<path d="M7 13.4 q2 -2.4 4 0 t4 0 t4 0 t4 0"/><path d="M9 11.2 q2 -2 4 0 t4 0 t4 0"/>'
+    '<path d="M12.5 9.4 q1.6 -1.4 3.2 0 t3.2 0"/></g>'
+    '<rect x="4.2" y="12.6" width="4" height="4" rx="0.8" fill="#e8f7ff" stroke="#9fd6f5" stroke-width="0.5" '
+    'transform="rotate(-12 6.2 14.6)"/>'
+    '<rect x="23.4" y="12.4" width="3.8" height="3.8" rx="0.8" fill="#e8f7ff" stroke="#9fd6f5" '
+    'stroke-width="0.5" transform="rotate(15 25.3 14.3)"/>'
+    '<circle cx="17" cy="9.4" r="1.7" fill="#7cc46a"/><circle cx="17" cy="9.4" r="1" fill="#d9f2c4"/>'
+    '<path d="M3 7.6 L30.5 2.6 M3.6 9.4 L31 4.8" stroke="#c98b4b" stroke-width="1.1" '
+    'stroke-linecap="round"/>')
+
+DRAWINGS = {"cold-noodles": COLD_NOODLES, "white-flag": WHITE_FLAG, "mortar": MORTAR, "mallet": MALLET, "paper-plane": PAPER_PLANE, "pyjamas": PYJAMAS, "soup": SOUP}
