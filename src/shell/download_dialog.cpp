@@ -343,11 +343,14 @@ void ECMResourceDownloadLayer::_dlSeqEndNg(int code) {
   downloadState = kIdle;
   unschedule(kProgressKey);
   if (isInstallFailure(code)) {
-    // The pack came, but not whole: trying again fetches it afresh, and giving up goes back.
-    device()->disableNativeIndicator();
+    // The pack came, but not whole: trying again fetches it afresh, and giving up goes back. The busy
+    // indicator is off while the question is open.
     device()->showDialogWithTarget(this, kInstallDialogTag, kInstallFailTitle, installFailMessage(code),
                                    kGiveUpText, kTryAgainText);
-    if (VAlertDialogManager::sharedManager()->delegate() == this) return;
+    if (VAlertDialogManager::sharedManager()->delegate() == this) {
+      device()->disableNativeIndicator();
+      return;
+    }
     // The question could not be put (the device opened no dialog): say so and go back, as for any
     // other failure, rather than wait for an answer that never comes.
     device()->showDialog(kInstallFailTitle, installFailMessage(code));
@@ -360,10 +363,12 @@ void ECMResourceDownloadLayer::_dlSeqEndNg(int code) {
 
 void ECMResourceDownloadLayer::dialogButtonCallback(int tag, int buttonIndex) {
   if (tag != kInstallDialogTag) return;
-  if (buttonIndex == kTryAgain)
+  if (buttonIndex == kTryAgain) {
     _startDownload();
-  else
-    _returnPreviousScene();
+    return;
+  }
+  trackEvent("dl_failed", gameName);
+  closeCallback();
 }
 
 void ECMResourceDownloadLayer::_returnPreviousScene() {

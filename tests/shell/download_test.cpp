@@ -277,6 +277,7 @@ TEST_F(DownloadTest, APackThatIsNotWholeIsNeverRecordedAndTryingAgainFetchesItAf
                                             ECMResourceDownloadLayer::installFailMessage(c.failCode)));
     EXPECT_EQ(lastMessage().second.find("電波"), std::string::npos) << "the signal is not to blame";
     EXPECT_TRUE(device.logged({"dl_failed", "ETA"}));
+    EXPECT_EQ(device.count("enableIndicator"), device.count("disableIndicator"));
     EXPECT_EQ(versions().find("\"ETA\""), std::string::npos) << "a pack that is not whole is recorded";
     EXPECT_FALSE(fs::exists(packs() / "ETA.zip"));
     EXPECT_FALSE(fs::exists(packs() / "ETA.dat"));
@@ -291,6 +292,7 @@ TEST_F(DownloadTest, APackThatIsNotWholeIsNeverRecordedAndTryingAgainFetchesItAf
                   }),
               "complete");
     EXPECT_EQ(installAsks, 1) << "the pack was not fetched again at the next start";
+    EXPECT_EQ(device.count("enableIndicator"), device.count("disableIndicator"));
     for (auto& [name, data] : good) EXPECT_EQ(readFile(packs() / name), data) << name;
     EXPECT_EQ(readFile(packs() / "ETA.dat"), "downloaded\n");
     EXPECT_EQ(readFile(packs() / "ETA.manifest.txt"), manifestOf("ETA", good));
@@ -303,6 +305,18 @@ TEST_F(DownloadTest, APackThatIsNotWholeIsNeverRecordedAndTryingAgainFetchesItAf
     // Unrecorded again for the next case.
     ASSERT_TRUE(packs::newManager()->forgetInfo("ETA"));
   }
+}
+
+// Where the device cannot put the question, the failure is still said and the dialog still ends: a
+// dialog waiting for an answer that never comes would leave the child on a dimmed shelf.
+TEST_F(DownloadTest, AnInstallFailureTheDeviceCannotAskAboutIsSaidAndEndsThroughClose) {
+  device.missing = {"showDialogWithTitle"};
+  ASSERT_EQ(run("ETA"), "close");
+  EXPECT_EQ(installAsks, 0);
+  EXPECT_EQ(lastMessage(), std::make_pair(std::string(ECMResourceDownloadLayer::kInstallFailTitle),
+                                          ECMResourceDownloadLayer::installFailMessage(5)));
+  EXPECT_EQ(lastMessage().first, device.named("showDialogRenzoku").back().texts[0]);
+  EXPECT_EQ(device.count("enableIndicator"), device.count("disableIndicator"));
 }
 
 // Files that go missing or are cut short after a good install are found at the next start of the
