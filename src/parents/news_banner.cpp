@@ -200,12 +200,24 @@ void VNSDKLayer::loadedListen() {
   auto item = MenuItemSprite::create(normal, selected, [this](MenuItem* s) { btnLinkCallBack(s); });
   Size size = normal->getContentSize();
   Vec2 origin = Director::instance().getVisibleOrigin();
-  item->setPosition(origin.x + visibleSize.width - size.width / 2, origin.y + size.height / 2 - size.height);
+  // Flush with the right and bottom edges, slid up from just below the screen.
+  Vec2 rest{origin.x + visibleSize.width - size.width / 2, origin.y + size.height / 2};
+  Vec2 slide{0, size.height};
+  Rect resting{rest.x - size.width / 2, rest.y - size.height / 2, size.width, size.height};
+  bool covers = keepClear.size.width > 0 && keepClear.size.height > 0 && resting.maxX() > keepClear.minX() &&
+                keepClear.maxX() > resting.minX() && resting.maxY() > keepClear.minY() &&
+                keepClear.maxY() > resting.minY();
+  if (covers) {
+    // Above the button, and in from the side: sliding up from the bottom would pass over the button.
+    rest.y = keepClear.maxY() + kClearance + size.height / 2;
+    slide = {-size.width, 0};
+  }
+  item->setPosition(rest - slide);
   auto menu = Menu::create(std::vector<Ptr<MenuItem>>{item});
   menu->setPosition(0, 0);
   addChild(menu);
   linkButton = item.get();
-  item->runAction(moveBy(kSlideSeconds, {0, size.height}));
+  item->runAction(moveBy(kSlideSeconds, slide));
   isEntering = false;
 }
 

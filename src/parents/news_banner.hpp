@@ -80,6 +80,11 @@ class VNSDKLayer : public engine::Layer {
   void removeNewsView();
 
   engine::MenuItem* getLinkButton() const { return linkButton; }
+  // A button of the screen below, in world points, that the banner must never cover. Where its own
+  // place at the bottom right corner would cover it (the title's start button on a short screen), the
+  // banner rests just above it instead, sliding in from the right edge.
+  void setKeepClear(engine::Rect area) { keepClear = area; }
+  static constexpr float kClearance = 4;  // points between the banner and what it keeps clear of
 
   bool isButtonBusy = false;
   bool isEntering = true;
@@ -89,4 +94,5 @@ class VNSDKLayer : public engine::Layer {
   engine::Size visibleSize;
   std::string appCode;
   engine::MenuItem* linkButton = nullptr;
+  engine::Rect keepClear;
 };

@@ -34,8 +34,11 @@ void fillShellPages(ECMParentsPages& pages) {
                    void* cld) -> engine::Ptr<engine::Node> {
     return ECMAlertDialogLayer::create(opener, std::move(complete), cd, std::move(close), cld);
   };
-  pages.newsBanner = [](const std::string& appCode, float delay) -> engine::Ptr<engine::Node> {
-    return VNSDKLayer::create(appCode, delay);
+  pages.newsBanner = [](const std::string& appCode, float delay,
+                        engine::Rect keepClear) -> engine::Ptr<engine::Node> {
+    auto banner = VNSDKLayer::create(appCode, delay);
+    banner->setKeepClear(keepClear);
+    return banner;
   };
   pages.newsDialog = [](const std::string& appCode, int gen,
                         std::function<void()> then) -> engine::Ptr<engine::Scene> {

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bridge/alert_dialog_manager.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/actions.hpp"
 #include "engine/files.hpp"
+#include "engine/log.hpp"
 #include "engine/plist.hpp"
 #include "engine/random.hpp"
 #include "engine/tasks.hpp"
-#include "engine/zip.hpp"
 #include "shell/frame.hpp"
 #include "shell/packs.hpp"
 #include "shell/util.hpp"
@@ -37,19 +38,6 @@ bool hasOwnPacks(const std::string& parent) {
   return parent == "EIST" || parent == "EEK" || parent == "EGR" || parent == "EPS";
 }
 
-// Every entry of the archive reads back whole and matches its checksum.
-bool archiveIsIntact(const std::string& path) {
-  auto bytes = Files::instance().readBytes(path);
-  if (!bytes || bytes->empty()) return false;
-  auto zip = ZipReader::open(std::move(*bytes));
-  if (!zip || zip->names().empty()) return false;
-  for (std::size_t i = 0; i < zip->names().size(); ++i) {
-    const std::string& name = zip->names()[i];
-    if (!name.empty() && name.back() == '/') continue;
-    if (!zip->read(i)) return false;
-  }
-  return true;
-}
 }  // namespace
 
 void ECMResourceDownloadLayer::setServerOverride(std::string url) {
@@ -58,6 +46,13 @@ void ECMResourceDownloadLayer::setServerOverride(std::string url) {
 
 std::string ECMResourceDownloadLayer::failMessage(int code) {
   return fmt::format("データ通信に失敗しました。\n電波の良いところで再度お試しください。\nコード:{}", code);
+}
+
+std::string ECMResourceDownloadLayer::installFailMessage(int code) {
+  return fmt::format(
+      "ダウンロードしたデータが壊れていたため、コンテンツをインストールできませんでした。\nもう一度お試しくだ"
+      "さい。\nコード:{}",
+      code);
 }
 
 std::string ECMResourceDownloadLayer::progressText(std::int64_t received, std::int64_t expected) {
@@ -176,6 +171,15 @@ bool ECMResourceDownloadLayer::_readShippedLists(const std::string&) {
 }
 
 void ECMResourceDownloadLayer::_checkNeedToDL(const std::string& code, const std::string& appVersion) {
+  // A recorded pack whose files went missing or were cut short since it was unpacked is fetched again,
+  // as if it had never come: a content must not start with pictures missing.
+  std::string damaged;
+  if (resManager->savedVersions().count(code) &&
+      !packs::installedWhole(VAppCommonUtil::getAppResourcesDirectoryPath(), code, &damaged)) {
+    log("pack {}: \"{}\" is missing or damaged, so the pack is fetched again", code, damaged);
+    packs::forget(*resManager, code);
+    Files::instance().remove(_packPath(code, ".dat"));
+  }
   if (packs::isCurrent(*resManager, code, appVersion)) return;
   std::string relative = _getNeedToDLUrl(code);
   if (relative.empty()) {
@@ -276,17 +280,22 @@ void ECMResourceDownloadLayer::_dlSeq3zipExtract() {
   std::string code = downloadCodes[static_cast<std::size_t>(downloadIndex)];
   std::string path = zipPath;
   std::weak_ptr<bool> guard = alive;
-  // A damaged archive must never be recorded as current: check every entry before unpacking it.
-  auto intact = std::make_shared<bool>(false);
+  // A damaged or incomplete pack must never be recorded as current: the whole archive is checked
+  // against the pack's manifest before anything of it is unpacked.
+  auto check = std::make_shared<app::manifest::ArchiveCheck>();
   TaskPool::instance().enqueue(
-      "other", [path, intact] { *intact = archiveIsIntact(path); },
-      [this, guard, code, path, intact] {
+      "other", [path, code, check] { *check = packs::checkArchive(path, code); },
+      [this, guard, code, path, check] {
         auto live = guard.lock();
         if (!live || !*live || downloadState != kTransferring) return;
-        if (!*intact) {
-          _dlSeq4BUnzipError(code);
+        if (check->outcome != app::manifest::ArchiveCheck::kIntact) {
+          log("pack {}: {}", code, check->error);
+          _dlSeq4BUnzipError(code, check->outcome == app::manifest::ArchiveCheck::kIncomplete
+                                       ? kPackIncomplete
+                                       : kUnpackFailed);
           return;
         }
+        unpackedFiles = std::move(check->files);
         zipLoader = packs::unpackNextTo(path, code, [this, guard, code](bool ok) {
           auto stillLive = guard.lock();
           if (!stillLive || !*stillLive || downloadState != kTransferring) return;
@@ -301,8 +310,17 @@ void ECMResourceDownloadLayer::_dlSeq3zipExtract() {
 void ECMResourceDownloadLayer::_dlSeq4AUnzipCompleted(const std::string& code) {
   Ptr<Node> keep(this);
   device()->deleteDirectoryOrFile(_packPath(code, ".zip"));
-  Files::instance().writeText(_packPath(code, ".dat"), kMarkerText);
   zipLoader = nullptr;
+  // The files are looked for where the content will read them before the pack is marked and recorded.
+  std::string damaged;
+  std::string directory = VAppCommonUtil::getAppResourcesDirectoryPath();
+  if (!packs::keepManifest(directory, code, unpackedFiles, &damaged)) {
+    log("pack {}: \"{}\" is not in place after unpacking", code, damaged);
+    Files::instance().remove(directory + "/" + app::manifest::fileName(code));
+    _dlSeqEndNg(kPackIncomplete);
+    return;
+  }
+  Files::instance().writeText(_packPath(code, ".dat"), kMarkerText);
   _addKidouJisseki(code, device()->getAppVer());
   _dlSeqEndOk();
 }
@@ -313,19 +331,44 @@ void ECMResourceDownloadLayer::_dlSeqEndOk() {
   _dlSeq1();
 }
 
-void ECMResourceDownloadLayer::_dlSeq4BUnzipError(const std::string& code) {
+void ECMResourceDownloadLayer::_dlSeq4BUnzipError(const std::string& code, int failCode) {
   Ptr<Node> keep(this);
   Files::instance().remove(_packPath(code, ".zip"));
   zipLoader = nullptr;
-  _dlSeqEndNg(kUnpackFailed);
+  _dlSeqEndNg(failCode);
 }
 
 void ECMResourceDownloadLayer::_dlSeqEndNg(int code) {
   Ptr<Node> keep(this);
   downloadState = kIdle;
   unschedule(kProgressKey);
+  if (isInstallFailure(code)) {
+    // The pack came, but not whole: trying again fetches it afresh, and giving up goes back. The busy
+    // indicator is off while the question is open.
+    device()->showDialogWithTarget(this, kInstallDialogTag, kInstallFailTitle, installFailMessage(code),
+                                   kGiveUpText, kTryAgainText);
+    if (VAlertDialogManager::sharedManager()->delegate() == this) {
+      device()->disableNativeIndicator();
+      return;
+    }
+    // The question could not be put (the device opened no dialog): say so and go back, as for any
+    // other failure, rather than wait for an answer that never comes.
+    device()->showDialog(kInstallFailTitle, installFailMessage(code));
+    _returnPreviousScene();
+    return;
+  }
   device()->showDialog(kFailTitle, failMessage(code));
   _returnPreviousScene();
+}
+
+void ECMResourceDownloadLayer::dialogButtonCallback(int tag, int buttonIndex) {
+  if (tag != kInstallDialogTag) return;
+  if (buttonIndex == kTryAgain) {
+    _startDownload();
+    return;
+  }
+  trackEvent("dl_failed", gameName);
+  closeCallback();
 }
 
 void ECMResourceDownloadLayer::_returnPreviousScene() {

@@ -1,6 +1,8 @@
 // The content download dialog: before a content starts, it fetches the content packs that are missing
 // or out of date, one after the other, shows the percentage, unpacks each, records its version, and
-// tells its opener "complete"; after a failure it shows the coded message and tells it "close".
+// tells its opener "complete"; after a failure it shows the coded message and tells it "close". A pack
+// that arrives damaged or incomplete is never recorded: the message says it could not be installed and
+// offers to try again, and a recorded pack whose files went missing since is fetched again.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "bridge/delegates.hpp"
 #include "engine/downloader.hpp"
 #include "engine/label.hpp"
 #include "shell/base_dialog.hpp"
 
 #include "shell/packs.hpp"
 
-class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
+class ECMResourceDownloadLayer : public ECMBaseDialogLayer, public VDeviceBridgeDialogDelegate {
  public:
   // Failure codes shown in the message.
   enum FailCode {
@@ -22,12 +25,18 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
     kArchiveMissing = 3,  // success reported, but no file where it should be
     kShippedListBad = 4,  // the server list is empty or a metadata record lacks a key
     kUnpackFailed = 5,    // the archive is damaged or could not be unpacked
+    kPackIncomplete = 6,  // a file the pack's manifest lists is missing or differs
   };
+  static constexpr int kInstallDialogTag = 5513;
+  enum InstallAnswer { kGiveUp = 0, kTryAgain = 1 };
   enum State { kIdle = -1, kTransferring = 1, kDestroyed = 9 };
 
   static constexpr const char* kServerListFile = "resource_server_list.plist";
   static constexpr const char* kMetadataFile = "apps_resource_metadata.plist";
   static constexpr const char* kFailTitle = "データ通信失敗";
+  static constexpr const char* kInstallFailTitle = "インストール失敗";
+  static constexpr const char* kGiveUpText = "やめる";
+  static constexpr const char* kTryAgainText = "もう一度";
 
   static engine::Ptr<ECMResourceDownloadLayer> create(const std::string& code, engine::Node* target,
                                                       DialogListener complete, void* completeData,
@@ -45,6 +54,12 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
   // Where the content server is; a host may point it elsewhere (empty keeps the shipped list).
   static void setServerOverride(std::string url);
   static std::string failMessage(int code);
+  // A pack that came whole over the network but cannot be installed: the signal is not to blame.
+  static std::string installFailMessage(int code);
+  static bool isInstallFailure(int code) { return code == kUnpackFailed || code == kPackIncomplete; }
+
+  // The answer to the install failure: try again from the start, or give up and go back.
+  void dialogButtonCallback(int tag, int buttonIndex) override;
   static std::string progressText(std::int64_t received, std::int64_t expected);
 
   void _startDownload();
@@ -76,7 +91,7 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
   void _dlSeq2dlBarFull();
   void _dlSeq3zipExtract();
   void _dlSeq4AUnzipCompleted(const std::string& code);
-  void _dlSeq4BUnzipError(const std::string& code);
+  void _dlSeq4BUnzipError(const std::string& code, int failCode = kUnpackFailed);
   void _dlSeqEndOk();
   void _dlSeqEndNg(int code);
   void _returnPreviousScene();
@@ -88,6 +103,7 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer {
   engine::Ptr<VResManager> resManager;
   std::vector<engine::Ptr<VResMetadata>> metadataRecords;  // kept alive while the manager is asked
   engine::Ptr<VZipLoader> zipLoader;
+  std::vector<app::manifest::File> unpackedFiles;  // what the pack under way leaves on disk
   std::string serverUrl;
   std::string zipPath;
   std::string contentCode;

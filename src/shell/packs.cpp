@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/files.hpp"
 #include "engine/node.hpp"
 
 using namespace engine;
@@ -40,6 +41,43 @@ std::string newerPackUrl(VResManager& manager, const std::string& code, const st
 
 void record(VResManager& manager, const std::string& code, const std::string& version) {
   manager.saveInfo(VResVersionBean{code, version, ""});
+}
+
+void forget(VResManager& manager, const std::string& code) {
+  manager.forgetInfo(code);
+}
+
+app::manifest::ArchiveCheck checkArchive(const std::string& zipPath, const std::string& code) {
+  return app::manifest::checkArchive(zipPath, code);
+}
+
+bool keepManifest(const std::string& directory, const std::string& code,
+                  const std::vector<app::manifest::File>& files, std::string* damaged) {
+  std::string path = directory + "/" + app::manifest::fileName(code);
+  if (!Files::instance().writeText(path, app::manifest::text(code, files))) {
+    *damaged = app::manifest::fileName(code);
+    return false;
+  }
+  auto missing = app::manifest::firstDamaged(directory, files);
+  if (!missing) return true;
+  *damaged = *missing;
+  return false;
+}
+
+bool installedWhole(const std::string& directory, const std::string& code, std::string* damaged) {
+  std::string path = directory + "/" + app::manifest::fileName(code);
+  auto& files = Files::instance();
+  if (!files.exists(path)) return true;
+  auto text = files.readText(path);
+  auto listed = text ? app::manifest::parse(*text) : std::nullopt;
+  if (!listed) {
+    *damaged = app::manifest::fileName(code);
+    return false;
+  }
+  auto missing = app::manifest::firstDamaged(directory, *listed);
+  if (!missing) return true;
+  *damaged = *missing;
+  return false;
 }
 
 Ptr<VZipLoader> unpackNextTo(const std::string& zipPath, const std::string& tag,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/loader/pack_manifest.hpp"
 #include "app/loader/res_versions.hpp"
 #include "app/loader/zip_loader.hpp"
 #include "engine/ref.hpp"
@@ -21,6 +22,19 @@ bool isCurrent(VResManager& manager, const std::string& code, const std::string&
 // The relative address of the newer published pack, or empty when there is none.
 std::string newerPackUrl(VResManager& manager, const std::string& code, const std::string& appVersion);
 void record(VResManager& manager, const std::string& code, const std::string& version);
+// The pack counts as never recorded, so that its newest pack is fetched again.
+void forget(VResManager& manager, const std::string& code);
+
+// A downloaded archive checked whole against its manifest before anything of it is unpacked; safe to
+// run off the main thread.
+app::manifest::ArchiveCheck checkArchive(const std::string& zipPath, const std::string& code);
+// After unpacking: writes the pack's manifest beside the versions file and looks for every file it
+// lists. False, with the first missing file in `damaged`, when one is not in place.
+bool keepManifest(const std::string& directory, const std::string& code,
+                  const std::vector<app::manifest::File>& files, std::string* damaged);
+// A recorded pack's files are all still in place. A pack unpacked before manifests were kept has
+// nothing to be checked against and counts as whole.
+bool installedWhole(const std::string& directory, const std::string& code, std::string* damaged);
 // Unpacks the archive into its own directory in the background; `done` runs once on the main thread.
 // The loader keeps itself alive until then.
 engine::Ptr<VZipLoader> unpackNextTo(const std::string& zipPath, const std::string& tag,

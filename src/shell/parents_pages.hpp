@@ -21,8 +21,10 @@ struct ECMParentsPages {
   using LockFactory =
       std::function<engine::Ptr<engine::Node>(engine::Node* target, DialogListener solved, void* solvedData,
                                               DialogListener closed, void* closedData)>;
-  // VNSDKLayer::create: app code and the delay before the first look for a banner.
-  using BannerFactory = std::function<engine::Ptr<engine::Node>(const std::string& appCode, float delay)>;
+  // VNSDKLayer::create: app code and the delay before the first look for a banner; the banner never
+  // covers `keepClear` (world points; an empty rectangle keeps nothing clear).
+  using BannerFactory = std::function<engine::Ptr<engine::Node>(const std::string& appCode, float delay,
+                                                                engine::Rect keepClear)>;
   // VNewsDialogManager::getNewsDialogScene: the news dialog's loading scene for an app code and layout
   // generation; `then` runs once the news has been shown, or at once when there was none to show.
   using NewsDialogFactory = std::function<engine::Ptr<engine::Scene>(const std::string& appCode, int gen,

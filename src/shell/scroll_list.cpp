@@ -78,7 +78,7 @@ bool ECMScrollMenu::onTouchBegan(Touch& t) {
 }
 
 void ECMScrollMenu::onTouchMoved(Touch& t) {
-  if (dragDistance_ > 0 && (t.location - touchStart_).length() >= dragDistance_) isMenuInMoving = true;
+  if (dragDistance_ > 0 && (t.location - touchStart_).length() > dragDistance_) isMenuInMoving = true;
   if (isMenuInMoving) {
     // A drag: no button shows pressed under the finger, and none acts when it lifts.
     if (selected_) selected_->unselected();

@@ -16,8 +16,8 @@ class ECMScrollMenu : public engine::Menu {
 
   void setMenuInMoving() { isMenuInMoving = true; }
   bool menuInMoving() const { return isMenuInMoving; }
-  // A menu with no scroll view behind it can tell a drag itself: a touch that has gone this far from
-  // where it began presses nothing (0, the default, leaves it to the scroll view).
+  // A menu with no scroll view behind it can tell a drag itself: a touch that has gone farther than this
+  // from where it began presses nothing (0, the default, leaves it to the scroll view).
   void setDragDistance(float points) { dragDistance_ = points; }
 
   void onEnter() override;

@@ -1,5 +1,8 @@
 #include "shell/title_layer.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/screens.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/director.hpp"
@@ -26,10 +29,21 @@ constexpr float kCallDelay = 0.5f, kMusicDelay = 2.7f, kAskAgainDelay = 0.5f;
 
 Ptr<Scene> ECMTitleLayer::scene() {
   auto scene = Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
+  auto layer = create();
+  if (layer) scene->addChild(layer);
+  // The news banner lies above the title; on a short screen its corner would cover the start button.
+  Rect start = layer ? layer->startButtonArea() : Rect{};
   if (auto& banner = parentsPages().newsBanner)
-    if (auto node = banner(kAppCode, 0)) scene->addChild(node);
+    if (auto node = banner(kAppCode, 0, start)) scene->addChild(node);
   return scene;
+}
+
+Rect ECMTitleLayer::startButtonArea() const {
+  if (!startMenu || startMenu->getChildren().empty()) return {};
+  Node* item = startMenu->getChildren().front().get();
+  Size size = item->getContentSize();
+  Vec2 a = item->convertToWorldSpace({0, 0}), b = item->convertToWorldSpace({size.width, size.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 Ptr<ECMTitleLayer> ECMTitleLayer::create() {

@@ -25,6 +25,8 @@ class ECMTitleLayer : public ECMBaseLayer, public VDeviceBridgeDialogDelegate {
   void _agreeKiyaku(bool agreed);
   void _btnStartCallback(engine::Ref* sender);
   engine::Node* getStartMenu() const { return startMenu; }
+  // Where the start button lies, in world points.
+  engine::Rect startButtonArea() const;
 
  private:
   void _onEnterLater();

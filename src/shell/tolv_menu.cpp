@@ -93,10 +93,11 @@ Ptr<Node> ECMTolvMenuLayer::_createPanel(int i) {
     if (!slots[s].empty())
       icons.push_back(
           _createAppBtn(static_cast<int>(s), slots[s], ECMUtil::isExistTolvBadge(m, static_cast<int>(s))));
-  // The icons let every touch through to the flick, and a touch that has gone a flick's distance is a
-  // flick: it starts no content, neither the one it began on nor the one it ends on.
+  // The icons let every touch through to the flick. A touch that has moved farther than a press may
+  // wander, as on the shelves, is a slide: it starts no content, neither the one it began on nor the
+  // one it ends on, though only a slide of a flick's distance turns the page.
   auto menu = ECMScrollMenu::createWithArray(std::move(icons));
-  menu->setDragDistance(kFlickDistance);
+  menu->setDragDistance(ECMScrollView::kPressSlop);
   menu->setPosition(0, 0);
   panel->addChild(menu, kIconMenuZ);
   uncacheTextures({base});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/loader/pack_manifest.hpp"
 #include "app/loader/zip_loader.hpp"
 #include "app/util/common_util.hpp"
 #include "app_fixture.hpp"
@@ -232,6 +233,34 @@ TEST_F(ZipTest, WithoutTheAllowListEveryFileIsWrittenAndAFailedWriteIsReported) 
       archive("all").string(), dest().string(), [&](bool ok) { result = ok; }, false);
   engine::TaskPool::instance().waitIdle();
   EXPECT_FALSE(result);
+}
+
+// A manifest lists what unpacking writes: a listed file that the extraction leaves out (not on the
+// allow-list) is not looked for, and the files to be found on disk are the others.
+TEST_F(ZipTest, APackIsCheckedOnlyForTheListedFilesThatUnpackingWrites) {
+  using namespace app::manifest;
+  auto crcOf = [](const std::string& s) {
+    return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(s.data()), uInt(s.size())));
+  };
+  fs::create_directories(work());
+  std::vector<File> listed = {{"EEK/images/a.png", 2, crcOf("aa")}, {"EEK/notes.json", 5, 1}};
+  buildZip(archive("EEK"), {{"EEK/images/a.png", "aa"}, {"EEK.manifest.txt", text("EEK", listed)}});
+  auto check = checkArchive(archive("EEK").string(), "EEK");
+  EXPECT_EQ(check.outcome, ArchiveCheck::kIntact) << check.error;
+  EXPECT_EQ(check.files, std::vector<File>{listed[0]});
+  EXPECT_EQ(firstDamaged(dest().string(), check.files), "EEK/images/a.png");
+  ASSERT_TRUE(app::zip::unpack(archive("EEK").string(), dest().string(), true, {}, nullptr));
+  EXPECT_EQ(firstDamaged(dest().string(), check.files), std::nullopt);
+}
+
+TEST(PackManifest, ReadsBackWhatItWritesAndRefusesMalformedLines) {
+  using namespace app::manifest;
+  std::vector<File> files = {{"EEK/images/a.png", 10, 0xdeadbeef}, {"EEK/sounds/b c.mp3", 0, 0}};
+  EXPECT_EQ(parse(text("EEK", files)), files);
+  EXPECT_EQ(parse("# a comment\n\n"), std::vector<File>{});
+  for (const char* bad : {"deadbeef 10", "deadbeef 10 ", "deadbeef  a.png", "deadbeef x a.png",
+                          "dead 10 a.png", "deadbeefff 10 a.png", "zzzzzzzz 10 a.png", "deadbeef -1 a.png"})
+    EXPECT_EQ(parse(bad), std::nullopt) << bad;
 }
 
 TEST(ZipRules, ExtensionsAndInitials) {

@@ -120,6 +120,17 @@ class PacksAndStamps(unittest.TestCase):
             self.assertIn("EEK0/images/cat.png", names)
             self.assertEqual(b"\x89PNG", archive.read("EEK0/images/sheet.png")[:4])
 
+    def test_each_pack_lists_every_file_with_its_checksum_and_size(self):
+        for code in ("EEK", "EEK0"):
+            with zipfile.ZipFile(self.zip_path("first", code)) as archive:
+                files = sorted((i for i in archive.infolist()
+                                if not i.filename.endswith("/") and i.filename != code + ".manifest.txt"),
+                               key=lambda i: i.filename)
+                lines = archive.read(code + ".manifest.txt").decode().splitlines()
+            self.assertTrue(files, code)
+            self.assertEqual(f"# {code} pack manifest: crc32 size name", lines[0])
+            self.assertEqual([f"{i.CRC:08x} {i.file_size} {i.filename}" for i in files], lines[1:], code)
+
     def test_pictures_are_drawn_at_the_content_scale(self):
         # Mode 4 runs at content scale 2: a 100 x 50 point sheet is 200 x 100 pixels.
         with zipfile.ZipFile(self.zip_path("first", "EEK0")) as archive:

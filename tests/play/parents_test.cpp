@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <array>
 
 #include <algorithm>
 #include <cstdio>
@@ -362,6 +363,53 @@ TEST(News, BannerAndDialogFromTheServerOpenTheirLinksOnlyPastTheLockAndHideForGo
   child.expectNothingMissing();
   fs::remove_all(dir);
 }
+
+// The title with the banner in, at a phone's, a tall phone's and a tablet's frame: the banner never
+// covers 「はじめる」, and a tap on any part of the button starts (the news on the way, then the menu),
+// never the number lock. On a tablet the button stands so low that the banner's corner would cover it.
+class TitleWithNews : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TitleWithNews, TheBannerNeverCoversTheStartButtonAndATapAnywhereOnItStarts) {
+  NewsServer server;
+  ASSERT_TRUE(server.up());
+  using Box = std::array<float, 4>;
+  auto rectOf = [](Child& child, const std::string& name) -> std::optional<Box> {
+    for (auto& s : child.state()["sprites"]) {
+      std::string file = s["file"];
+      if (file.size() >= name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0)
+        return Box{s["rect"][0], s["rect"][1], s["rect"][2], s["rect"][3]};
+    }
+    return std::nullopt;
+  };
+  // Across the button, its right half most of all, where the banner lay.
+  for (float across : {0.5f, 0.85f}) {
+    SCOPED_TRACE(across);
+    Child child(GetParam(), 7, {}, [&](desktop::Options& o) {
+      o.newsUrl = server.url();
+      o.caFile = server.cert;
+    });
+    Parent parent{child};
+    toTitle(child);
+    for (double t = 0; t < 10 && !child.find(kBanner); t += 0.1) child.wait(0.1);
+    child.wait(0.5);  // the slide is over
+    auto start = rectOf(child, "ecm_title_btn_hajimeru.png"), banner = rectOf(child, kBanner);
+    ASSERT_TRUE(start && banner) << "the title shows no start button or no banner";
+    auto [sx, sy, sw, sh] = *start;
+    auto [bx, by, bw, bh] = *banner;
+    EXPECT_TRUE(bx >= sx + sw || sx >= bx + bw || by >= sy + sh || sy >= by + bh)
+        << "the banner (" << bx << ", " << by << ", " << bw << ", " << bh << ") covers the start button ("
+        << sx << ", " << sy << ", " << sw << ", " << sh << ")";
+    EXPECT_LE(by + bh, float(child.harness().options().frameHeight)) << "the banner is off the screen";
+    child.harness().tap({sx + sw * across, sy + sh / 2});
+    child.look();
+    child.wait(0.3);
+    EXPECT_FALSE(parent.lockShown()) << "the tap opened the number lock";
+    for (double t = 0; t < 15 && child.screen() == "ECMTitleLayer"; t += 0.1) child.wait(0.1);
+    EXPECT_NE(child.screen(), "ECMTitleLayer") << "the tap did not start";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TitleWithNews, ::testing::Values("720x1280", "1080x2400", "1536x2048"));
 
 // A news server that is down, slow, not to be trusted or talking nonsense: no banner, no news, and
 // the title goes on to the menu.

@@ -1,6 +1,7 @@
 // The word-card game as a child reaches it, by touch alone from the games shelf: a second launch's whole
 // road to a won round and home, a lost round, memorize mode, the back key in the middle of a round, and
-// downloads that meet a missing pack, a cut connection and a damaged archive before they succeed.
+// downloads that meet a missing pack, a cut connection, a damaged, truncated or incomplete archive before
+// they succeed, and a pack whose pictures were deleted after it came.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -263,7 +264,7 @@ class PackServer {
   int port_ = 0;
 };
 
-enum class Break { Gone, Cut, Damaged };
+enum class Break { Gone, Cut, Damaged, Truncated, Incomplete };
 
 // How a pack breaks, and the failure code its message shows.
 struct Failure {
@@ -278,11 +279,23 @@ void breakPack(const PackServer& server, const Failure& f) {
   fs::path mark = server.broken() / (std::string(f.pack) + ".zip");
   if (f.how == Break::Gone) std::ofstream(mark.string() + ".gone");
   if (f.how == Break::Cut) std::ofstream(mark.string() + ".cut");
+  std::ifstream in(fs::path(LUMEKO_PACK_DIR) / mark.filename(), std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
   if (f.how == Break::Damaged) {
-    std::ifstream in(fs::path(LUMEKO_PACK_DIR) / mark.filename(), std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
     for (std::size_t at = 200; at + 64 < bytes.size(); at += bytes.size() / 16) bytes[at] ^= 0x5a;
     std::ofstream(mark, std::ios::binary) << bytes;
+  }
+  if (f.how == Break::Truncated) std::ofstream(mark, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  if (f.how == Break::Incomplete) {
+    // The same pack, manifest and all, with its first picture left out.
+    std::string cmd =
+        "python3 -c \"import sys, zipfile\n"
+        "src = zipfile.ZipFile(sys.argv[1]); out = zipfile.ZipFile(sys.argv[2], 'w')\n"
+        "gone = [n for n in src.namelist() if n.endswith('.png')][0]\n"
+        "[out.writestr(i, src.read(i)) for i in src.infolist() if i.filename != gone]\n"
+        "out.close()\" " +
+        (fs::path(LUMEKO_PACK_DIR) / mark.filename()).string() + " " + mark.string();
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
   }
 }
 
@@ -306,7 +319,9 @@ std::string readFile(const fs::path& path) {
 }
 
 // Each failure shows its own message over the shelf and records nothing; the next touch on the same
-// icon, once the server serves the pack whole, downloads it and starts the game.
+// icon, once the server serves the pack whole, downloads it and starts the game. A pack that came whole
+// over the network but is not whole itself says that it could not be installed, not that the signal
+// was bad, and offers to try again (here the child gives up).
 TEST(Download, FromTheShelfFailsWithItsMessageRecordsNothingAndTheNextTryStartsTheGame) {
   auto dir = freshDir("download");
   fs::create_directories(dir);
@@ -317,18 +332,28 @@ TEST(Download, FromTheShelfFailsWithItsMessageRecordsNothingAndTheNextTryStartsT
   // The first breaks the family's pack, which comes first; the family's pack is current for the others.
   for (const Failure& f :
        {Failure{"missing", "EEK0", "EEK", Break::Gone, 2}, Failure{"cut", "EEK1", "EEK1", Break::Cut, 2},
-        Failure{"damaged", "EEK2", "EEK2", Break::Damaged, 5}}) {
+        Failure{"damaged", "EEK2", "EEK2", Break::Damaged, 5},
+        Failure{"truncated", "EEK3", "EEK3", Break::Truncated, 5},
+        Failure{"incomplete", "EEK4", "EEK4", Break::Incomplete, 6}}) {
     SCOPED_TRACE(f.name);
     breakPack(server, f);
     ASSERT_TRUE(child.touchOnGamesShelf(f.content));
     for (double t = 0; t < 20 && child.state()["dialog"].is_null(); t += 0.1) child.wait(0.1);
     ASSERT_TRUE(child.state()["dialog"].is_object()) << "no message on " << child.screen();
     shot(child, std::string("download-") + f.name);
-    EXPECT_EQ(child.state()["dialog"]["title"], ECMResourceDownloadLayer::kFailTitle);
-    EXPECT_EQ(child.state()["dialog"]["message"], ECMResourceDownloadLayer::failMessage(f.code));
+    bool install = ECMResourceDownloadLayer::isInstallFailure(f.code);
+    EXPECT_EQ(child.state()["dialog"]["title"],
+              install ? ECMResourceDownloadLayer::kInstallFailTitle : ECMResourceDownloadLayer::kFailTitle);
+    EXPECT_EQ(child.state()["dialog"]["message"], install
+                                                      ? ECMResourceDownloadLayer::installFailMessage(f.code)
+                                                      : ECMResourceDownloadLayer::failMessage(f.code));
+    if (install) {
+      EXPECT_EQ(child.state()["dialog"]["buttons"],
+                json({ECMResourceDownloadLayer::kGiveUpText, ECMResourceDownloadLayer::kTryAgainText}));
+    }
     EXPECT_TRUE(recordsNothingOf(f.pack));
     EXPECT_TRUE(recordsNothingOf(f.content));
-    child.answerDialog(0);
+    child.answerDialog(0);  // "OK", or "やめる"
     ASSERT_TRUE(child.waitFor("ECMGamesLayer"));
     EXPECT_NE(child.screen(), "EEKTitleCreditLayer");
 
@@ -342,6 +367,21 @@ TEST(Download, FromTheShelfFailsWithItsMessageRecordsNothingAndTheNextTryStartsT
     ASSERT_TRUE(child.waitFor("ECMMenuLayer"));
     child.wait(1);
   }
+
+  // Cards deleted from the device after a good download: the next start fetches the pack again, and
+  // the round deals every card with its picture.
+  fs::path packs = VAppCommonUtil::getAppResourcesDirectoryPath();
+  std::vector<fs::path> cards;
+  for (auto& entry : fs::directory_iterator(packs / "EEK2/images"))
+    if (entry.path().filename().string().find("_card_") != std::string::npos) cards.push_back(entry.path());
+  ASSERT_FALSE(cards.empty());
+  for (auto& card : cards) fs::remove(card);
+  ASSERT_TRUE(child.touchOnGamesShelf("EEK2"));
+  ASSERT_TRUE(child.waitFor("EEKTitleCreditLayer", 20)) << "the pack was not fetched again";
+  for (auto& card : cards) EXPECT_TRUE(fs::exists(card)) << card;
+  ASSERT_TRUE(child.startWordCards());
+  child.wait(3);
+  EXPECT_FALSE(cardsOnTable(child).empty());
   child.expectNothingMissing();
   fs::remove_all(dir);
 }

@@ -16,6 +16,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+unsigned crc32Of(const std::string& s) {
+  unsigned c = 0xffffffffu;
+  for (unsigned char b : s) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1)));
+  }
+  return ~c;
+}
+
 // A zip of stored entries, written by hand so that the test owns every byte.
 std::vector<std::uint8_t> storedZip(const std::vector<std::pair<std::string, std::string>>& entries) {
   std::vector<std::uint8_t> out, central;
@@ -27,16 +36,8 @@ std::vector<std::uint8_t> storedZip(const std::vector<std::pair<std::string, std
     u16(v, x & 0xffff);
     u16(v, x >> 16);
   };
-  auto crc32 = [](const std::string& s) {
-    unsigned c = 0xffffffffu;
-    for (unsigned char b : s) {
-      c ^= b;
-      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1)));
-    }
-    return ~c;
-  };
   for (auto& [name, data] : entries) {
-    unsigned offset = static_cast<unsigned>(out.size()), crc = crc32(data),
+    unsigned offset = static_cast<unsigned>(out.size()), crc = crc32Of(data),
              size = static_cast<unsigned>(data.size());
     u32(out, 0x04034b50);
     u16(out, 20), u16(out, 0), u16(out, 0), u16(out, 0), u16(out, 0);
@@ -59,6 +60,22 @@ std::vector<std::uint8_t> storedZip(const std::vector<std::pair<std::string, std
       u16(out, static_cast<unsigned>(entries.size()));
   u32(out, static_cast<unsigned>(central.size())), u32(out, centralAt), u16(out, 0);
   return out;
+}
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The pack's manifest as the builder writes it: a line a file, with its checksum, size and name.
+std::string manifestOf(const std::string& code, const Entries& files) {
+  std::string text = "# " + code + " pack manifest: crc32 size name\n";
+  for (auto& [name, data] : files)
+    if (name.back() != '/') text += fmt::format("{:08x} {} {}\n", crc32Of(data), data.size(), name);
+  return text;
+}
+
+// A pack as the builder makes it: the files and, at the top, the manifest that lists them.
+std::vector<std::uint8_t> packZip(const std::string& code, Entries files) {
+  files.emplace_back(code + ".manifest.txt", manifestOf(code, files));
+  return storedZip(files);
 }
 
 void writeFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
@@ -117,15 +134,30 @@ class DownloadTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  // Runs one dialog to its end: "complete", "close" or "" when it did not end in time.
-  std::string run(const std::string& code) {
+  // Runs one dialog to its end: "complete", "close" or "" when it did not end in time. Each time it
+  // says that a pack could not be installed, `answer` gives the button pressed (giving up when empty).
+  std::string run(const std::string& code, const std::function<int()>& answer = {}) {
     std::string outcome;
     auto dialog = ECMResourceDownloadLayer::create(
         code, scene.get(), [&](Node* d, void*) { outcome = "complete", scene->removeChild(d); }, nullptr,
         [&](Node* d, void*) { outcome = "close", scene->removeChild(d); }, nullptr);
     scene->addChild(dialog, 20);
-    runUntil([&] { return !outcome.empty(); });
+    auto* dialogs = VAlertDialogManager::sharedManager();
+    runUntil([&] {
+      if (dialogs->isShowing() && dialogs->tag() == ECMResourceDownloadLayer::kInstallDialogTag) {
+        ++installAsks;
+        dialogs->alertViewCallback(answer ? answer() : ECMResourceDownloadLayer::kGiveUp);
+      }
+      return !outcome.empty();
+    });
     return outcome;
+  }
+  // The title and message of the last native dialog, answered or not.
+  std::pair<std::string, std::string> lastMessage() const {
+    for (auto it = device.calls.rbegin(); it != device.calls.rend(); ++it)
+      if (it->method.rfind("showDialog", 0) == 0 && it->texts.size() >= 2)
+        return {it->texts[0], it->texts[1]};
+    return {};
   }
   bool messageShown(int code) {
     for (auto& c : device.calls)
@@ -137,6 +169,7 @@ class DownloadTest : public ShellTest {
   std::string versions() const { return readFile(packs() / "dlversionv2.xml"); }
 
   fs::path served;
+  int installAsks = 0;
   FILE* pipe = nullptr;
   int serverPid = -1, port = 0;
 };
@@ -174,6 +207,11 @@ TEST_F(DownloadTest, EachFailureShowsItsCodeRecordsNothingAndTheNextTryWorks) {
     device.calls.clear();
     ASSERT_EQ(run(c.code), "close") << c.code;
     EXPECT_TRUE(messageShown(c.failCode)) << c.code;
+    // Only a failed transfer blames the signal; a pack that came damaged could not be installed.
+    bool install = ECMResourceDownloadLayer::isInstallFailure(c.failCode);
+    EXPECT_EQ(lastMessage().first,
+              install ? ECMResourceDownloadLayer::kInstallFailTitle : ECMResourceDownloadLayer::kFailTitle)
+        << c.code;
     EXPECT_TRUE(device.logged({"dl_failed", c.code})) << c.code;
     EXPECT_EQ(versions().find("\"" + c.code + "\""), std::string::npos) << c.code << " must not be recorded";
     EXPECT_FALSE(fs::exists(packs() / (c.code + ".zip"))) << c.code;
@@ -195,6 +233,141 @@ TEST_F(DownloadTest, EachFailureShowsItsCodeRecordsNothingAndTheNextTryWorks) {
     EXPECT_EQ(readFile(packs() / c.code / "images/ok.png"), "ok") << c.code;
     EXPECT_NE(versions().find("\"" + c.code + "\""), std::string::npos) << c.code;
   }
+}
+
+// A pack is checked whole against its manifest before it is recorded. Each of these comes over the
+// network without a fault, so the message says the content could not be installed and offers to try
+// again; giving up records nothing, the next start fetches the pack again, and trying again once the
+// server has the good pack installs it.
+TEST_F(DownloadTest, APackThatIsNotWholeIsNeverRecordedAndTryingAgainFetchesItAfresh) {
+  const Entries good = {
+      {"ETA/images/a.png", "letters"}, {"ETA/images/b.png", "more letters"}, {"ETA/sounds/a.mp3", "ay"}};
+  auto goodZip = packZip("ETA", good);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> served;
+    int failCode;
+  };
+  Entries lost = good, changed = good;
+  lost.erase(lost.begin() + 1);
+  changed[2].second = "bee";  // same size, another checksum
+  auto withManifest = [](Entries files, const std::string& manifest) {
+    files.emplace_back("ETA.manifest.txt", manifest);
+    return storedZip(files);
+  };
+  auto garbled = goodZip;
+  for (std::size_t at = 40; at < garbled.size(); at += 37) garbled[at] ^= 0x5a;
+  const Case cases[] = {
+      {"a picture missing", withManifest(lost, manifestOf("ETA", good)), 6},
+      {"a sound that differs", withManifest(changed, manifestOf("ETA", good)), 6},
+      {"an unreadable manifest", withManifest(good, "not a manifest\n"), 5},
+      {"a truncated archive",
+       std::vector<std::uint8_t>(goodZip.begin(), goodZip.begin() + goodZip.size() / 2), 5},
+      {"a garbled archive", garbled, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* left : {"ETA", "ETA.dat", "ETA.manifest.txt"}) fs::remove_all(packs() / left);
+    writeFile(served / "ETA.zip", c.served);
+    installAsks = 0;
+    device.calls.clear();
+    ASSERT_EQ(run("ETA"), "close");
+    EXPECT_EQ(installAsks, 1);
+    EXPECT_EQ(lastMessage(), std::make_pair(std::string(ECMResourceDownloadLayer::kInstallFailTitle),
+                                            ECMResourceDownloadLayer::installFailMessage(c.failCode)));
+    EXPECT_EQ(lastMessage().second.find("電波"), std::string::npos) << "the signal is not to blame";
+    EXPECT_TRUE(device.logged({"dl_failed", "ETA"}));
+    EXPECT_EQ(device.count("enableIndicator"), device.count("disableIndicator"));
+    EXPECT_EQ(versions().find("\"ETA\""), std::string::npos) << "a pack that is not whole is recorded";
+    EXPECT_FALSE(fs::exists(packs() / "ETA.zip"));
+    EXPECT_FALSE(fs::exists(packs() / "ETA.dat"));
+    EXPECT_FALSE(fs::exists(packs() / "ETA.manifest.txt"));
+
+    // The next start fetches it again; the server has mended it when the child tries again.
+    installAsks = 0;
+    ASSERT_EQ(run("ETA",
+                  [&] {
+                    writeFile(served / "ETA.zip", goodZip);
+                    return ECMResourceDownloadLayer::kTryAgain;
+                  }),
+              "complete");
+    EXPECT_EQ(installAsks, 1) << "the pack was not fetched again at the next start";
+    EXPECT_EQ(device.count("enableIndicator"), device.count("disableIndicator"));
+    for (auto& [name, data] : good) EXPECT_EQ(readFile(packs() / name), data) << name;
+    EXPECT_EQ(readFile(packs() / "ETA.dat"), "downloaded\n");
+    EXPECT_EQ(readFile(packs() / "ETA.manifest.txt"), manifestOf("ETA", good));
+    EXPECT_NE(versions().find("app_code=\"ETA\" client_version=\"3.0.0\""), std::string::npos);
+    // Recorded and whole: the next start fetches nothing.
+    fs::remove(served / "ETA.zip");
+    device.calls.clear();
+    EXPECT_EQ(run("ETA"), "complete");
+    EXPECT_FALSE(device.logged({"dl_done"}));
+    // Unrecorded again for the next case.
+    ASSERT_TRUE(packs::newManager()->forgetInfo("ETA"));
+  }
+}
+
+// Where the device cannot put the question, the failure is still said and the dialog still ends: a
+// dialog waiting for an answer that never comes would leave the child on a dimmed shelf.
+TEST_F(DownloadTest, AnInstallFailureTheDeviceCannotAskAboutIsSaidAndEndsThroughClose) {
+  device.missing = {"showDialogWithTitle"};
+  ASSERT_EQ(run("ETA"), "close");
+  EXPECT_EQ(installAsks, 0);
+  EXPECT_EQ(lastMessage(), std::make_pair(std::string(ECMResourceDownloadLayer::kInstallFailTitle),
+                                          ECMResourceDownloadLayer::installFailMessage(5)));
+  EXPECT_EQ(lastMessage().first, device.named("showDialogRenzoku").back().texts[0]);
+  EXPECT_EQ(device.count("enableIndicator"), device.count("disableIndicator"));
+}
+
+// Files that go missing or are cut short after a good install are found at the next start of the
+// content, and the pack is fetched again; a pack unpacked before manifests were kept has nothing to
+// be checked against and is left as it is.
+TEST_F(DownloadTest, APackWhoseFilesWentMissingSinceIsFetchedAgainAtTheNextStart) {
+  const Entries family = {{"EEK/images/card.png", "card"}, {"EEK/images/dog.png", "dog"}};
+  writeFile(served / "EEK.zip", packZip("EEK", family));
+  ASSERT_EQ(run("EEK3"), "complete");
+  EXPECT_EQ(readFile(packs() / "EEK.manifest.txt"), manifestOf("EEK", family));
+  EXPECT_EQ(readFile(packs() / "EEK3.manifest.txt"), manifestOf("EEK3", {{"EEK3/sounds/cat.mp3", "meow"}}))
+      << "a pack served without a manifest is listed from its own directory";
+
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"a picture deleted", [&] { fs::remove(packs() / "EEK/images/dog.png"); }},
+      {"a picture cut short", [&] { fs::resize_file(packs() / "EEK/images/card.png", 2); }},
+      {"the whole folder deleted", [&] { fs::remove_all(packs() / "EEK"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage();
+    device.calls.clear();
+    ASSERT_EQ(run("EEK3"), "complete");
+    EXPECT_TRUE(device.logged({"dl_done", "EEK3"})) << "nothing was fetched";
+    for (auto& [name, data] : family) EXPECT_EQ(readFile(packs() / name), data) << name;
+    EXPECT_EQ(readFile(packs() / "EEK.dat"), "downloaded\n");
+  }
+
+  // Damaged again while the server serves a pack that is not whole: the pack stays unrecorded, and
+  // comes whole once the server has it so.
+  fs::remove(packs() / "EEK/images/dog.png");
+  writeFile(served / "EEK.zip", storedZip({family[0], {"EEK.manifest.txt", manifestOf("EEK", family)}}));
+  ASSERT_EQ(run("EEK3"), "close");
+  EXPECT_EQ(versions().find("\"EEK\""), std::string::npos);
+  EXPECT_FALSE(fs::exists(packs() / "EEK.dat"));
+  writeFile(served / "EEK.zip", packZip("EEK", family));
+  ASSERT_EQ(run("EEK3"), "complete");
+  EXPECT_EQ(readFile(packs() / "EEK/images/dog.png"), "dog");
+  EXPECT_NE(versions().find("\"EEK\""), std::string::npos);
+
+  // Unpacked before manifests were kept, there is no list to check: the pack stays as it is.
+  fs::remove(packs() / "EEK3.manifest.txt");
+  fs::remove(packs() / "EEK3/sounds/cat.mp3");
+  fs::remove(served / "EEK3.zip");
+  device.calls.clear();
+  EXPECT_EQ(run("EEK3"), "complete");
+  EXPECT_FALSE(device.logged({"dl_done"}));
 }
 
 TEST_F(DownloadTest, UnusableShippedListsAndUnknownContentsEndThroughClose) {

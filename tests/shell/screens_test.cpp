@@ -306,6 +306,38 @@ TEST_F(ShellTest, MonthlyMenuPagesByFlicksOfFiftyPointsAndStartsOnlyTheMonthOnSc
   EXPECT_EQ(ECMUtil::getSelectedGameName(), "ETA_BIG1");
 }
 
+// An icon starts only from a touch that stays within the shelves' press slop: a slide from one icon
+// onto the next starts neither, however short, and only 50 points turn the page.
+TEST_F(ShellTest, MonthlyIconStartsOnlyFromATouchThatStaysWithinThePressSlop) {
+  struct Case {
+    const char* name;
+    float slide;
+    bool starts;
+  };
+  for (Case c : {Case{"a 19-point slide onto the next icon", 19, false}, Case{"a 49-point slide", 49, false},
+                 Case{"a slide of the slop and a little", 5.5f, false}, Case{"a tap", 0, true},
+                 Case{"a wobble", 4, true}, Case{"a slide of exactly the slop", 5, true}}) {
+    SCOPED_TRACE(c.name);
+    auto menu = createLayer<ECMTolvMenuLayer>();
+    scene->addChild(menu);
+    menu->onEnterTransitionDidFinish();
+    auto& icons = menu->panel()->getChildren().back()->getChildren();
+    ASSERT_GE(icons.size(), 2u);
+    // Icons the size of the shipped ones: 72 points wide in columns 79 points apart.
+    for (auto& icon : icons) icon->setContentSize({72, 72});
+    Vec2 from = icons[0]->convertToWorldSpace({62, 36});
+    Vec2 to = from + Vec2{c.slide, 0};
+    ASSERT_EQ(c.slide >= 19, icons[1]->hitTest(to)) << "the slide must end on the next icon";
+    drag({from, from + Vec2{c.slide / 2, 0}, to});
+    EXPECT_EQ(menu->isButtonBusy, c.starts);
+    play(0.3f);
+    EXPECT_EQ(menu->monthIndex(), 0) << "only 50 points page";
+    EXPECT_FALSE(ECMUtil::isExistTolvBadge(201807, 1)) << "the icon the slide ended on was stamped";
+    EXPECT_EQ(ECMUtil::isExistTolvBadge(201807, 0), c.starts);
+    scene->removeChild(menu.get());
+  }
+}
+
 TEST_F(ShellTest, CatalogueBadgesAndLookups) {
   EXPECT_EQ(
       ECMUtil::getTolvBacknumberYYYYMMList(),

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,12 +41,15 @@ class RecordingTransport : public bridge::Transport {
  public:
   std::vector<Call> calls;
   std::map<std::string, std::string> textAnswers;
+  // Methods the device side does not have: the call is recorded and goes unanswered.
+  std::set<std::string> missing;
   std::optional<bridge::Reply> callStatic(std::string_view, std::string_view method, std::string_view,
                                           std::span<const bridge::Arg> args) override {
     Call call{std::string(method), {}};
     for (auto& a : args)
       if (auto* s = std::get_if<std::string_view>(&a)) call.texts.emplace_back(*s);
     calls.push_back(call);
+    if (missing.count(call.method)) return std::nullopt;
     if (auto it = textAnswers.find(call.method); it != textAnswers.end()) return bridge::Reply{it->second};
     if (call.method == "isFileExists" && !call.texts.empty())
       return bridge::Reply{engine::Files::instance().exists(call.texts[0])};

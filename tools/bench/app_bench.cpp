@@ -1,10 +1,13 @@
-// The common library's heavier work: unpacking a content pack and reading a property list.
+// The common library's heavier work: unpacking a content pack, checking one against its manifest (the
+// largest pack the build made, as a download checks it before recording it, and its unpacked files as
+// every start of its content checks them), and reading a property list.
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
 #include <filesystem>
 #include <string>
 
+#include "app/loader/pack_manifest.hpp"
 #include "app/loader/plist_loader.hpp"
 #include "app/loader/zip_loader.hpp"
 
@@ -53,6 +56,46 @@ void BM_UnpackPack(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * 64 * 32 * 1024);
 }
 BENCHMARK(BM_UnpackPack)->Unit(benchmark::kMillisecond);
+
+// The largest pack of the build's pack folder, or empty when the content has not been built.
+fs::path largestPack() {
+  fs::path dir = fs::path(LUMEKO_SOURCE_DIR) / "build/packs", best;
+  std::uintmax_t most = 0;
+  if (fs::is_directory(dir))
+    for (auto& entry : fs::directory_iterator(dir))
+      if (entry.path().extension() == ".zip" && entry.file_size() > most)
+        most = entry.file_size(), best = entry.path();
+  return best;
+}
+
+void BM_CheckLargestPackBeforeRecording(benchmark::State& state) {
+  fs::path zip = largestPack();
+  if (zip.empty()) return state.SkipWithError("no packs built");
+  std::string code = zip.stem().string();
+  std::size_t files = 0;
+  for (auto _ : state) {
+    auto check = app::manifest::checkArchive(zip.string(), code);
+    if (check.outcome != app::manifest::ArchiveCheck::kIntact)
+      return state.SkipWithError(check.error.c_str());
+    files = check.files.size();
+  }
+  state.SetLabel(code + ", " + std::to_string(files) + " files");
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(zip)));
+}
+BENCHMARK(BM_CheckLargestPackBeforeRecording)->Unit(benchmark::kMillisecond);
+
+void BM_CheckLargestPackAtStart(benchmark::State& state) {
+  fs::path zip = largestPack(), dest = scratch() / "largest";
+  if (zip.empty()) return state.SkipWithError("no packs built");
+  std::string code = zip.stem().string();
+  auto check = app::manifest::checkArchive(zip.string(), code);
+  if (!app::zip::unpack(zip.string(), dest.string(), true, {}, nullptr))
+    return state.SkipWithError("the pack does not unpack");
+  for (auto _ : state) benchmark::DoNotOptimize(app::manifest::firstDamaged(dest.string(), check.files));
+  state.SetLabel(code + ", " + std::to_string(check.files.size()) + " files");
+  fs::remove_all(dest);
+}
+BENCHMARK(BM_CheckLargestPackAtStart)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadPropertyList(benchmark::State& state) {
   fs::path path = scratch() / "list.plist";

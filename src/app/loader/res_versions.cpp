@@ -114,3 +114,10 @@ bool VResManager::saveInfo(VResVersionBean bean) {
   savedVersions_[bean.appCode] = bean;
   return versionAccessor_->writeToFile(getSaveFilePath(), savedVersions_);
 }
+
+bool VResManager::forgetInfo(const std::string& appCode) {
+  if (!savedVersions_.erase(appCode)) return true;
+  // An empty map writes nothing, which would leave the forgotten record in the old file.
+  if (savedVersions_.empty()) return engine::Files::instance().remove(getSaveFilePath());
+  return versionAccessor_->writeToFile(getSaveFilePath(), savedVersions_);
+}

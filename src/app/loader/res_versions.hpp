@@ -84,6 +84,9 @@ class VResManager : public engine::Node {
   // Records the bean and rewrites the file; false when the file could not be written (the record is
   // kept in memory all the same).
   bool saveInfo(VResVersionBean bean);
+  // Drops the record of a pack whose files were found damaged, so that it counts as never recorded and
+  // its newest pack is fetched; the file is rewritten, or removed when no record is left.
+  bool forgetInfo(const std::string& appCode);
 
   const std::map<std::string, VResVersionBean>& savedVersions() const { return savedVersions_; }
 

@@ -181,6 +181,7 @@ class Builder:
                 dests = sorted(self.destination(job) for job in pack.jobs)
                 key = hashlib.sha256("".join(keys[d] for d in dests).encode()).hexdigest()
                 members = None
+            key += packfiles.FORMAT  # a pack written by an older writer is written again
             if stamps.get(zip_path) == key and os.path.exists(zip_path):
                 continue
             if members is None:
