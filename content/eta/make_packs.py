@@ -22,10 +22,10 @@ NIGHT, DUSK, HILL = "#1d2350", "#2e3a78", "#17203f"
 # The word of each letter, its picture and how it is spoken (capitals first, then small letters).
 CAPITALS = [("apple", "fluent:red-apple"), ("bag", "fluent:handbag"), ("car", "fluent:automobile"),
             ("dog", "fluent:dog-face"), ("egg", "fluent:egg"), ("fish", "fluent:fish"), ("grape", "fluent:grapes"),
-            ("hat", "fluent:top-hat"), ("ink", "fluent:black-nib"), ("jewel", "fluent:gem-stone"),
+            ("hat", "fluent:top-hat"), ("ink", "ink"), ("jewel", "fluent:gem-stone"),
             ("kettle", "fluent:teapot"), ("lemon", "fluent:lemon"), ("moon", "fluent:crescent-moon"),
             ("nurse", "fluent:health-worker"), ("orange", "fluent:tangerine"), ("pencil", "fluent:pencil"),
-            ("question", "question"), ("ring", "fluent:ring"), ("shoes", "fluent:running-shoe"),
+            ("question", "question"), ("ring", "fluent:ring"), ("shoes", "shoes"),
             ("tiger", "fluent:tiger-face"), ("umbrella", "fluent:umbrella"), ("violin", "fluent:violin"),
             ("whale", "fluent:spouting-whale"), ("fox", "noto:fox"), ("yacht", "fluent:sailboat"),
             ("zebra", "fluent:zebra")]
@@ -52,9 +52,15 @@ def snd(name):
 
 
 # Words that no one thing of the vector sets shows well: drawn from several, at (x, y, w, h) as shares of
-# the word's box. A question is someone wondering, with the mark beside them.
+# the word's box. A question is someone wondering, with the mark beside them; shoes are a pair, side by
+# side (the shoe lies along the box's diagonal, so the second stands off across it); ink is a drop of it
+# falling from a pen's nib.
 COMPOSED = {"question": [("fluent:thinking-face", [0.0, 0.3, 0.7, 0.7]),
-                         ("fluent:red-question-mark", [0.54, 0.0, 0.46, 0.6])]}
+                         ("fluent:red-question-mark", [0.54, 0.0, 0.46, 0.6])],
+            "shoes": [("fluent:running-shoe", [0.3, 0.0, 0.7, 0.7]),
+                      ("fluent:running-shoe", [0.0, 0.3, 0.7, 0.7])],
+            "ink": [("fluent:black-nib", [0.28, 0.0, 0.72, 0.72]),
+                    ("fluent:droplet", [0.1, 0.6, 0.3, 0.4])]}
 
 
 def thing_layers(picture, box):
@@ -75,8 +81,8 @@ def thing_layers(picture, box):
 # A thing whose outline alone does not say what it is gets more, or some inside.
 STARS = {"ant": 24, "jellyfish": 22, "zebra": 20, "question": 18, "umbrella": 18, "violin": 18, "kite": 18,
          "unicorn": 18, "elephant": 16, "hawk": 18, "yacht": 16, "nurse": 16, "queen": 16, "whale": 16, "fox": 14,
-         "rabbit": 16, "dolphin": 16, "car": 14, "grape": 16, "flower": 16, "leaf": 16, "glasses": 18, "shoes": 14,
-         "ink": 14, "yarn": 16, "icecream": 14}
+         "rabbit": 16, "dolphin": 16, "car": 14, "grape": 16, "flower": 16, "leaf": 16, "glasses": 18, "shoes": 22,
+         "ink": 18, "yarn": 16, "icecream": 14}
 INNER = {"dog": 2, "rabbit": 3, "sun": 8, "nurse": 2, "queen": 2, "volleyball": 3,
          "watermelon": 3, "box": 3, "notebook": 2, "car": 2}
 
@@ -245,7 +251,7 @@ def word_picture(code, word, picture):
         + [dict(s, box=[s["box"][0] + 104, s["box"][1] + 12] + s["box"][2:]) for s in sky_stars(code + 7, 14, 220, 180)
            if not (50 <= s["box"][0] <= 168 and 14 <= s["box"][1] <= 140)]  # none among the constellation's stars
         + [constellation_layer(word, picture, [150, 30, 130, 130])]
-        + [{"kind": "text", "text": f"{letter}  {word}", "size": 28, "colour": "sun", "outline": NIGHT,
+        + [{"kind": "text", "text": f"{letter}  {SPOKEN.get(word, word)}", "size": 28, "colour": "sun", "outline": NIGHT,
             "outline_width": 2, "box": [96, 205, 237, 48]}]}
 
 
@@ -291,7 +297,10 @@ def pack():
         sounds.append({"file": snd(f"eta_mj_item_{case}_{word}.mp3"), "say": SPOKEN.get(word, word), "voice": "narrator"})
     sheets = [star_sheet(), sky_star_sheet(), title_sheet(), items_sheet(), play_back_sheet(), settings_sheet(),
               select_sheet()]
-    return {"kind": "pack", "code": "ETA", "pictures": pictures, "sheets": sheets, "sounds": sounds}
+    # The 52 reward cards again, large enough to read each word beside its thing.
+    contact = {"rewards": {"match": "eta_mj_seiza_", "thumb": 420, "columns": 4}}
+    return {"kind": "pack", "code": "ETA", "pictures": pictures, "sheets": sheets, "sounds": sounds,
+            "contact_sheets": contact}
 
 
 def main():
