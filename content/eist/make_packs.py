@@ -200,19 +200,20 @@ def common_pack():
                 thing("fluent:studio-microphone", [85, 130, 60, 60]),
                 text("えと ことばの クイズショー", 14, [0, 196, 230, 34], colour="white", outline="grape_dark",
                      outline_width=2)),
-        {"file": IMG + "eist_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの かたへ", "hue": "grape"},
+        {"file": IMG + "eist_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの方へ", "hue": "grape"},
         {"file": IMG + "eist_ouchi_btn_close.png", "pressed": IMG + "eist_ouchi_btn_close_on.png", "size": [40, 40],
          "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
+        # The parents' page is read by grown-ups: ordinary written Japanese, its lines broken between
+        # phrases. Every line stands inside the panel's stitched frame, which runs 18 points in from its edge.
         picture("eist_ouchi_bg.png", [300, 400], {"kind": "panel", "colour": "paper", "border": "wood"},
-                # Every line stands inside the panel's stitched frame, which runs 18 points in from its edge.
-                text("えを みて、きこえた えいごが その えの ことばか こたえる クイズです。", 14, [28, 18, 244, 60]),
+                text("絵を見て、聞こえた英語が\nその絵の言葉かどうかを\n答えるクイズです。", 14, [28, 20, 244, 64]),
                 thing("fluent:dog-face", [40, 86, 60, 60]), text("「dog」", 22, [110, 96, 90, 40]),
                 text("○", 34, [210, 90, 50, 50], colour="leaf_dark"),
                 thing("fluent:dog-face", [40, 160, 60, 60]), text("「cat」", 22, [110, 170, 90, 40]),
                 text("×", 34, [210, 164, 50, 50], colour="berry_dark"),
-                text("10もん。 はじめは 100てんで、まちがえると 10てん へります。", 13, [28, 240, 244, 50]),
-                text("ことばは 5びょうごとに くりかえし、あとで もじも でます。", 13, [28, 296, 244, 44]),
-                text("せってい で おんがくを けすことが できます。", 13, [28, 344, 244, 40])),
+                text("問題は10問です。100点から始まり、\n間違えるたびに10点減ります。", 13, [28, 240, 244, 50]),
+                text("言葉は5秒ごとに繰り返され、\nしばらくすると文字も表示されます。", 13, [28, 296, 244, 44]),
+                text("音楽は「設定」で消すことができます。", 13, [28, 344, 244, 40])),
     ]
     for k, ref in enumerate(["fluent:party-popper", "fluent:sparkles", "fluent:star", "fluent:glowing-star",
                              "fluent:confetti-ball", "fluent:sparkles"], start=1):
