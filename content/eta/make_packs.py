@@ -113,12 +113,10 @@ def sky_stars(seed, count, w, h, top=0):
     return out
 
 
-def night(seed, moon=True, hills=True):
+def night(seed, hills=True):
     out = [{"kind": "rect", "colour": NIGHT},
            {"kind": "rect", "colour": DUSK, "alpha": 0.6, "box": [0, 330, BG[0], 238]}]
     out += sky_stars(seed, 26, BG[0], 330)
-    if moon:
-        out.append({"kind": "thing", "ref": "fluent:crescent-moon", "box": [270, 40, 56, 56]})
     if hills:
         out += [{"kind": "rect", "colour": HILL, "radius": 120, "box": [-80, 470, 300, 200]},
                 {"kind": "rect", "colour": "#141b36", "radius": 140, "box": [150, 490, 320, 200]}]
@@ -257,8 +255,11 @@ def word_picture(code, word, picture):
 
 def pack():
     pictures = [
+        # No night here has a moon of its own: the background is cut to the screen's shape, and a moon
+        # near its top is cut at 3:4. The title shows the moon of its sheet in its corner, and the
+        # letter selection's buttons fill its sky.
         {"file": img("eta_tc_background.png"), "size": BG, "draw": "compose", "layers": night(3)},
-        {"file": img("eta_mj_background.png"), "size": BG, "draw": "compose", "layers": night(5, moon=False)},
+        {"file": img("eta_mj_background.png"), "size": BG, "draw": "compose", "layers": night(5)},
         {"file": img("eta_sl_background.png"), "size": BG, "draw": "compose", "layers": night(9)},
         {"file": img("eta_tc_particlestars.png"), "size": [16, 16], "draw": "star", "colour": "white",
          "edge": "white"},
