@@ -19,11 +19,16 @@ CONTENT = os.path.dirname(HERE)
 BG = [360, 568]  # covers the game's portrait designs, 320x568 and 360x480
 NIGHT, DUSK, HILL = "#1d2350", "#2e3a78", "#17203f"
 
+# Things of the vector sets recoloured to be the word's own: a kettle is a steel one, and a zucchini
+# darker and plainer than a cucumber.
+KETTLE = {"ref": "fluent:teapot", "map": {"#f8312f": "#b9c2cc", "#ca0b4a": "#7f8a98", "#ff822d": "#e9c25c"}}
+ZUCCHINI = {"ref": "fluent:cucumber", "map": {"#86d72f": "#4f8f2a", "#44911b": "#2f6418"}}
+
 # The word of each letter, its picture and how it is spoken (capitals first, then small letters).
 CAPITALS = [("apple", "fluent:red-apple"), ("bag", "fluent:handbag"), ("car", "fluent:automobile"),
             ("dog", "fluent:dog-face"), ("egg", "fluent:egg"), ("fish", "fluent:fish"), ("grape", "fluent:grapes"),
             ("hat", "fluent:top-hat"), ("ink", "ink"), ("jewel", "fluent:gem-stone"),
-            ("kettle", "fluent:teapot"), ("lemon", "fluent:lemon"), ("moon", "fluent:crescent-moon"),
+            ("kettle", KETTLE), ("lemon", "fluent:lemon"), ("moon", "fluent:crescent-moon"),
             ("nurse", "fluent:health-worker"), ("orange", "fluent:tangerine"), ("pencil", "fluent:pencil"),
             ("question", "question"), ("ring", "fluent:ring"), ("shoes", "shoes"),
             ("tiger", "fluent:tiger-face"), ("umbrella", "fluent:umbrella"), ("violin", "fluent:violin"),
@@ -37,7 +42,7 @@ SMALLS = [("ant", "fluent:ant"), ("balloon", "fluent:balloon"), ("carrot", "flue
           ("peach", "fluent:peach"), ("queen", "fluent:princess"), ("rabbit", "fluent:rabbit-face"),
           ("sun", "fluent:sun"), ("table", None), ("unicorn", "fluent:unicorn"), ("volleyball", "fluent:volleyball"),
           ("watermelon", "fluent:watermelon"), ("box", "fluent:package"), ("yarn", "fluent:yarn"),
-          ("zucchini", "fluent:cucumber")]
+          ("zucchini", ZUCCHINI)]
 SPOKEN = {"icecream": "ice cream"}
 LETTER_NAMES = ["ay", "bee", "see", "dee", "ee", "eff", "jee", "aitch", "eye", "jay", "kay", "ell", "em", "en",
                 "oh", "pee", "cue", "ar", "ess", "tee", "you", "vee", "double you", "ex", "why", "zee"]
@@ -66,6 +71,8 @@ COMPOSED = {"question": [("fluent:thinking-face", [0.0, 0.3, 0.7, 0.7]),
 def thing_layers(picture, box):
     """The word's thing; a table is not in the vector set, so it is drawn from plain shapes."""
     x, y, w, h = box
+    if isinstance(picture, dict):
+        return [dict(picture, kind="thing", box=box)]
     if picture in COMPOSED:
         return [{"kind": "thing", "ref": ref, "box": [x + fx * w, y + fy * h, fw * w, fh * h]}
                 for ref, (fx, fy, fw, fh) in COMPOSED[picture]]
@@ -90,7 +97,7 @@ INNER = {"dog": 2, "rabbit": 3, "sun": 8, "nurse": 2, "queen": 2, "volleyball": 
 def constellation_layer(word, picture, box):
     """The word's thing as a figure of stars over a faint ghost of itself."""
     layer = {"kind": "constellation", "box": box, "stars": STARS.get(word, 12), "inner": INNER.get(word, 0)}
-    if picture in COMPOSED:
+    if isinstance(picture, dict) or picture in COMPOSED:
         layer["layers"] = thing_layers(picture, [0, 0, box[2], box[3]])
     elif picture:
         layer["ref"] = picture
