@@ -204,9 +204,9 @@ class Builder:
             sheets = [(pack.name, pictures, sounds, {})]
             # A manifest may ask for further sheets of some of its pictures, larger, to be judged closely:
             # "contact_sheets": {"rewards": {"match": "_seiza_", "thumb": 400, "columns": 6}}.
-            for name, spec in sorted(pack.doc.get("contact_sheets", {}).items()):
-                chosen = [p for p in pictures if spec["match"] in p[0]]
-                size = {k: spec[k] for k in ("thumb", "columns") if k in spec}
+            for name, wanted in sorted(pack.doc.get("contact_sheets", {}).items()):
+                chosen = [p for p in pictures if wanted["match"] in p[0]]
+                size = {k: wanted[k] for k in ("thumb", "columns") if k in wanted}
                 sheets.append((f"{pack.name}_{name}", chosen, [], size))
             for name, chosen, listed, size in sheets:
                 path = os.path.join(self.contact_dir, name + ".png")
