@@ -103,15 +103,24 @@ def lumeko_sheet(name, size, cells):
                       for (x, y, w, h, pose, flip, extra) in cells]}
 
 
+# The audience's faces, in points of its cell (360 x 124, placed 222 below the screen's middle on the
+# title and the result show). Home and settings stand in the screen's lower corners and the title's
+# start button just above the row; at 3:4 the cell's lowest 44 points lie below the screen. So the faces
+# sit between the corner buttons (x 77 to 283 of the cell at every shape) and low enough to stay under
+# the start button (y 45 to 80), which leaves them whole and uncovered at 9:16, 9:20 and 3:4.
+FACES_X, FACES_W, FACE_TOP, FACE = 77, 206, 45, 34
+
+
 def audience_sheet(name, faces, hands):
     """Two rows of the audience: heads only, then with their hands up."""
     def row(y, up):
         items = [rect([0, 60, 360, 64], "ink", 0.85)]
+        step = (FACES_W - FACE) / (len(faces) - 1)
         for k, face in enumerate(faces):
-            x = 6 + k * 44
-            items.append(thing(face, [x, 40 + (k % 2) * 10, 44, 44]))
+            x = FACES_X + k * step
             if up and hands:
-                items.append(thing(hands, [x + 8, 10 + (k % 2) * 10, 28, 28]))
+                items.append(thing(hands, [x + 5, FACE_TOP - 24, 24, 24]))
+            items.append(thing(face, [x, FACE_TOP, FACE, FACE]))
         return layers([0, y, 360, 124], *items)
     return {"file": IMG + name, "size": [360, 248], "cells": [row(0, False), row(124, True)]}
 
@@ -198,21 +207,23 @@ def common_pack():
         picture("eist_title.png", [230, 240], {"kind": "lettering", "text": "It's", "size": 44, "box": [0, 10, 230, 60]},
                 {"kind": "lettering", "text": "Showtime!", "size": 40, "box": [0, 70, 230, 60]},
                 thing("fluent:studio-microphone", [85, 130, 60, 60]),
-                text("えと ことばの クイズショー", 14, [0, 196, 230, 34], colour="white", outline="grape_dark",
+                # The caption keeps to the left of the mascot, who stands to the title's lower right.
+                text("えと ことばの クイズショー", 13, [0, 196, 196, 34], colour="white", outline="grape_dark",
                      outline_width=2)),
-        {"file": IMG + "eist_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの かたへ", "hue": "grape"},
+        {"file": IMG + "eist_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの方へ", "hue": "grape"},
         {"file": IMG + "eist_ouchi_btn_close.png", "pressed": IMG + "eist_ouchi_btn_close_on.png", "size": [40, 40],
          "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
+        # The parents' page is read by grown-ups: ordinary written Japanese, its lines broken between
+        # phrases. Every line stands inside the panel's stitched frame, which runs 18 points in from its edge.
         picture("eist_ouchi_bg.png", [300, 400], {"kind": "panel", "colour": "paper", "border": "wood"},
-                # Every line stands inside the panel's stitched frame, which runs 18 points in from its edge.
-                text("えを みて、きこえた えいごが その えの ことばか こたえる クイズです。", 14, [28, 18, 244, 60]),
+                text("絵を見て、聞こえた英語が\nその絵の言葉かどうかを\n答えるクイズです。", 14, [28, 20, 244, 64]),
                 thing("fluent:dog-face", [40, 86, 60, 60]), text("「dog」", 22, [110, 96, 90, 40]),
                 text("○", 34, [210, 90, 50, 50], colour="leaf_dark"),
                 thing("fluent:dog-face", [40, 160, 60, 60]), text("「cat」", 22, [110, 170, 90, 40]),
                 text("×", 34, [210, 164, 50, 50], colour="berry_dark"),
-                text("10もん。 はじめは 100てんで、まちがえると 10てん へります。", 13, [28, 240, 244, 50]),
-                text("ことばは 5びょうごとに くりかえし、あとで もじも でます。", 13, [28, 296, 244, 44]),
-                text("せってい で おんがくを けすことが できます。", 13, [28, 344, 244, 40])),
+                text("問題は10問です。100点から始まり、\n間違えるたびに10点減ります。", 13, [28, 240, 244, 50]),
+                text("言葉は5秒ごとに繰り返され、\nしばらくすると文字も表示されます。", 13, [28, 296, 244, 44]),
+                text("音楽は「設定」で消すことができます。", 13, [28, 344, 244, 40])),
     ]
     for k, ref in enumerate(["fluent:party-popper", "fluent:sparkles", "fluent:star", "fluent:glowing-star",
                              "fluent:confetti-ball", "fluent:sparkles"], start=1):
@@ -244,19 +255,16 @@ def common_pack():
                    thing("fluent:droplet", [150, 10 + k * 20, 30, 30]))
             for k, (x, y) in enumerate([(0, 0), (320, 0), (640, 0), (0, 200), (320, 200), (640, 200)])]},
         audience_sheet("eist_audience_high.png", ["fluent:star-struck", "fluent:grinning-face-with-big-eyes",
-                                                  "fluent:partying-face", "fluent:star-struck",
-                                                  "fluent:grinning-squinting-face", "fluent:partying-face",
-                                                  "fluent:grinning-face-with-big-eyes", "fluent:star-struck"],
+                                                  "fluent:partying-face", "fluent:grinning-squinting-face",
+                                                  "fluent:star-struck", "fluent:partying-face"],
                        "fluent:raising-hands"),
         audience_sheet("eist_audience_middle.png", ["fluent:slightly-smiling-face", "fluent:smiling-face",
                                                     "fluent:grinning-face", "fluent:slightly-smiling-face",
-                                                    "fluent:smiling-face", "fluent:grinning-face",
-                                                    "fluent:slightly-smiling-face", "fluent:smiling-face"],
+                                                    "fluent:smiling-face", "fluent:grinning-face"],
                        "fluent:clapping-hands"),
         audience_sheet("eist_audience_low.png", ["fluent:neutral-face", "fluent:thinking-face",
                                                  "fluent:slightly-frowning-face", "fluent:neutral-face",
-                                                 "fluent:thinking-face", "fluent:slightly-frowning-face",
-                                                 "fluent:neutral-face", "fluent:thinking-face"], None),
+                                                 "fluent:thinking-face", "fluent:slightly-frowning-face"], None),
         {"file": IMG + "eist_kamihubuki.png", "size": [150, 15], "cells": [
             layers([15 * k, 0, 15, 15], rect([2, 4, 11, 7], c, radius=2))
             for k, c in enumerate(["red", "sun", "sky", "leaf", "grape", "peach", "berry", "sea", "gold", "white"])]},
@@ -315,10 +323,12 @@ def category_pack(number, category):
                                   outline="white", outline_width=3)]})
         sounds.append({"file": f"{code}/sounds/Question/{name}.mp3", "say": word, "voice": "narrator"})
         sounds.append({"file": f"{code}/sounds/Answer/{name}_ans.mp3", "say": answer, "voice": "narrator"})
+    # The title's mascot ends its walk at the right of this ribbon, its picture 79 points right of the
+    # screen's middle; the ribbon ends short of it (x 4 to 170 of its cell, 75 right of the middle).
     pictures.append({"file": f"{code}/images/eist_category{number}_subtitle.png", "size": [190, 120],
                      "draw": "compose", "layers": [
                          {"kind": "ribbon", "text": category["ja"], "hue": "grape", "size": 12,
-                          "box": [0, 40 * number, 190, 40]}]})
+                          "box": [4, 40 * number, 166, 40]}]})
     sounds.append({"file": f"{code}/sounds/eist_category{number}_subtitle.mp3", "say": category["title"],
                    "voice": "lumeko"})
     return {"kind": "pack", "code": code, "pictures": pictures, "sounds": sounds}

@@ -19,13 +19,18 @@ CONTENT = os.path.dirname(HERE)
 BG = [360, 568]  # covers the game's portrait designs, 320x568 and 360x480
 NIGHT, DUSK, HILL = "#1d2350", "#2e3a78", "#17203f"
 
+# Things of the vector sets recoloured to be the word's own: a kettle is a steel one, and a zucchini
+# darker and plainer than a cucumber.
+KETTLE = {"ref": "fluent:teapot", "map": {"#f8312f": "#b9c2cc", "#ca0b4a": "#7f8a98", "#ff822d": "#e9c25c"}}
+ZUCCHINI = {"ref": "fluent:cucumber", "map": {"#86d72f": "#4f8f2a", "#44911b": "#2f6418"}}
+
 # The word of each letter, its picture and how it is spoken (capitals first, then small letters).
 CAPITALS = [("apple", "fluent:red-apple"), ("bag", "fluent:handbag"), ("car", "fluent:automobile"),
             ("dog", "fluent:dog-face"), ("egg", "fluent:egg"), ("fish", "fluent:fish"), ("grape", "fluent:grapes"),
-            ("hat", "fluent:top-hat"), ("ink", "fluent:black-nib"), ("jewel", "fluent:gem-stone"),
-            ("kettle", "fluent:teapot"), ("lemon", "fluent:lemon"), ("moon", "fluent:crescent-moon"),
+            ("hat", "fluent:top-hat"), ("ink", "ink"), ("jewel", "fluent:gem-stone"),
+            ("kettle", KETTLE), ("lemon", "fluent:lemon"), ("moon", "fluent:crescent-moon"),
             ("nurse", "fluent:health-worker"), ("orange", "fluent:tangerine"), ("pencil", "fluent:pencil"),
-            ("question", "question"), ("ring", "fluent:ring"), ("shoes", "fluent:running-shoe"),
+            ("question", "question"), ("ring", "fluent:ring"), ("shoes", "shoes"),
             ("tiger", "fluent:tiger-face"), ("umbrella", "fluent:umbrella"), ("violin", "fluent:violin"),
             ("whale", "fluent:spouting-whale"), ("fox", "noto:fox"), ("yacht", "fluent:sailboat"),
             ("zebra", "fluent:zebra")]
@@ -37,7 +42,7 @@ SMALLS = [("ant", "fluent:ant"), ("balloon", "fluent:balloon"), ("carrot", "flue
           ("peach", "fluent:peach"), ("queen", "fluent:princess"), ("rabbit", "fluent:rabbit-face"),
           ("sun", "fluent:sun"), ("table", None), ("unicorn", "fluent:unicorn"), ("volleyball", "fluent:volleyball"),
           ("watermelon", "fluent:watermelon"), ("box", "fluent:package"), ("yarn", "fluent:yarn"),
-          ("zucchini", "fluent:cucumber")]
+          ("zucchini", ZUCCHINI)]
 SPOKEN = {"icecream": "ice cream"}
 LETTER_NAMES = ["ay", "bee", "see", "dee", "ee", "eff", "jee", "aitch", "eye", "jay", "kay", "ell", "em", "en",
                 "oh", "pee", "cue", "ar", "ess", "tee", "you", "vee", "double you", "ex", "why", "zee"]
@@ -52,14 +57,22 @@ def snd(name):
 
 
 # Words that no one thing of the vector sets shows well: drawn from several, at (x, y, w, h) as shares of
-# the word's box. A question is someone wondering, with the mark beside them.
+# the word's box. A question is someone wondering, with the mark beside them; shoes are a pair, side by
+# side (the shoe lies along the box's diagonal, so the second stands off across it); ink is a drop of it
+# falling from a pen's nib.
 COMPOSED = {"question": [("fluent:thinking-face", [0.0, 0.3, 0.7, 0.7]),
-                         ("fluent:red-question-mark", [0.54, 0.0, 0.46, 0.6])]}
+                         ("fluent:red-question-mark", [0.54, 0.0, 0.46, 0.6])],
+            "shoes": [("fluent:running-shoe", [0.3, 0.0, 0.7, 0.7]),
+                      ("fluent:running-shoe", [0.0, 0.3, 0.7, 0.7])],
+            "ink": [("fluent:black-nib", [0.28, 0.0, 0.72, 0.72]),
+                    ("fluent:droplet", [0.1, 0.6, 0.3, 0.4])]}
 
 
 def thing_layers(picture, box):
     """The word's thing; a table is not in the vector set, so it is drawn from plain shapes."""
     x, y, w, h = box
+    if isinstance(picture, dict):
+        return [dict(picture, kind="thing", box=box)]
     if picture in COMPOSED:
         return [{"kind": "thing", "ref": ref, "box": [x + fx * w, y + fy * h, fw * w, fh * h]}
                 for ref, (fx, fy, fw, fh) in COMPOSED[picture]]
@@ -75,8 +88,8 @@ def thing_layers(picture, box):
 # A thing whose outline alone does not say what it is gets more, or some inside.
 STARS = {"ant": 24, "jellyfish": 22, "zebra": 20, "question": 18, "umbrella": 18, "violin": 18, "kite": 18,
          "unicorn": 18, "elephant": 16, "hawk": 18, "yacht": 16, "nurse": 16, "queen": 16, "whale": 16, "fox": 14,
-         "rabbit": 16, "dolphin": 16, "car": 14, "grape": 16, "flower": 16, "leaf": 16, "glasses": 18, "shoes": 14,
-         "ink": 14, "yarn": 16, "icecream": 14}
+         "rabbit": 16, "dolphin": 16, "car": 14, "grape": 16, "flower": 16, "leaf": 16, "glasses": 18, "shoes": 22,
+         "ink": 18, "yarn": 16, "icecream": 14}
 INNER = {"dog": 2, "rabbit": 3, "sun": 8, "nurse": 2, "queen": 2, "volleyball": 3,
          "watermelon": 3, "box": 3, "notebook": 2, "car": 2}
 
@@ -84,7 +97,7 @@ INNER = {"dog": 2, "rabbit": 3, "sun": 8, "nurse": 2, "queen": 2, "volleyball": 
 def constellation_layer(word, picture, box):
     """The word's thing as a figure of stars over a faint ghost of itself."""
     layer = {"kind": "constellation", "box": box, "stars": STARS.get(word, 12), "inner": INNER.get(word, 0)}
-    if picture in COMPOSED:
+    if isinstance(picture, dict) or picture in COMPOSED:
         layer["layers"] = thing_layers(picture, [0, 0, box[2], box[3]])
     elif picture:
         layer["ref"] = picture
@@ -107,12 +120,10 @@ def sky_stars(seed, count, w, h, top=0):
     return out
 
 
-def night(seed, moon=True, hills=True):
+def night(seed, hills=True):
     out = [{"kind": "rect", "colour": NIGHT},
            {"kind": "rect", "colour": DUSK, "alpha": 0.6, "box": [0, 330, BG[0], 238]}]
     out += sky_stars(seed, 26, BG[0], 330)
-    if moon:
-        out.append({"kind": "thing", "ref": "fluent:crescent-moon", "box": [270, 40, 56, 56]})
     if hills:
         out += [{"kind": "rect", "colour": HILL, "radius": 120, "box": [-80, 470, 300, 200]},
                 {"kind": "rect", "colour": "#141b36", "radius": 140, "box": [150, 490, 320, 200]}]
@@ -245,14 +256,17 @@ def word_picture(code, word, picture):
         + [dict(s, box=[s["box"][0] + 104, s["box"][1] + 12] + s["box"][2:]) for s in sky_stars(code + 7, 14, 220, 180)
            if not (50 <= s["box"][0] <= 168 and 14 <= s["box"][1] <= 140)]  # none among the constellation's stars
         + [constellation_layer(word, picture, [150, 30, 130, 130])]
-        + [{"kind": "text", "text": f"{letter}  {word}", "size": 28, "colour": "sun", "outline": NIGHT,
+        + [{"kind": "text", "text": f"{letter}  {SPOKEN.get(word, word)}", "size": 28, "colour": "sun", "outline": NIGHT,
             "outline_width": 2, "box": [96, 205, 237, 48]}]}
 
 
 def pack():
     pictures = [
+        # No night here has a moon of its own: the background is cut to the screen's shape, and a moon
+        # near its top is cut at 3:4. The title shows the moon of its sheet in its corner, and the
+        # letter selection's buttons fill its sky.
         {"file": img("eta_tc_background.png"), "size": BG, "draw": "compose", "layers": night(3)},
-        {"file": img("eta_mj_background.png"), "size": BG, "draw": "compose", "layers": night(5, moon=False)},
+        {"file": img("eta_mj_background.png"), "size": BG, "draw": "compose", "layers": night(5)},
         {"file": img("eta_sl_background.png"), "size": BG, "draw": "compose", "layers": night(9)},
         {"file": img("eta_tc_particlestars.png"), "size": [16, 16], "draw": "star", "colour": "white",
          "edge": "white"},
@@ -291,7 +305,10 @@ def pack():
         sounds.append({"file": snd(f"eta_mj_item_{case}_{word}.mp3"), "say": SPOKEN.get(word, word), "voice": "narrator"})
     sheets = [star_sheet(), sky_star_sheet(), title_sheet(), items_sheet(), play_back_sheet(), settings_sheet(),
               select_sheet()]
-    return {"kind": "pack", "code": "ETA", "pictures": pictures, "sheets": sheets, "sounds": sounds}
+    # The 52 reward cards again, large enough to read each word beside its thing.
+    contact = {"rewards": {"match": "eta_mj_seiza_", "thumb": 420, "columns": 4}}
+    return {"kind": "pack", "code": "ETA", "pictures": pictures, "sheets": sheets, "sounds": sounds,
+            "contact_sheets": contact}
 
 
 def main():

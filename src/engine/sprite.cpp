@@ -96,6 +96,15 @@ void Sprite::setSpriteFrame(Ptr<SpriteFrame> frame) {
   setContentSize(rotated_ ? Size{rect_.size.height, rect_.size.width} : rect_.size);
 }
 
+void Sprite::setLook(const Look& look) {
+  texture_ = look.texture;
+  frame_ = look.frame;
+  rect_ = look.rect;
+  rotated_ = look.rotated;
+  file_ = look.file;
+  setContentSize(look.size);
+}
+
 void Sprite::setSpriteFrame(const std::string& name) {
   auto frame = SpriteFrameCache::instance().getSpriteFrameByName(name);
   if (!frame) {
@@ -160,13 +169,15 @@ class Animate : public ActionInterval {
       : ActionInterval(a->duration()), animation_(a), reversed_(reversed) {}
   void startWithTarget(Node* t) override {
     ActionInterval::startWithTarget(t);
+    // What the sprite showed before, whether a frame, a rectangle of a texture or nothing at all: a
+    // sprite made empty to host the animation goes back to showing nothing.
     auto* sprite = dynamic_cast<Sprite*>(t);
-    original_ = sprite ? Ptr<SpriteFrame>(sprite->getSpriteFrame()) : nullptr;
+    if (sprite) original_ = sprite->look();
     shown_ = -1;
   }
   void stop() override {
-    if (animation_->restoreOriginalFrame() && original_)
-      if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setSpriteFrame(original_);
+    if (animation_->restoreOriginalFrame())
+      if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setLook(original_);
     ActionInterval::stop();
   }
   void update(float t) override {
@@ -188,7 +199,7 @@ class Animate : public ActionInterval {
 
  private:
   Ptr<Animation> animation_;
-  Ptr<SpriteFrame> original_;
+  Sprite::Look original_;
   bool reversed_;
   long shown_ = -1;
 };

@@ -41,6 +41,19 @@ class Sprite : public Node {
   BlendMode getBlendMode() const { return blend_; }
   const std::string& fileName() const { return file_; }
 
+  // Everything that says which picture the sprite shows, so that a frame animation can put back
+  // exactly what was there before it, a sprite with no picture included.
+  struct Look {
+    Ptr<Texture> texture;
+    Ptr<SpriteFrame> frame;
+    Rect rect;
+    bool rotated = false;
+    std::string file;
+    Size size;
+  };
+  Look look() const { return {texture_, frame_, rect_, rotated_, file_, size_}; }
+  void setLook(const Look& look);
+
   // The picture's alpha at a point of this node (0 outside or without a texture).
   std::uint8_t alphaAt(Vec2 local) const;
 

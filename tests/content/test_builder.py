@@ -149,6 +149,20 @@ class PacksAndStamps(unittest.TestCase):
         finally:
             content.remove()
 
+    def test_a_manifest_may_ask_for_a_larger_sheet_of_some_pictures(self):
+        content = Content()
+        try:
+            content.pack["contact_sheets"] = {"cats": {"match": "cat", "thumb": 300, "columns": 2}}
+            builder = content.builder()
+            builder.build()
+            big = cairo.ImageSurface.create_from_png(os.path.join(builder.contact_dir, "EEK0_cats.png"))
+            whole = cairo.ImageSurface.create_from_png(os.path.join(builder.contact_dir, "EEK0.png"))
+            self.assertEqual(2 * (300 + 20) + 20, big.get_width())  # two columns of 300-pixel thumbnails
+            self.assertLess(big.get_height(), 60 + 2 * (300 + 30) + 20)  # one row: the cat pictures alone
+            self.assertNotEqual(big.get_width(), whole.get_width())
+        finally:
+            content.remove()
+
     def test_lists_name_every_pack_that_was_built(self):
         resources = os.path.join(self.content.root, "first", "resources", "plists")
         with open(os.path.join(resources, "apps_resource_metadata.plist"), "rb") as f:

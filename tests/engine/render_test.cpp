@@ -2,6 +2,8 @@
 // Japanese text as a child would see them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/director.hpp"
 #include "engine/label.hpp"
 #include "engine/render_texture.hpp"
@@ -327,6 +329,56 @@ TEST_F(Frame, LargeSheetsAreCutExactlyWhenTurnedAndFlipped) {
   EXPECT_EQ(at(150, 131), (Color4B{0, 0, 255, 255}));  // flipped: the stripe is at the bottom
   EXPECT_EQ(at(69, 50), (Color4B{0, 0, 255, 255}));
   EXPECT_EQ(at(31, 50), (Color4B{0, 255, 0, 255}));
+}
+
+// A frame animation that restores ends on what its sprite showed before it began: a cut of a sheet, a
+// named frame, or, for a sprite made empty to host the animation, nothing at all.
+TEST_F(Frame, ARestoringAnimationEndsOnWhatTheSpriteShowedBefore) {
+  constexpr Color4B kBackground{0, 0, 255, 255}, kRed{255, 0, 0, 255}, kYellow{255, 255, 0, 255};
+  engine::Image sheet{40, 20, std::vector<std::uint8_t>(40u * 20 * 4, 255)};
+  for (int y = 0; y < 20; ++y)
+    for (int x = 20; x < 40; ++x) sheet.rgba[(std::size_t(y) * 40 + x) * 4 + 2] = 0;  // right half yellow
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      std::uint8_t* p = &sheet.rgba[(std::size_t(y) * 40 + x) * 4];
+      p[1] = p[2] = 0;  // left half red
+    }
+  auto texture = Director::instance().textureCache().addImage(sheet, "sheet");
+  auto red = make<SpriteFrame>(texture, Rect{0, 0, 20, 20});
+  auto yellow = make<SpriteFrame>(texture, Rect{20, 0, 20, 20});
+  struct Case {
+    const char* name;
+    std::function<Ptr<Sprite>()> sprite;
+    bool restore;
+    Color4B after;
+  };
+  const Case cases[] = {
+      {"an empty sprite", [] { return make<Sprite>(); }, true, kBackground},
+      {"a cut of a sheet",
+       [&] {
+         return Sprite::createWithTexture(texture, {0, 0, 20, 20});
+       },
+       true, kRed},
+      {"a frame", [&] { return Sprite::createWithSpriteFrame(red); }, true, kRed},
+      {"an empty sprite, not restoring", [] { return make<Sprite>(); }, false, kYellow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sprite = c.sprite();
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    auto animation = Animation::create({yellow, yellow}, 0.1f);
+    animation->setRestoreOriginalFrame(c.restore);
+    sprite->runAction(animate(animation));
+    Director::instance().step(0.1f);
+    draw();
+    EXPECT_EQ(at(100, 100), kYellow);
+    Director::instance().step(0.2f);
+    draw();
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(at(100, 100), c.after);
+    sprite->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ engine::Ptr<engine::Scene> EISTOuchiLayer::sceneWith(int category) {
 
 bool EISTOuchiLayer::init() {
   if (!EISTBaseLayer::init()) return false;
+  // A page whose close button is missing would keep the child; it is not shown.
+  if (!kit::addPageFrame(*this, &EISTUtil::commonImage, "eist", [this](engine::MenuItem* i) { close(i); }))
+    return false;
   _preLoadSounds();
-  kit::addPageFrame(*this, &EISTUtil::commonImage, "eist", [this](engine::MenuItem* i) { close(i); });
   auto size = Director::instance().getVisibleSize();
   auto file = EISTUtil::commonImage(kPicture);
   if (auto picture = createSprite(file, Vec2{size.width / 2, size.height - 240})) addChild(picture, 1);

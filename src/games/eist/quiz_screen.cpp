@@ -149,7 +149,7 @@ bool EISTMainLayer::init() {
         "eist_right_wrong.png", "eist_next_question.png", "eist_spotlight_sita.png", "eist_keijiban.png",
         "eist_item_shadow.png", "eist_haikei_under_play.png", "eist_btn_black.png"})
     cache().removeTextureForKey(EISTUtil::commonImage(file));
-  return true;
+  return buttons != nullptr;  // no answer buttons, no quiz: the screen is not shown
 }
 
 void EISTMainLayer::_initWith(int category) {

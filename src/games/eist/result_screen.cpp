@@ -108,7 +108,7 @@ bool EISTClearLayer::init() {
                            "eist_spotlight_sita.png", "eist_haikei_score_spotlight.png", "eist_botten.png",
                            "eist_curtain_top.png", "eist_curtain.png", "eist_lumeko_score.png"})
     cache().removeTextureForKey(EISTUtil::commonImage(file));
-  return true;
+  return buttons != nullptr;  // a result with no way on is not shown
 }
 
 void EISTClearLayer::_initWith(int category, int newScore) {

@@ -126,7 +126,10 @@ bool EISTTitleCreditLayer::init() {
     cache.removeTextureForKey(EISTUtil::commonImage(file));
   for (const auto& t : {curtain, lumekoSheet_, audienceSheet_, spot, maru, buttons, title})
     if (t) cache.removeTexture(t.get());
-  return true;
+  // Without the buttons' sheet the title would offer nothing to press (and only the back key would
+  // leave it): it is not shown, and the child goes back to the shelf. Every other picture may be
+  // missing; the show plays on without it.
+  return buttons != nullptr;
 }
 
 void EISTTitleCreditLayer::_initWith(int category, bool skipOpening) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/back_key.hpp"
+#include "app/scene_switch.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/table_transport.hpp"
@@ -29,6 +30,7 @@
 #include "games/eist/quiz_screen.hpp"
 #include "games/eist/result_screen.hpp"
 #include "games/eist/title_screen.hpp"
+#include "games/kit/base_layer.hpp"
 
 namespace fs = std::filesystem;
 using engine::Director;
@@ -130,6 +132,21 @@ class Show : public ::testing::TestWithParam<Frame> {
         fs::path(LUMEKO_SHOTS_DIR) / (std::to_string(frame_.width) + "x" + std::to_string(frame_.height));
     fs::create_directories(dir);
     EXPECT_TRUE(engine::encodePng(device_->readPixels(), (dir / (name + ".png")).string()));
+  }
+
+  // The pixels of the frame under a rectangle of the screen, given by its top left corner in points.
+  std::vector<std::uint8_t> pixelsUnder(Vec2 topLeft, engine::Size size) {
+    Director::instance().drawScene();
+    auto image = device_->readPixels();
+    auto view = Director::instance().viewTransform();
+    Vec2 a = view.apply(topLeft), b = view.apply(topLeft + Vec2{size.width, -size.height});
+    std::vector<std::uint8_t> out;
+    for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y)
+      for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x) {
+        const auto* p = &image.rgba[(std::size_t(y) * image.width + x) * 4];
+        out.insert(out.end(), p, p + 3);
+      }
+    return out;
   }
 
   Vec2 startButton() const { return M() + Vec2{3.5f, -172.5f}; }
@@ -410,14 +427,19 @@ TEST_P(Show, TheBackKeyDuringAQuestionLeavesNothingRunning) {
 }
 
 // The pause dialog's yes ends the quiz at once: no later step of it replaces the scene again, not
-// even the result show that was due a moment after the pause.
+// even the result show that was due a moment after the pause. The tenth answer's wait of 6.4 s and the
+// result's of 0.8 s bring the result show 7.2 s after the answer; the yes comes 7.1 s after it, and its
+// own return to the title waits 0.2 s, so a quiz still running after the yes would open the result.
 TEST_P(Show, AReturnFromThePauseJustBeforeTheResultEndsOnTheTitle) {
   Director::instance().runWithScene(EISTMainLayer::sceneWith(0));
   auto* quiz = screen<EISTMainLayer>(3);
   ASSERT_NE(quiz, nullptr);
   playQuiz(quiz, {});
   ASSERT_EQ(quiz->questionIndex, 9);
-  wait(6.75f);  // the tenth answer was 0.15 s ago; the result show is due at about 7 s
+  // The tenth answer was three steps ago; the pause opens at the end of its tap's first step.
+  constexpr int kStepsToThePause = int((7.1f - 0.15f - kStep) / kStep + 0.5f);
+  for (int i = 0; i < kStepsToThePause; ++i) Director::instance().step(kStep);
+  ASSERT_EQ(find<EISTClearLayer>(Director::instance().getRunningScene()), nullptr);
   tap({25, size().y - 25});
   ASSERT_NE(find<EISTPauseLayer>(quiz), nullptr);
   tap(M() + Vec2{0, 20});  // yes
@@ -426,6 +448,59 @@ TEST_P(Show, AReturnFromThePauseJustBeforeTheResultEndsOnTheTitle) {
   auto* running = Director::instance().getRunningScene();
   EXPECT_NE(find<EISTTitleCreditLayer>(running), nullptr);
   EXPECT_EQ(find<EISTClearLayer>(running), nullptr);
+}
+
+// The right answer's sparkle plays over the question board, then leaves it as it was: once the
+// sparkle ends, the board's number shows again, pixel for pixel as before the answer.
+TEST_P(Show, TheRightAnswersSparkleLeavesTheQuestionNumberInSight) {
+  Director::instance().runWithScene(EISTMainLayer::sceneWith(0));
+  auto* quiz = screen<EISTMainLayer>(3);
+  ASSERT_NE(quiz, nullptr);
+  ASSERT_TRUE(until([&] { return quiz->isAnswerEnabled; }, 12));
+  const Vec2 number = M() + Vec2{90, -66};  // the number's cell on the board, 48 x 40
+  const engine::Size cell{48, 40};
+  auto before = pixelsUnder(number, cell);
+  tap(quiz->isMatchQuestion ? matchButton() : noMatchButton());
+  wait(1);  // the sparkle runs from 1 s to 3 s after the answer, its pictures passing over the board
+  bool covered = false;
+  for (int i = 0; i < 40; ++i, Director::instance().step(kStep))
+    covered |= pixelsUnder(number, cell) != before;
+  EXPECT_TRUE(covered) << "the sparkle passes over the board";
+  wait(0.6f);
+  EXPECT_EQ(pixelsUnder(number, cell), before) << "the number is in sight again";
+  shot("quiz_after_sparkle");
+}
+
+// Without the buttons' sheet no screen of the show has anything to press: none is shown, and the
+// child goes back to the shelf, whether every common picture is gone or only that sheet.
+TEST_P(Show, WithoutItsCommonPicturesTheShowGoesBackToTheShelf) {
+  const fs::path images = root() / "Caches" / "apps_resource" / "EIST" / "images";
+  std::vector<std::string> everything;
+  for (const auto& entry : fs::directory_iterator(images)) everything.push_back(entry.path().filename());
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;
+    bool parentsPage;  // its close button is left
+  };
+  const Case cases[] = {{"every common picture", everything, false},
+                        {"the buttons' sheet", {"eist_botten.png"}, true}};
+  auto shelf = [] { return find<VSceneSwitchLayer>(Director::instance().getRunningScene()) != nullptr; };
+  for (const auto& [name, files, parentsPage] : cases) {
+    SCOPED_TRACE(name);
+    {
+      game_test::PutAside away(images);
+      for (const auto& file : files) ASSERT_TRUE(away.add(file)) << file;
+      Director::instance().textureCache().removeAllTextures();
+      Director::instance().runWithScene(EISTLoadingLayer::sceneWith(0, false));
+      EXPECT_TRUE(until(shelf, 2));
+      EXPECT_FALSE(kit::holdsScreen(EISTMainLayer::sceneWith(0).get()));
+      EXPECT_FALSE(kit::holdsScreen(EISTClearLayer::sceneWith(0, 100).get()));
+      EXPECT_EQ(kit::holdsScreen(EISTOuchiLayer::sceneWith(0).get()), parentsPage);
+      EXPECT_FALSE(engine::missingAssets().empty());
+    }
+    Director::reset();
+    SetUp();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Show, ::testing::Values(kPhone, kTablet),

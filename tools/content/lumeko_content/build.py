@@ -193,6 +193,7 @@ class Builder:
 
     # Contact sheets
     def _write_contact_sheets(self, all_packs, keys, stamps):
+        from . import contact
         os.makedirs(self.contact_dir, exist_ok=True)
         tasks = []
         for pack in all_packs:
@@ -201,18 +202,26 @@ class Builder:
             sounds = [job.out for job in pack.jobs if job.kind == "sound"]
             if not pictures:
                 continue
-            path = os.path.join(self.contact_dir, pack.name + ".png")
-            key = hashlib.sha256("".join(keys[d] + repr(c) for _, d, c in pictures).encode() +
-                                 repr(sounds).encode()).hexdigest()
-            if stamps.get(path) == key and os.path.exists(path):
-                continue
-            tasks.append((path, pack.name, pictures, sounds))
-            stamps[path] = key
+            sheets = [(pack.name, pictures, sounds, {})]
+            # A manifest may ask for further sheets of some of its pictures, larger, to be judged closely:
+            # "contact_sheets": {"rewards": {"match": "_seiza_", "thumb": 400, "columns": 6}}.
+            for name, wanted in sorted(pack.doc.get("contact_sheets", {}).items()):
+                chosen = [p for p in pictures if wanted["match"] in p[0]]
+                size = {k: wanted[k] for k in ("thumb", "columns") if k in wanted}
+                sheets.append((f"{pack.name}_{name}", chosen, [], size))
+            for name, chosen, listed, size in sheets:
+                path = os.path.join(self.contact_dir, name + ".png")
+                key = hashlib.sha256("".join(keys[d] + repr(c) for _, d, c in chosen).encode() +
+                                     repr(listed).encode() + repr(size).encode()).hexdigest()
+                if stamps.get(path) == key and os.path.exists(path):
+                    continue
+                tasks.append((path, name, chosen, listed, size.get("thumb", contact.THUMB),
+                              size.get("columns", contact.COLUMNS)))
+                stamps[path] = key
         if not tasks:
             return
-        from .contact import contact_sheet
         with multiprocessing.get_context("fork").Pool(min(self.jobs, len(tasks))) as pool:
-            pool.starmap(contact_sheet, tasks)
+            pool.starmap(contact.contact_sheet, tasks)
 
 
 def write_if_changed(path, data):

@@ -11,11 +11,14 @@ CELL_W, CELL_H, THUMB = 190, 200, 170
 COLUMNS = 8
 
 
-def contact_sheet(path, title, pictures, sounds):
-    rows = math.ceil(len(pictures) / COLUMNS)
+def contact_sheet(path, title, pictures, sounds, thumb=THUMB, columns=COLUMNS):
+    """The sheet at `path`; a larger `thumb` (in pixels) makes pictures whose details must be judged,
+    such as a word written beside its thing, big enough to read."""
+    cell_w, cell_h = thumb + CELL_W - THUMB, thumb + CELL_H - THUMB
+    rows = math.ceil(len(pictures) / columns)
     sound_lines = math.ceil(len(sounds) / 3)
-    width = COLUMNS * CELL_W + 20
-    height = 60 + rows * CELL_H + (30 + sound_lines * 18 if sounds else 0) + 20
+    width = columns * cell_w + 20
+    height = 60 + rows * cell_h + (30 + sound_lines * 18 if sounds else 0) + 20
     target = cairo.ImageSurface(cairo.FORMAT_RGB24, width, height)
     ctx = cairo.Context(target)
     ctx.set_source_rgb(0.99, 0.96, 0.9)
@@ -23,17 +26,17 @@ def contact_sheet(path, title, pictures, sounds):
     set_text(ctx, f"{title}: {len(pictures)} pictures, {len(sounds)} sounds", (10, 10, width - 20, 40), 24,
              align="left", where=path)
     for i, (name, file, *shown) in enumerate(pictures):
-        x, y = 10 + (i % COLUMNS) * CELL_W, 60 + (i // COLUMNS) * CELL_H
-        _checker(ctx, x + 10, y, THUMB, THUMB)
+        x, y = 10 + (i % columns) * cell_w, 60 + (i // columns) * cell_h
+        _checker(ctx, x + 10, y, thumb, thumb)
         try:
             image = cairo.ImageSurface.create_from_png(file)
         except (cairo.Error, OSError):
             continue
         if shown and shown[0]:
             image = _as_shown(image, shown[0])
-        scale = min(THUMB / image.get_width(), THUMB / image.get_height(), 1.0)
+        scale = min(thumb / image.get_width(), thumb / image.get_height(), 1.0)
         ctx.save()
-        ctx.translate(x + 10 + (THUMB - image.get_width() * scale) / 2, y + (THUMB - image.get_height() * scale) / 2)
+        ctx.translate(x + 10 + (thumb - image.get_width() * scale) / 2, y + (thumb - image.get_height() * scale) / 2)
         ctx.scale(scale, scale)
         ctx.set_source_surface(image)
         ctx.get_source().set_filter(cairo.FILTER_GOOD)
@@ -41,11 +44,11 @@ def contact_sheet(path, title, pictures, sounds):
         ctx.restore()
         label = os.path.basename(name)
         try:
-            set_text(ctx, label, (x, y + THUMB + 2, CELL_W, 24), 11, where=path)
+            set_text(ctx, label, (x, y + thumb + 2, cell_w, 24), 11, where=path)
         except Exception:  # a very long name is shortened, never a reason to fail a look-only sheet
-            set_text(ctx, label[:24] + "…", (x, y + THUMB + 2, CELL_W, 24), 11, where=path)
+            set_text(ctx, label[:24] + "…", (x, y + thumb + 2, cell_w, 24), 11, where=path)
     if sounds:
-        top = 60 + rows * CELL_H + 10
+        top = 60 + rows * cell_h + 10
         set_text(ctx, "sounds", (10, top, 300, 22), 16, align="left", where=path)
         for i, name in enumerate(sorted(sounds)):
             col, row = i % 3, i // 3
