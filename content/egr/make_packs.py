@@ -139,7 +139,8 @@ def common_pack():
             {"kind": "rect", "colour": "sun", "radius": 30, "box": [120, 10, 60, 130]},
             {"kind": "thing", "ref": "fluent:studio-microphone", "box": [110, 14, 80, 80]},
             {"kind": "thing", "ref": "fluent:musical-note", "box": [160, 0, 36, 36]}]},
-        {"file": "EGR/images/egr_ouchi_header.png", "size": [320, 46], "draw": "header",
+        # as wide as the widest screen, so that the header runs from edge to edge on every one
+        {"file": "EGR/images/egr_ouchi_header.png", "size": [568, 46], "draw": "header",
          "text": "おうちの かたへ", "hue": "peach"},
         {"file": "EGR/images/egr_ouchi_btn_close.png", "pressed": "EGR/images/egr_ouchi_btn_close_on.png",
          "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
@@ -348,9 +349,9 @@ DEFAULTS = {
     2: {"L": ["idle", 170], "T": ["talk", 400], "front": [["$", 290, 250, 60]], "bubble": 280},
     3: {"L": ["idle", 170], "T": ["idle", 400], "front": [["$", 290, 240, 80]]},
     4: {"L": ["point", 170], "T": ["idle", 400]},
-    # The recording page: the child's line stands over Lumeko, clear of the microphone that rises in
-    # the middle of the bottom edge.
-    5: {"L": ["talk", 130], "T": ["idle", 440], "bubble": 56},
+    # The recording page: the child's line stands over Lumeko, and both friends stand clear of the
+    # microphone that rises in the middle of the bottom edge and of the analysis meter above it.
+    5: {"L": ["talk", 110], "T": ["idle", 460], "bubble": 56},
     6: {"L": ["talk", 170], "T": ["happy", 400], "bubble": 70},
     7: {"L": ["happy", 170], "T": ["happy", 400], "front": [["$", 290, 130, 80]]},
     # The last page stays under the ending menu's column of buttons, so both friends stand clear of it.
@@ -381,6 +382,7 @@ def story_pages(story, seed, scenes):
             layers.append(bubble(story["friend"], scene["bubble"], "right"))
         elif page == 5:
             layers.append(bubble(story["you"], scene["bubble"], "left"))
+            layers.append({"kind": "rect", "colour": "paper", "radius": 12, "box": [318, 48, 184, 40]})
             layers.append(text("いって みよう！", [310, 50, 200, 36], 20, "berry_dark"))
         elif page == 6:
             layers.append(bubble(story["you"], scene["bubble"], "left"))
@@ -392,6 +394,7 @@ def story_pages(story, seed, scenes):
 
 HOME = (7, 283, 57, 333)            # the home button over a page, on a phone (x0, y0, x1, y1)
 MICROPHONE = (234, 210, 334, 340)   # the microphone risen on the recording page
+ANALYSIS = (155, 156, 411, 216)     # the analysis show's label and meter, after the recording
 ENDING = (205.5, 73.5, 368.5, 289.5)  # the ending menu's three buttons, over the last page
 
 
@@ -407,7 +410,7 @@ def _corners(box):
 def page_faults(story, code, scenes):
     """What the screen would hide of a story's pages: a face or a speech bubble out of the part that
     every screen shows or under the home button, a face or the line to say under the microphone, a face
-    under the ending menu's buttons."""
+    under the analysis meter or under the ending menu's buttons."""
     from lumeko_content.draw.poses import face_box
     faults = []
     left, top, right, bottom = SAFE
@@ -427,6 +430,8 @@ def page_faults(story, code, scenes):
                 faults.append(f"{where}: the home button covers {what}")
             if page == 5 and _meets(box, MICROPHONE):
                 faults.append(f"{where}: the microphone covers {what}")
+            if page == 5 and _meets(box, ANALYSIS) and layer["kind"] == "figure":
+                faults.append(f"{where}: the analysis meter covers {what}")
             if page == 8 and _meets(box, ENDING):
                 faults.append(f"{where}: the ending menu covers {what}")
     return faults

@@ -1,6 +1,6 @@
 """The greeting game's story pages as the screens show them: every face and speech bubble inside the part
-of the page that a tablet and a phone both show, clear of the home button, of the microphone on the
-recording page and of the ending menu over the last page; the scoring show's reaction beside the ending
+of the page that a tablet and a phone both show, clear of the home button, of the microphone and the
+analysis meter on the recording page and of the ending menu over the last page; the scoring show's reaction beside the ending
 menu; and the pack manifests are the ones that the stories and their scenes make."""
 import copy
 import importlib.util
@@ -58,6 +58,7 @@ class EveryPageShowsWhatTheScreenLeavesInSight(unittest.TestCase):
         cases = [  # page, what the page is changed to, what the check must say
             (8, {"L": ["happy", 290]}, "ending menu covers the face of lumeko"),
             (5, {"T": ["idle", 284]}, "microphone covers the face of tobi"),
+            (5, {"L": ["talk", 160]}, "analysis meter covers the face of lumeko"),
             (5, {"bubble": 30}, "leaves the screen"),
             (3, {"L": ["idle", 40]}, "face of lumeko leaves the screen"),
             (1, {"L": ["idle", 32, False, 1, 0, 330]}, "home button covers the face of lumeko"),
