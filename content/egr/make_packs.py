@@ -39,7 +39,7 @@ def title_sheet():
                 text("あいさつ ごっこ", [6, 42, 161, 26], 13, "berry_dark")),
         compose([308, 454, 55, 35], {"kind": "thing", "ref": "fluent:waving-hand", "box": [10, 2, 32, 32]}),
         *pair([0, 452, 50, 50], [50, 452, 50, 50], icon="home", hue="sky", shape="circle"),
-        *pair([308, 394, 148, 30], [308, 424, 148, 30], hue="peach", shape="pill", label="おうちの かたへ", size=13),
+        *pair([308, 394, 148, 30], [308, 424, 148, 30], hue="peach", shape="pill", label="おうちの方へ", size=13),
     ]}
 
 
@@ -141,7 +141,7 @@ def common_pack():
             {"kind": "thing", "ref": "fluent:musical-note", "box": [160, 0, 36, 36]}]},
         # as wide as the widest screen, so that the header runs from edge to edge on every one
         {"file": "EGR/images/egr_ouchi_header.png", "size": [568, 46], "draw": "header",
-         "text": "おうちの かたへ", "hue": "peach"},
+         "text": "おうちの方へ", "hue": "peach"},
         {"file": "EGR/images/egr_ouchi_btn_close.png", "pressed": "EGR/images/egr_ouchi_btn_close_on.png",
          "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
     ]
@@ -437,6 +437,10 @@ def page_faults(story, code, scenes):
     return faults
 
 
+# What every pattern's page tells the grown-ups about the recording and its score.
+SCORING_NOTE = "5ページ目でマイクに向かって話すと、\n声の元気さを点数で見せます。点数は設定で消せます。"
+
+
 def pattern_pack(number, pattern, first_story, scenes):
     folder = f"EGR{number}"
     name = pattern["name"]
@@ -454,8 +458,8 @@ def pattern_pack(number, pattern, first_story, scenes):
     pictures = [{"file": f"{folder}/images/egr_ouchi_bg_{name}.png", "size": [460, 250], "draw": "compose",
                  "layers": [{"kind": "panel", "colour": "paper", "border": "wood"},
                             text(pattern["caption"], [20, 14, 420, 34], 22, "berry_dark"),
-                            text(pattern["help"], [24, 56, 412, 90], 15),
-                            text(" / ".join(s["you"] for s in stories), [24, 160, 412, 70], 15, "leaf_dark")]}]
+                            text(pattern["help"] + "\n" + SCORING_NOTE, [24, 52, 412, 118], 14),
+                            text(" / ".join(s["you"] for s in stories), [24, 174, 412, 60], 15, "leaf_dark")]}]
     if number in (4, 6):
         pictures.append({"file": f"{folder}/images/egr_{name}_background.png", "size": PAGE, "draw": "compose",
                          "layers": [scenery("winter", 40 + number),
