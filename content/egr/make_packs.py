@@ -9,6 +9,7 @@ screens cut.
 Run it after changing stories.json: python3 content/egr/make_packs.py
 """
 import json
+import math
 import os
 import sys
 
@@ -302,6 +303,14 @@ SHAPES = {
         + "".join(f'<path d="M{x + dx} {y - r + 4} q{dx * 0.35} {r} 0 {2 * r - 8}" stroke="#1b5e20" '
                   f'stroke-width="5" fill="none"/>' for dx in (-r * 0.7, -r * 0.25, r * 0.25, r * 0.7))
         + f'<ellipse cx="{x - r * 0.4}" cy="{y - r * 0.5}" rx="{r * 0.25}" ry="{r * 0.12}" fill="#a5d6a7" opacity="0.7"/>'),
+    # a firework bursting in the night sky: rays of one colour with sparks at their ends
+    "burst": lambda x, y, r, colour="#ffd54a": (
+        f'<circle cx="{x}" cy="{y}" r="{r * 0.22}" fill="{colour}" opacity="0.35"/>'
+        + "".join(f'<line x1="{x + r * 0.28 * math.cos(a)}" y1="{y + r * 0.28 * math.sin(a)}" '
+                  f'x2="{x + r * 0.85 * math.cos(a)}" y2="{y + r * 0.85 * math.sin(a)}" stroke="{colour}" '
+                  f'stroke-width="{max(2, r / 14)}" stroke-linecap="round"/>'
+                  f'<circle cx="{x + r * math.cos(a)}" cy="{y + r * math.sin(a)}" r="{max(2, r / 12)}" '
+                  f'fill="#fff6c2"/>' for a in (i * math.pi / 7 for i in range(14)))),
     # a shelf on the wall
     "shelf": lambda x, y, w: (
         f'<rect x="{x - w / 2}" y="{y}" width="{w}" height="10" rx="3" fill="#b7793f" stroke="#7a4a22" stroke-width="2"/>'),
