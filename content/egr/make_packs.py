@@ -469,10 +469,18 @@ def pattern_pack(number, pattern, first_story, scenes):
                             text(pattern["caption"], [20, 14, 420, 34], 22, "berry_dark"),
                             text(pattern["help"] + "\n" + SCORING_NOTE, [24, 52, 412, 118], 14),
                             text(" / ".join(s["you"] for s in stories), [24, 174, 412, 60], 15, "leaf_dark")]}]
-    if number in (4, 6):
+    # The two patterns with a title background of their own: its pictures keep to the lower corners,
+    # beside the single story item and inside what a tablet shows.
+    if number == 4:
         pictures.append({"file": f"{folder}/images/egr_{name}_background.png", "size": PAGE, "draw": "compose",
-                         "layers": [scenery("winter", 40 + number),
-                                    prop(stories[0]["thing"], 70, 90, 100), prop("fluent:sparkles", 500, 80, 80)]})
+                         "layers": [scenery("winter", 40 + number), prop(stories[0]["thing"], 120, 222, 120),
+                                    prop("fluent:wrapped-gift", 452, 246, 70), prop("fluent:sparkles", 480, 184, 44)]})
+    if number == 6:
+        pictures.append({"file": f"{folder}/images/egr_{name}_background.png", "size": PAGE, "draw": "compose",
+                         "layers": [scenery("night", 40 + number, sun=False),
+                                    drawing(SHAPES["burst"](110, 220, 48, "#ff7aa8") + SHAPES["burst"](76, 146, 26)
+                                            + SHAPES["burst"](450, 210, 50, "#6ec6f0")
+                                            + SHAPES["burst"](480, 140, 28, "#9be37a"))]})
     sounds = [{"file": f"{folder}/sounds/egr_{name}_subtitlecall.mp3", "say": pattern["caption"], "voice": "lumeko"}]
     for i, story in enumerate(stories):
         code = first_story + i
