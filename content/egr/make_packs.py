@@ -9,6 +9,7 @@ screens cut.
 Run it after changing stories.json: python3 content/egr/make_packs.py
 """
 import json
+import math
 import os
 import sys
 
@@ -39,7 +40,7 @@ def title_sheet():
                 text("あいさつ ごっこ", [6, 42, 161, 26], 13, "berry_dark")),
         compose([308, 454, 55, 35], {"kind": "thing", "ref": "fluent:waving-hand", "box": [10, 2, 32, 32]}),
         *pair([0, 452, 50, 50], [50, 452, 50, 50], icon="home", hue="sky", shape="circle"),
-        *pair([308, 394, 148, 30], [308, 424, 148, 30], hue="peach", shape="pill", label="おうちの かたへ", size=13),
+        *pair([308, 394, 148, 30], [308, 424, 148, 30], hue="peach", shape="pill", label="おうちの方へ", size=13),
     ]}
 
 
@@ -90,19 +91,26 @@ RANKS = [  # comment and pose of the character, rank 4 (the leftmost column) dow
     ("もうすこし おおきな こえで！", "idle"), ("こんどは げんきに いって みよう！", "idle")]
 
 
+# The ending menu's buttons stand in the middle of the screen over the scoring panel, their right edge
+# 32 points into the comment's cell and 24 into the character's: both are drawn in the rest of their
+# cells, so that the reaction stays in sight beside the buttons.
+CHARACTER_BOX = [26, 4, 116, 131]
+COMMENT_BOX = [34, 8, 139, 109]
+
+
 def scoring_sheet():
-    cells = [compose([0, 0, 145, 135], {"kind": "figure", "who": "lumeko", "pose": "idle", "box": [12, 0, 120, 135]})]
+    cells = [compose([0, 0, 145, 135], {"kind": "figure", "who": "lumeko", "pose": "idle", "box": CHARACTER_BOX})]
     for column in range(6):
         pose = RANKS[column][1] if column < 5 else "sad"
         for row, (p, flip) in enumerate([(pose, False), ("walk" if column == 5 else pose, True)]):
             cells.append(compose([column * 145, 135 * (row + 1), 145, 135],
                                  {"kind": "figure", "who": "lumeko", "pose": p, "flip": flip,
-                                  "box": [12, 0, 120, 135]}))
+                                  "box": CHARACTER_BOX}))
     for column, (comment, _) in enumerate(RANKS):
-        cells.append(compose([column * 175, 405, 175, 125], {"kind": "bubble", "text": comment, "size": 16,
-                                                              "box": [4, 10, 167, 105]}))
-    cells.append(compose([0, 530, 175, 125], {"kind": "bubble", "text": "こえが きこえなかったよ", "size": 16,
-                                               "box": [4, 10, 167, 105]}))
+        cells.append(compose([column * 175, 405, 175, 125], {"kind": "bubble", "text": comment, "size": 15,
+                                                              "box": COMMENT_BOX}))
+    cells.append(compose([0, 530, 175, 125], {"kind": "bubble", "text": "こえが きこえ なかったよ", "size": 15,
+                                               "box": COMMENT_BOX}))
     for d in range(10):
         cells.append({"rect": [375 + 35 * (d % 5), 40 * (d // 5), 35, 40], "draw": "digit", "digit": str(d),
                       "size": 34})
@@ -132,8 +140,9 @@ def common_pack():
             {"kind": "rect", "colour": "sun", "radius": 30, "box": [120, 10, 60, 130]},
             {"kind": "thing", "ref": "fluent:studio-microphone", "box": [110, 14, 80, 80]},
             {"kind": "thing", "ref": "fluent:musical-note", "box": [160, 0, 36, 36]}]},
-        {"file": "EGR/images/egr_ouchi_header.png", "size": [320, 46], "draw": "header",
-         "text": "おうちの かたへ", "hue": "peach"},
+        # as wide as the widest screen, so that the header runs from edge to edge on every one
+        {"file": "EGR/images/egr_ouchi_header.png", "size": [568, 46], "draw": "header",
+         "text": "おうちの方へ", "hue": "peach"},
         {"file": "EGR/images/egr_ouchi_btn_close.png", "pressed": "EGR/images/egr_ouchi_btn_close_on.png",
          "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
     ]
@@ -178,52 +187,270 @@ def music_files():
     return files
 
 
-def scenery(bg, seed):
+def scenery(bg, seed, sun=True):
     if bg == "room":
         return {"kind": "room", "box": [0, 0, *PAGE]}
-    return {"kind": "backdrop", "season": bg, "seed": seed, "box": [0, 0, *PAGE]}
+    layer = {"kind": "backdrop", "season": bg, "seed": seed, "box": [0, 0, *PAGE]}
+    if not sun:  # a sky of its own: rain clouds, or a moon of the page's own
+        layer["sun"] = False
+    return layer
 
 
-def who(name, pose, x, flip=False):
-    return {"kind": "figure", "who": name, "pose": pose, "flip": flip, "box": [x - 60, 150, 120, 135]}
+# Where a page shows on every screen: a tablet shows its middle 480 points, a phone its middle 320
+# rows; the bottom-left corner holds the home button. Figures, props and text keep inside.
+SAFE = (44, 20, 524, 340)
+FEET = 285  # where the figures stand
 
 
-def prop(ref, x, y, s):
-    return {"kind": "thing", "ref": ref, "box": [x - s / 2, y - s / 2, s, s]}
+def who(name, spec):
+    """A figure from a page's scene: [pose, x] and, optionally, flip, scale, turn and where its feet are.
+    Lumeko faces right and Tobi left unless the scene flips them."""
+    pose, x, *rest = spec
+    flip = rest[0] if len(rest) > 0 and rest[0] is not None else name == "tobi"
+    scale = rest[1] if len(rest) > 1 else 1.0
+    turn = rest[2] if len(rest) > 2 else 0
+    feet = rest[3] if len(rest) > 3 else FEET
+    w, h = 120 * scale, 135 * scale
+    layer = {"kind": "figure", "who": name, "pose": pose, "flip": flip, "box": [x - w / 2, feet - h, w, h]}
+    if turn:
+        layer["turn"] = turn
+    return layer
+
+
+def prop(ref, x, y, s, turn=0, mirror=False):
+    layer = {"kind": "thing", "ref": ref, "box": [x - s / 2, y - s / 2, s, s]}
+    if turn:
+        layer["turn"] = turn
+    if mirror:
+        layer["mirror"] = True
+    return layer
+
+
+def drawing(body):
+    """Shapes of the page's own, in the page's points."""
+    return {"kind": "svg", "box": [0, 0, *PAGE],
+            "svg": f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {PAGE[0]} {PAGE[1]}">{body}</svg>'}
+
+
+def _marks(x, y, side, n=3, length=12, colour="#6b5d52"):
+    """Short strokes beside a thing: a sound, a shiver, a rush of wind."""
+    lines = "".join(f'<line x1="{x}" y1="{y - 10 + 10 * i}" x2="{x + side * length}" y2="{y - 13 + 10 * i}"/>'
+                    for i in range(n))
+    return f'<g stroke="{colour}" stroke-width="2.4" stroke-linecap="round" opacity="0.75">{lines}</g>'
+
+
+SHAPES = {
+    # a wooden table whose top is at y, from x - w/2 to x + w/2
+    "table": lambda x, y, w: (
+        f'<rect x="{x - w / 2}" y="{y}" width="{w}" height="12" rx="4" fill="#b7793f" stroke="#7a4a22" stroke-width="2"/>'
+        f'<rect x="{x - w / 2 + 14}" y="{y + 12}" width="10" height="{FEET - y - 12}" fill="#9a6331"/>'
+        f'<rect x="{x + w / 2 - 24}" y="{y + 12}" width="10" height="{FEET - y - 12}" fill="#9a6331"/>'),
+    # a window on the wall, showing the night sky or the day
+    "window": lambda x, y, w, h, night=1: (
+        f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="6" fill="{"#24306a" if night else "#bfe6ff"}" '
+        f'stroke="#9a6331" stroke-width="6"/>'
+        f'<line x1="{x + w / 2}" y1="{y}" x2="{x + w / 2}" y2="{y + h}" stroke="#9a6331" stroke-width="4"/>'
+        f'<line x1="{x}" y1="{y + h / 2}" x2="{x + w}" y2="{y + h / 2}" stroke="#9a6331" stroke-width="4"/>'),
+    # water seen from the side: a pond with ripples
+    "pond": lambda x, y, w, h: (
+        f'<ellipse cx="{x}" cy="{y}" rx="{w / 2}" ry="{h / 2}" fill="#6ec6f0" stroke="#3a8fc0" stroke-width="3"/>'
+        f'<path d="M{x - w / 3} {y - 4} q12 -6 24 0 M{x + w / 8} {y + 6} q12 -6 24 0" stroke="#e6f7ff" '
+        f'stroke-width="2.5" fill="none" stroke-linecap="round"/>'),
+    # a puddle and the drops it throws up
+    "splash": lambda x, y: (
+        f'<ellipse cx="{x}" cy="{y}" rx="70" ry="11" fill="#6ec6f0" stroke="#3a8fc0" stroke-width="2"/>'
+        + "".join(f'<path d="M{x + dx} {y - 8} q{dx / 6} -22 {dx / 3} -30" stroke="#3a8fc0" stroke-width="3" '
+                  f'fill="none" stroke-linecap="round"/><circle cx="{x + dx * 1.35}" cy="{y - 42}" r="4" fill="#6ec6f0"/>'
+                  for dx in (-40, -16, 16, 40))),
+    # a string from a hand up to a kite or a balloon
+    "string": lambda x1, y1, x2, y2: (
+        f'<path d="M{x1} {y1} Q{(x1 + x2) / 2 + 18} {(y1 + y2) / 2} {x2} {y2}" stroke="#5b4a3e" stroke-width="1.8" '
+        f'fill="none"/>'),
+    # strokes of a sound, a shiver or a rush: side -1 to the left, 1 to the right
+    "marks": lambda x, y, side, n=3, length=12: _marks(x, y, side, n, length),
+    # puffs of breath blowing to the side
+    "blow": lambda x, y, side: (
+        f'<g stroke="#8fb8d8" stroke-width="3" fill="none" stroke-linecap="round">'
+        f'<path d="M{x} {y} q{side * 10} -6 {side * 22} 0"/><path d="M{x} {y + 9} q{side * 12} -6 {side * 28} 0"/>'
+        f'<path d="M{x} {y - 9} q{side * 8} -5 {side * 18} 0"/></g>'),
+    # the path of a thing falling: dashes above it
+    "falling": lambda x, y: (
+        f'<g stroke="#6b5d52" stroke-width="2.4" stroke-linecap="round" opacity="0.7">'
+        f'<line x1="{x - 8}" y1="{y - 40}" x2="{x - 8}" y2="{y - 26}"/><line x1="{x + 8}" y1="{y - 44}" '
+        f'x2="{x + 8}" y2="{y - 30}"/><line x1="{x}" y1="{y - 56}" x2="{x}" y2="{y - 42}"/></g>'),
+    # drops of rain over the page, from a cloud's bottom at y down to the ground
+    "rain": lambda x, w, y: "".join(
+        f'<line x1="{x + dx}" y1="{y + dy}" x2="{x + dx - 3}" y2="{y + dy + 12}" stroke="#3a8fc0" '
+        f'stroke-width="2.6" stroke-linecap="round" opacity="0.85"/>'
+        for dx in range(8, int(w), 26) for dy in ((dx * 37) % 40, (dx * 37) % 40 + 70, (dx * 37) % 40 + 140)),
+    # a sheet of drawing paper with a child's picture on it
+    "paper": lambda x, y: (
+        f'<rect x="{x - 50}" y="{y - 34}" width="100" height="68" fill="#ffffff" stroke="#b9ad9f" stroke-width="2"/>'
+        f'<circle cx="{x - 18}" cy="{y - 8}" r="12" fill="none" stroke="#f2a341" stroke-width="3"/>'
+        f'<path d="M{x - 40} {y + 24} q20 -22 40 0 t40 0" stroke="#5fb347" stroke-width="3" fill="none"/>'),
+    # a sheet of paper with nothing on it yet
+    "blank": lambda x, y: (
+        f'<rect x="{x - 50}" y="{y - 34}" width="100" height="68" fill="#ffffff" stroke="#b9ad9f" stroke-width="2"/>'),
+    # an open box, its lid beside it
+    "openbox": lambda x, y: (
+        f'<rect x="{x - 34}" y="{y - 24}" width="68" height="48" fill="#e85a6b" stroke="#a8323f" stroke-width="2.5"/>'
+        f'<rect x="{x - 6}" y="{y - 24}" width="12" height="48" fill="#ffd66b"/>'
+        f'<rect x="{x + 40}" y="{y + 6}" width="74" height="16" rx="3" fill="#e85a6b" stroke="#a8323f" '
+        f'stroke-width="2.5" transform="rotate(12 {x + 77} {y + 14})"/>'),
+    # a round whole watermelon, striped
+    "melon": lambda x, y, r: (
+        f'<ellipse cx="{x}" cy="{y}" rx="{r * 1.15}" ry="{r}" fill="#4caf50" stroke="#2e7d32" stroke-width="3"/>'
+        + "".join(f'<path d="M{x + dx} {y - r + 4} q{dx * 0.35} {r} 0 {2 * r - 8}" stroke="#1b5e20" '
+                  f'stroke-width="5" fill="none"/>' for dx in (-r * 0.7, -r * 0.25, r * 0.25, r * 0.7))
+        + f'<ellipse cx="{x - r * 0.4}" cy="{y - r * 0.5}" rx="{r * 0.25}" ry="{r * 0.12}" fill="#a5d6a7" opacity="0.7"/>'),
+    # a firework bursting in the night sky: rays of one colour with sparks at their ends
+    "burst": lambda x, y, r, colour="#ffd54a": (
+        f'<circle cx="{x}" cy="{y}" r="{r * 0.22}" fill="{colour}" opacity="0.35"/>'
+        + "".join(f'<line x1="{x + r * 0.28 * math.cos(a)}" y1="{y + r * 0.28 * math.sin(a)}" '
+                  f'x2="{x + r * 0.85 * math.cos(a)}" y2="{y + r * 0.85 * math.sin(a)}" stroke="{colour}" '
+                  f'stroke-width="{max(2, r / 14)}" stroke-linecap="round"/>'
+                  f'<circle cx="{x + r * math.cos(a)}" cy="{y + r * math.sin(a)}" r="{max(2, r / 12)}" '
+                  f'fill="#fff6c2"/>' for a in (i * math.pi / 7 for i in range(14)))),
+    # a shelf on the wall
+    "shelf": lambda x, y, w: (
+        f'<rect x="{x - w / 2}" y="{y}" width="{w}" height="10" rx="3" fill="#b7793f" stroke="#7a4a22" stroke-width="2"/>'),
+    # a dark sky over the page's top, for a night scene indoors or out
+    "dusk": lambda colour="#1b2656", alpha=0.35: (
+        f'<rect x="0" y="0" width="{PAGE[0]}" height="{PAGE[1]}" fill="{colour}" opacity="{alpha}"/>'),
+}
+
+
+SKY_LIGHTS = {"fluent:sun", "fluent:sun-with-face", "fluent:full-moon", "fluent:crescent-moon"}
+
+
+def _item(entry, story):
+    """A thing ([ref, x, y, size, turn, mirror]) or a shape ([name, arguments...]) of a scene."""
+    name, *args = entry
+    if name == "$":
+        name = story["thing"]
+    if ":" in name:
+        return prop(name, *args)
+    if name == "say":  # a small speech bubble: [text, x, y, width, tail]
+        t, x, y, w, tail = args
+        return {"kind": "bubble", "text": t, "size": 15, "tail": tail, "box": [x, y, w, 52]}
+    if name == "big":  # lettering on the page, for numbers: [text, x, y, size]
+        t, x, y, size = args
+        return {"kind": "lettering", "text": t, "size": size, "box": [x - len(t) * size * 0.45, y - size * 0.7,
+                                                                      len(t) * size * 0.9, size * 1.4]}
+    if name not in SHAPES:
+        raise ValueError(f"{story['name']}: unknown shape {name}")
+    return drawing(SHAPES[name](*args))
 
 
 def caption(t):
-    return [{"kind": "rect", "colour": "paper", "radius": 10, "box": [108, 302, 352, 40]},
-            text(t, [116, 304, 336, 36], 19)]
+    return [{"kind": "rect", "colour": "paper", "radius": 10, "box": [108, 292, 352, 40]},
+            text(t, [116, 294, 336, 36], 19)]
 
 
-def bubble(t, x, tail):
-    return {"kind": "bubble", "text": t, "size": 18, "tail": tail, "box": [x, 40, 220, 80]}
+def bubble(t, x, tail, y=34):
+    return {"kind": "bubble", "text": t, "size": 18, "tail": tail, "box": [x, y, 220, 80]}
 
 
-def story_pages(story, seed):
-    bg, thing = story["bg"], story["thing"]
+# What a page shows unless its scene says otherwise: who stands where in which pose, what lies behind
+# and in front of them ("$" is the story's thing), and where a speech bubble goes.
+DEFAULTS = {
+    1: {"L": ["idle", 200], "front": [["$", 360, 220, 110]]},
+    2: {"L": ["idle", 170], "T": ["talk", 400], "front": [["$", 290, 250, 60]], "bubble": 280},
+    3: {"L": ["idle", 170], "T": ["idle", 400], "front": [["$", 290, 240, 80]]},
+    4: {"L": ["point", 170], "T": ["idle", 400]},
+    # The recording page: the child's line stands over Lumeko, and both friends stand clear of the
+    # microphone that rises in the middle of the bottom edge and of the analysis meter above it.
+    5: {"L": ["talk", 110], "T": ["idle", 460], "bubble": 56},
+    6: {"L": ["talk", 170], "T": ["happy", 400], "bubble": 70},
+    7: {"L": ["happy", 170], "T": ["happy", 400], "front": [["$", 290, 130, 80]]},
+    # The last page stays under the ending menu's column of buttons, so both friends stand clear of it.
+    8: {"L": ["happy", 110], "T": ["happy", 460], "front": [["fluent:sparkles", 110, 120, 50]]},
+}
+
+
+def story_pages(story, seed, scenes):
     lead, end = story["lead"], story["end"]
-    s = lambda n: scenery(bg, seed * 10 + n)
-    return [
-        [s(1), who("lumeko", "idle", 200), prop(thing, 360, 210, 110), *caption(lead[0])],
-        [s(2), who("lumeko", "idle", 170), who("tobi", "talk", 400, True), prop(thing, 290, 250, 60),
-         bubble(story["friend"], 300, "right")],
-        [s(3), who("lumeko", "idle", 170), who("tobi", "idle", 400, True), prop(thing, 290, 230, 80),
-         *caption(lead[1])],
-        [s(4), who("lumeko", "point", 170), who("tobi", "idle", 400, True), *caption(lead[2])],
-        # The recording page: the child's line stands over Lumeko, clear of the microphone below.
-        [s(5), who("lumeko", "talk", 130), who("tobi", "idle", 440, True), bubble(story["you"], 40, "left"),
-         text("いって みよう！", [330, 60, 200, 36], 20, "berry_dark")],
-        [s(6), who("lumeko", "talk", 170), who("tobi", "happy", 400, True), bubble(story["you"], 60, "left")],
-        [s(7), who("lumeko", "happy", 170), who("tobi", "happy", 400, True), prop(thing, 290, 120, 80),
-         *caption(end[0])],
-        [s(8), who("lumeko", "happy", 200), who("tobi", "happy", 370, True), prop("fluent:sparkles", 285, 90, 70),
-         *caption(end[1])],
-    ]
+    words = {1: lead[0], 3: lead[1], 4: lead[2], 7: end[0], 8: end[1]}
+    pages = []
+    for page in range(1, 9):
+        own = scenes[page - 1] if page <= len(scenes) else {}
+        scene = dict(DEFAULTS[page])
+        if "back" in own:  # a page that sets its own things sets them all
+            scene.pop("front", None)
+        scene.update(own)
+        bg = scene.get("bg", story["bg"])
+        items = scene.get("back", []) + scene.get("front", [])
+        own_sky = any(e[0] in SKY_LIGHTS for e in items)  # a page's own sun or moon replaces the backdrop's
+        layers = [scenery(bg, seed * 10 + page, scene.get("sun", not own_sky))]
+        layers += [_item(e, story) for e in scene.get("back", [])]
+        for name, key in (("lumeko", "L"), ("tobi", "T")):
+            if scene.get(key):
+                layers.append(who(name, scene[key]))
+        layers += [_item(e, story) for e in scene.get("front", [])]
+        if page == 2:
+            layers.append(bubble(story["friend"], scene["bubble"], "right"))
+        elif page == 5:
+            layers.append(bubble(story["you"], scene["bubble"], "left"))
+            layers.append({"kind": "rect", "colour": "paper", "radius": 12, "box": [318, 48, 184, 40]})
+            layers.append(text("いって みよう！", [310, 50, 200, 36], 20, "berry_dark"))
+        elif page == 6:
+            layers.append(bubble(story["you"], scene["bubble"], "left"))
+        else:
+            layers += caption(words[page])
+        pages.append(layers)
+    return pages
 
 
-def pattern_pack(number, pattern, first_story):
+HOME = (7, 283, 57, 333)            # the home button over a page, on a phone (x0, y0, x1, y1)
+MICROPHONE = (234, 210, 334, 340)   # the microphone risen on the recording page
+ANALYSIS = (155, 156, 411, 216)     # the analysis show's label and meter, after the recording
+ENDING = (205.5, 73.5, 368.5, 289.5)  # the ending menu's three buttons, over the last page
+
+
+def _meets(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def _corners(box):
+    x, y, w, h = box
+    return (x, y, x + w, y + h)
+
+
+def page_faults(story, code, scenes):
+    """What the screen would hide of a story's pages: a face or a speech bubble out of the part that
+    every screen shows or under the home button, a face or the line to say under the microphone, a face
+    under the analysis meter or under the ending menu's buttons."""
+    from lumeko_content.draw.poses import face_box
+    faults = []
+    left, top, right, bottom = SAFE
+    for page, layers in enumerate(story_pages(story, code, scenes), start=1):
+        where = f"{story['name']} page {page}"
+        for layer in layers:
+            if layer["kind"] == "figure":
+                what = f"the face of {layer['who']}"
+                box = _corners(face_box(layer["who"], layer["pose"], layer["box"], layer["flip"], layer.get("turn", 0)))
+            elif layer["kind"] == "bubble":
+                what, box = f"the bubble \"{layer['text']}\"", _corners(layer["box"])
+            else:
+                continue
+            if box[0] < left or box[1] < top or box[2] > right or box[3] > bottom:
+                faults.append(f"{where}: {what} leaves the screen")
+            if _meets(box, HOME):
+                faults.append(f"{where}: the home button covers {what}")
+            if page == 5 and _meets(box, MICROPHONE):
+                faults.append(f"{where}: the microphone covers {what}")
+            if page == 5 and _meets(box, ANALYSIS) and layer["kind"] == "figure":
+                faults.append(f"{where}: the analysis meter covers {what}")
+            if page == 8 and _meets(box, ENDING):
+                faults.append(f"{where}: the ending menu covers {what}")
+    return faults
+
+
+# What every pattern's page tells the grown-ups about the recording and its score.
+SCORING_NOTE = "5ページ目でマイクに向かって話すと、\n声の元気さを点数で見せます。点数は設定で消せます。"
+
+
+def pattern_pack(number, pattern, first_story, scenes):
     folder = f"EGR{number}"
     name = pattern["name"]
     stories = pattern["stories"]
@@ -240,19 +467,27 @@ def pattern_pack(number, pattern, first_story):
     pictures = [{"file": f"{folder}/images/egr_ouchi_bg_{name}.png", "size": [460, 250], "draw": "compose",
                  "layers": [{"kind": "panel", "colour": "paper", "border": "wood"},
                             text(pattern["caption"], [20, 14, 420, 34], 22, "berry_dark"),
-                            text(pattern["help"], [24, 56, 412, 90], 15),
-                            text(" / ".join(s["you"] for s in stories), [24, 160, 412, 70], 15, "leaf_dark")]}]
-    if number in (4, 6):
+                            text(pattern["help"] + "\n" + SCORING_NOTE, [24, 52, 412, 118], 14),
+                            text(" / ".join(s["you"] for s in stories), [24, 174, 412, 60], 15, "leaf_dark")]}]
+    # The two patterns with a title background of their own: its pictures keep to the lower corners,
+    # beside the single story item and inside what a tablet shows.
+    if number == 4:
         pictures.append({"file": f"{folder}/images/egr_{name}_background.png", "size": PAGE, "draw": "compose",
-                         "layers": [scenery("winter", 40 + number),
-                                    prop(stories[0]["thing"], 70, 90, 100), prop("fluent:sparkles", 500, 80, 80)]})
+                         "layers": [scenery("winter", 40 + number), prop(stories[0]["thing"], 120, 222, 120),
+                                    prop("fluent:wrapped-gift", 452, 246, 70), prop("fluent:sparkles", 480, 184, 44)]})
+    if number == 6:
+        pictures.append({"file": f"{folder}/images/egr_{name}_background.png", "size": PAGE, "draw": "compose",
+                         "layers": [scenery("night", 40 + number, sun=False),
+                                    drawing(SHAPES["burst"](110, 220, 48, "#ff7aa8") + SHAPES["burst"](76, 146, 26)
+                                            + SHAPES["burst"](450, 210, 50, "#6ec6f0")
+                                            + SHAPES["burst"](480, 140, 28, "#9be37a"))]})
     sounds = [{"file": f"{folder}/sounds/egr_{name}_subtitlecall.mp3", "say": pattern["caption"], "voice": "lumeko"}]
     for i, story in enumerate(stories):
         code = first_story + i
         sname = story["name"]
         img = f"{folder}/images/{sname}/egr_{sname}_page_%02d.png"
         snd = f"{folder}/sounds/{sname}/egr_{sname}_%s_%02d.mp3"
-        for page, layers in enumerate(story_pages(story, code), start=1):
+        for page, layers in enumerate(story_pages(story, code, scenes.get(sname, [])), start=1):
             pictures.append({"file": img % page, "size": PAGE, "draw": "compose", "layers": layers})
         sounds.append({"file": snd % ("voice", 2), "say": story["friend"], "voice": "tobi"})
         sounds.append({"file": snd % ("voice", 6), "say": story["you"], "voice": "lumeko"})
@@ -263,7 +498,22 @@ def pattern_pack(number, pattern, first_story):
             tune = "birthday" if sname == "happybirthday" else "christmas"
             sounds.append({"file": f"{folder}/sounds/{sname}/egr_{sname}_theme.mp3", "music": f"music/{tune}.json"})
     sheets = [{"file": f"{folder}/images/egr_item_{name}.png", "size": [312, 427], "cells": cells}]
-    return {"kind": "pack", "code": folder, "pictures": pictures, "sheets": sheets, "sounds": sounds}
+    return {"kind": "pack", "code": folder, "pictures": pictures, "sheets": sheets, "sounds": sounds,
+            "contact_pages": CONTACT_PAGES}
+
+
+# The story pages large on a sheet of their own, with what each screen shows of them and what lies
+# over them: the microphone that rises on the recording page and the ending menu's buttons over the
+# last page (with scoring off; with it on, the scoring panel covers the page first).
+CONTACT_PAGES = {
+    "match": "_page_", "size": PAGE, "columns": 4, "width": 420,
+    "legend": "red: a tablet's screen; blue: a phone's; grey: the home button; "
+              "purple: the microphone; green: the ending menu's buttons",
+    "frames": [[44, 0, 480, 360, "#d03030"], [0, 20, 568, 320, "#3050d0"], [7, 283, 50, 50, "#808080"],
+               [234, 210, 100, 130, "#a040c0", "_page_05"],
+               [205.5, 73.5, 163, 65, "#20a040", "_page_08"], [205.5, 150.5, 163, 65, "#20a040", "_page_08"],
+               [205.5, 224.5, 163, 65, "#20a040", "_page_08"]],
+}
 
 
 def write(folder, name, data):
@@ -273,21 +523,34 @@ def write(folder, name, data):
         f.write("\n")
 
 
-def main():
+def load():
+    """The patterns with their stories, and every story's scenes by its name."""
     with open(os.path.join(HERE, "stories.json"), encoding="utf-8") as f:
         patterns = json.load(f)["patterns"]
+    with open(os.path.join(HERE, "scenes.json"), encoding="utf-8") as f:
+        scenes = json.load(f)["scenes"]
+    return patterns, scenes
+
+
+def pattern_packs(patterns, scenes):
+    """Each pattern's folder and manifest, with its first story's number."""
+    story = 0
+    for number, pattern in enumerate(patterns):
+        yield f"EGR{number}", pattern_pack(number, pattern, story, scenes)
+        story += len(pattern["stories"])
+
+
+def main():
+    patterns, scenes = load()
     write("EGR", "pack.json", common_pack())
     for name, score in music_files().items():
         write("EGR/music", f"{name}.json", score)
-    story = 0
-    for number, pattern in enumerate(patterns):
-        manifest = pattern_pack(number, pattern, story)
-        write(f"EGR{number}", "pack.json", manifest)
+    for folder, manifest in pattern_packs(patterns, scenes):
+        write(folder, "pack.json", manifest)
         for sound in manifest["sounds"]:  # a story's own tune is a score beside its pack
             if "music" in sound:
                 tune = sound["music"][len("music/"):-len(".json")]
-                write(f"EGR{number}/music", f"{tune}.json", music_files()[tune])
-        story += len(pattern["stories"])
+                write(f"{folder}/music", f"{tune}.json", music_files()[tune])
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,6 +23,7 @@
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/audio.hpp"
 #include "engine/director.hpp"
+#include "engine/graphics.hpp"
 #include "engine/log.hpp"
 #include "engine/texture.hpp"
 #include "games/egr/catalogue.hpp"
@@ -557,5 +560,116 @@ INSTANTIATE_TEST_SUITE_P(Ways, Leaving,
                                            Exit{"HomeDuringTheScore", true, false},
                                            Exit{"BackKeyDuringTheScore", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every shape of screen shows the whole title and its story selection: each of its buttons lies
+// inside the part of the frame that the game draws on (a tall phone draws between black bars) and no
+// two of them overlap where they are drawn, for one, two and three stories and on the settings panel.
+struct TitleRun {
+  const char* frame;
+  int pattern;
+};
+class EveryShape : public ::testing::TestWithParam<TitleRun> {
+ protected:
+  void SetUp() override { EGRDataStore::instance()->setIsSaitenOn(true); }
+};
+
+std::vector<json> shownButtons(const json& state) {
+  std::vector<json> out;
+  for (auto& s : state["sprites"])
+    if (s.value("button", false)) out.push_back(s);
+  return out;
+}
+
+// The part of a button's rectangle that its picture draws on (alpha above a trace): a cell's art may
+// leave a clear margin, and only what is drawn can cover another button.
+json drawnRect(const json& sprite) {
+  static std::map<std::string, engine::Image> images;
+  std::string file = sprite["file"];
+  if (!images.count(file)) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    images[file] = engine::decodeImage(bytes).value_or(engine::Image{});
+  }
+  const engine::Image& image = images[file];
+  json rect = sprite["rect"];
+  if (image.width == 0) return rect;
+  float per = engine::Director::instance().getContentScaleFactor();
+  json cell = sprite.value("cell", json());
+  int cx = 0, cy = 0, cw = image.width, ch = image.height;
+  if (cell.is_array()) {
+    cx = int(cell[0].get<float>() * per), cy = int(cell[1].get<float>() * per);
+    cw = int(cell[2].get<float>() * per), ch = int(cell[3].get<float>() * per);
+  }
+  int x0 = cw, y0 = ch, x1 = -1, y1 = -1;
+  for (int y = 0; y < ch && cy + y < image.height; ++y)
+    for (int x = 0; x < cw && cx + x < image.width; ++x)
+      if (image.alphaAt(cx + x, cy + y) > 24) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return json::array({rect[0], rect[1], 0, 0});
+  float sx = rect[2].get<float>() / cw, sy = rect[3].get<float>() / ch;
+  return {rect[0].get<float>() + x0 * sx, rect[1].get<float>() + y0 * sy, (x1 + 1 - x0) * sx,
+          (y1 + 1 - y0) * sy};
+}
+
+void expectInSightAndApart(const json& state, const std::string& where) {
+  // The game's view: its visible size in points, scaled to fit the frame and centred in it.
+  auto visible = engine::Director::instance().getVisibleSize();
+  float fw = state["size"][0].get<float>(), fh = state["size"][1].get<float>();
+  float scale = std::min(fw / visible.width, fh / visible.height);
+  float left = (fw - visible.width * scale) / 2, top = (fh - visible.height * scale) / 2;
+  auto buttons = shownButtons(state);
+  ASSERT_FALSE(buttons.empty()) << where;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    auto r = buttons[i]["rect"];
+    float x = r[0].get<float>(), y = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+    EXPECT_TRUE(x >= left - 1 && y >= top - 1 && x + w <= fw - left + 1 && y + h <= fh - top + 1)
+        << where << ": " << buttons[i]["file"] << " " << r << " leaves the view";
+    r = drawnRect(buttons[i]);
+    x = r[0].get<float>(), y = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      auto q = drawnRect(buttons[j]);
+      bool apart = x + w <= q[0].get<float>() || q[0].get<float>() + q[2].get<float>() <= x ||
+                   y + h <= q[1].get<float>() || q[1].get<float>() + q[3].get<float>() <= y;
+      EXPECT_TRUE(apart) << where << ": " << buttons[i]["file"] << " " << r << " overlaps "
+                         << buttons[j]["file"] << " " << q;
+    }
+  }
+}
+
+TEST_P(EveryShape, TitleButtonsLieInSightAndApart) {
+  const TitleRun run = GetParam();
+  Greeting g(run.frame, silentWav());
+  auto& c = g.child();
+  ASSERT_TRUE(c.started());
+  ASSERT_TRUE(g.openTitle(run.pattern));
+  const std::size_t items = run.pattern == 4 ? 1 : run.pattern == 1 ? 2 : 3;
+  std::size_t shownItems = 0;
+  for (auto& b : shownButtons(c.state()))
+    if (b["file"].get<std::string>().find("egr_item_") != std::string::npos) ++shownItems;
+  EXPECT_EQ(shownItems, items);
+  expectInSightAndApart(c.state(), "title");
+  ASSERT_TRUE(c.tap(kSettingsSheet, kConfigCell));
+  c.wait(0.5);
+  // The open panel's buttons sit over the title's, which ignore taps meanwhile: only the panel counts.
+  json panel = c.state();
+  panel["sprites"] = json::array();
+  for (auto& s : c.state()["sprites"])
+    if (s.value("button", false) &&
+        s["file"].get<std::string>().find("egr_settei.png") != std::string::npos &&
+        s.value("cell", json()) != kConfigCell)
+      panel["sprites"].push_back(s);
+  expectInSightAndApart(panel, "settings panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape,
+                         ::testing::Values(TitleRun{kPhone, 0}, TitleRun{"1080x2400", 1},
+                                           TitleRun{kTablet, 4}, TitleRun{kTablet, 0},
+                                           TitleRun{"1080x2400", 0}, TitleRun{kPhone, 1}),
+                         [](const auto& info) {
+                           std::string f = info.param.frame;
+                           std::replace(f.begin(), f.end(), 'x', '_');
+                           return "Pattern" + std::to_string(info.param.pattern) + "_" + f;
+                         });
 
 }  // namespace

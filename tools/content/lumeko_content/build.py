@@ -218,10 +218,25 @@ class Builder:
                 tasks.append((path, name, chosen, listed, size.get("thumb", contact.THUMB),
                               size.get("columns", contact.COLUMNS)))
                 stamps[path] = key
-        if not tasks:
+        # A pack may ask for its pages at a size one can judge them by, with what each shape of screen
+        # shows drawn over them, beside its sheet of thumbnails.
+        pages = []
+        for pack in all_packs:
+            spec = pack.doc.get("contact_pages")
+            if not spec:
+                continue
+            chosen = [(job.out, self.destination(job)) for job in pack.jobs
+                      if job.kind == "picture" and spec["match"] in job.out]
+            path = os.path.join(self.contact_dir, pack.name + "_pages.png")
+            key = hashlib.sha256("".join(keys[d] for _, d in chosen).encode() + repr(spec).encode()).hexdigest()
+            if chosen and (stamps.get(path) != key or not os.path.exists(path)):
+                pages.append((path, pack.name, chosen, spec))
+                stamps[path] = key
+        if not tasks and not pages:
             return
-        with multiprocessing.get_context("fork").Pool(min(self.jobs, len(tasks))) as pool:
+        with multiprocessing.get_context("fork").Pool(max(1, min(self.jobs, len(tasks) + len(pages)))) as pool:
             pool.starmap(contact.contact_sheet, tasks)
+            pool.starmap(contact.page_sheet, pages)
 
 
 def write_if_changed(path, data):

@@ -58,6 +58,51 @@ def contact_sheet(path, title, pictures, sounds, thumb=THUMB, columns=COLUMNS):
     os.replace(path + ".tmp", path)
 
 
+def page_sheet(path, title, pictures, spec):
+    """Large pages, a row each of "columns" pictures "width" pixels wide, each with its name, and the
+    outlines of "frames" ([x, y, w, h, colour] in points of a picture of "size", and a part of the name
+    if only some pictures have it) drawn over them: the parts of a page that each shape of screen shows,
+    and what the screen puts over a page."""
+    columns, width = spec.get("columns", 4), spec.get("width", 400)
+    size = spec["size"]
+    scale = width / size[0]
+    cell_h = round(size[1] * scale) + 28
+    rows = math.ceil(len(pictures) / columns)
+    target = cairo.ImageSurface(cairo.FORMAT_RGB24, columns * (width + 10) + 10, 60 + rows * cell_h + 10)
+    ctx = cairo.Context(target)
+    ctx.set_source_rgb(0.99, 0.96, 0.9)
+    ctx.paint()
+    set_text(ctx, f"{title}: {len(pictures)} pages. {spec.get('legend', '')}", (10, 10, target.get_width() - 20, 40),
+             18, align="left", where=path)
+    for i, (name, file) in enumerate(pictures):
+        x, y = 10 + (i % columns) * (width + 10), 60 + (i // columns) * cell_h
+        set_text(ctx, os.path.basename(name), (x, y, width, 22), 12, align="left", where=path)
+        try:
+            image = cairo.ImageSurface.create_from_png(file)
+        except (cairo.Error, OSError):
+            continue
+        ctx.save()
+        ctx.translate(x, y + 24)
+        ctx.scale(width / image.get_width(), width / image.get_width())
+        ctx.set_source_surface(image)
+        ctx.get_source().set_filter(cairo.FILTER_GOOD)
+        ctx.paint()
+        ctx.restore()
+        for fx, fy, fw, fh, colour, *only in spec.get("frames", []):
+            if only and only[0] not in name:
+                continue
+            ctx.save()
+            ctx.translate(x, y + 24)
+            ctx.rectangle(fx * scale, fy * scale, fw * scale, fh * scale)
+            r, g, b = (int(colour[k:k + 2], 16) / 255 for k in (1, 3, 5))
+            ctx.set_source_rgba(r, g, b, 0.85)
+            ctx.set_line_width(2)
+            ctx.stroke()
+            ctx.restore()
+    target.write_to_png(path + ".tmp")
+    os.replace(path + ".tmp", path)
+
+
 def _as_shown(image, shown):
     """A picture as the app puts it together: "crop" is the part shown, in points, and "over" lists
     further parts of the same picture, each [x, y, w, h] drawn at [at_x, at_y] of the crop."""

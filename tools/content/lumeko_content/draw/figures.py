@@ -48,6 +48,11 @@ def _limb(ctx, start, angle, length, width, colour, dark, side):
 def _eyes(ctx, pose, left, right, size=1.0):
     kind, (lx, ly) = pose["eyes"], pose["look"]
     for cx, cy in (left, right):
+        if kind == "closed":  # a soft downward curve, lashes down
+            ctx.move_to(cx - 4.5 * size, cy - 0.5)
+            ctx.curve_to(cx - 2.5 * size, cy + 3 * size, cx + 2.5 * size, cy + 3 * size, cx + 4.5 * size, cy - 0.5)
+            stroke(ctx, "ink", 2.2 * size)
+            continue
         if kind == "happy":
             ctx.move_to(cx - 4.5 * size, cy + 1.5)
             ctx.curve_to(cx - 2.5 * size, cy - 4.5 * size, cx + 2.5 * size, cy - 4.5 * size, cx + 4.5 * size, cy + 1.5)
@@ -85,6 +90,12 @@ def _mouth(ctx, pose, cx, cy, size=1.0):
         ctx.move_to(cx - 4 * size, cy + 2.5)
         ctx.curve_to(cx - 2 * size, cy - 1 * size, cx + 2 * size, cy - 1 * size, cx + 4 * size, cy + 2.5)
         stroke(ctx, "ink", 1.8 * size)
+    elif kind == "yawn":
+        ellipse(ctx, cx, cy + 3.0, 4.4 * size, 6.0 * size)
+        fill(ctx, "#c0404f", keep=True)
+        stroke(ctx, "ink", 1.6 * size)
+        ellipse(ctx, cx, cy + 6.0, 2.6 * size, 1.6 * size)
+        fill(ctx, "#ff8c9a")
     elif kind == "talk":
         ellipse(ctx, cx, cy + 1.8, 3.4 * size, 4.0 * size)
         fill(ctx, "#c0404f", keep=True)
@@ -109,6 +120,16 @@ def _extras(ctx, pose, name):
             ctx.move_to(6 + i * 2, yy)
             ctx.line_to(14 + i * 2, yy)
             stroke(ctx, "ink_soft", 1.6, 0.5)
+    elif name == "wave":  # swing marks beside the raised hand
+        for i in range(2):
+            ctx.arc(84, 40, 9 + i * 5, -1.9, -0.5)
+            stroke(ctx, "ink_soft", 2.2, 0.75)
+    elif name == "shake":  # the head's swing, marked on both sides
+        for side in (-1, 1):
+            for i in range(2):
+                ctx.arc(50 + side * (2 + i * 3), 50, 36 + i * 5, math.pi / 2 - side * math.pi / 2 - 0.35,
+                        math.pi / 2 - side * math.pi / 2 + 0.35)
+                stroke(ctx, "ink_soft", 1.6, 0.55)
     elif name == "talk":
         for i in range(3):
             ctx.arc(82, 36, 5 + i * 4.5, -0.9, 0.1)
@@ -184,6 +205,15 @@ def _lumeko(ctx, pose):
         ellipse(ctx, cx, 61, 5.2, 3.2)
         fill(ctx, "cheek", 0.75)
     _mouth(ctx, pose, 50, 61)
+    if name == "wave":  # an open paw at the top of the raised arm, so that the wave reads from afar
+        hx, hy = right
+        for fx, fy in ((-3.2, -4.2), (0, -5.4), (3.2, -4.2)):
+            ellipse(ctx, hx + fx, hy + fy, 2.2, 2.8)
+            fill(ctx, body, keep=True)
+            stroke(ctx, dark, 1.4)
+        ellipse(ctx, hx, hy - 1, 5.4, 4.8)
+        fill(ctx, body, keep=True)
+        stroke(ctx, dark, 1.6)
     # little hands catch the light
     for hx, hy in (left, right):
         ellipse(ctx, hx - 1, hy - 1, 1.6, 1.2)

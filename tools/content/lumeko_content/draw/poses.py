@@ -11,6 +11,20 @@ POSES = {
     "sad":   dict(arms=(6, 6), feet=(0, 0), tilt=3, bob=2, eyes="sad", mouth="frown", look=(0, 1.2)),
     "talk":  dict(arms=(20, 75), feet=(0, 0), tilt=2, bob=-1, eyes="open", mouth="talk", look=(0.6, 0)),
     "point": dict(arms=(28, 92), feet=(0, 0), tilt=-3, bob=0, eyes="open", mouth="smile", look=(1.8, -0.3)),
+    # one hand reaching up, eyes on the sky: a kite, a star, the weather
+    "up":    dict(arms=(20, 172), feet=(0, 0), tilt=-3, bob=-1, eyes="open", mouth="smile", look=(0.8, -2.2)),
+    # one hand high and swinging: hello and goodbye
+    "wave":  dict(arms=(22, 165), feet=(0, 0), tilt=-3, bob=-1, eyes="open", mouth="grin", look=(0.6, 0)),
+    # both arms forward and round, for hugging a friend or a thing held close
+    "hug":   dict(arms=(68, 68), feet=(0, 0), tilt=0, bob=-1, eyes="happy", mouth="smile", look=(0, 0)),
+    # both hands held out in front, carrying or giving something drawn over them
+    "hold":  dict(arms=(48, 48), feet=(0, 0), tilt=0, bob=0, eyes="open", mouth="smile", look=(0, 0.6)),
+    # eyes shut and mouth wide: a big yawn
+    "sleepy": dict(arms=(14, 14), feet=(0, 0), tilt=5, bob=1, eyes="closed", mouth="yawn", look=(0, 0)),
+    # fast asleep, smiling
+    "sleep": dict(arms=(10, 10), feet=(0, 0), tilt=0, bob=0, eyes="closed", mouth="smile", look=(0, 0)),
+    # the head turning from side to side: no, thank you
+    "shake": dict(arms=(16, 16), feet=(0, 0), tilt=-4, bob=0, eyes="closed", mouth="frown", look=(0, 0)),
 }
 # Where each face lies in the figure's 100 x 100 frame before its pose's bob and tilt: eyes, brows,
 # cheeks and mouth (or beak), so that a page can keep the face clear of what lies over it.

@@ -1,0 +1,111 @@
+"""The greeting game's story pages as the screens show them: every face and speech bubble inside the part
+of the page that a tablet and a phone both show, clear of the home button, of the microphone and the
+analysis meter on the recording page and of the ending menu over the last page; the scoring show's reaction beside the ending
+menu; and the pack manifests are the ones that the stories and their scenes make."""
+import copy
+import importlib.util
+import json
+import os
+import unittest
+
+from fixture import REPO
+
+
+def _load_greeting_packs():
+    spec = importlib.util.spec_from_file_location("egr_packs", os.path.join(REPO, "content", "egr", "make_packs.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+packs = _load_greeting_packs()
+
+
+def _stories(patterns):
+    return [story for pattern in patterns for story in pattern["stories"]]
+
+
+class EveryPageShowsWhatTheScreenLeavesInSight(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.patterns, cls.scenes = packs.load()
+        cls.stories = _stories(cls.patterns)
+
+    def test_every_story_has_eight_scenes_and_nothing_of_a_page_is_hidden(self):
+        self.assertEqual(len(self.stories), 36)
+        self.assertEqual(sorted(self.scenes), sorted(story["name"] for story in self.stories))
+        faults = []
+        for code, story in enumerate(self.stories):
+            self.assertEqual(len(self.scenes[story["name"]]), 8, story["name"])
+            faults += packs.page_faults(story, code, self.scenes[story["name"]])
+        self.assertEqual(faults, [])
+
+    def test_every_page_keeps_its_sentence_and_every_friend_has_a_face_that_was_checked(self):
+        for code, story in enumerate(self.stories):
+            pages = packs.story_pages(story, code, self.scenes[story["name"]])
+            texts = [[layer["text"] for layer in page if layer["kind"] in ("text", "bubble")] for page in pages]
+            expected = {1: story["lead"][0], 2: story["friend"], 3: story["lead"][1], 4: story["lead"][2],
+                        5: story["you"], 6: story["you"], 7: story["end"][0], 8: story["end"][1]}
+            for n, sentence in expected.items():
+                self.assertIn(sentence, texts[n - 1], f"{story['name']} page {n}")
+            self.assertIn("いって みよう！", texts[4], story["name"])
+            for page in pages:
+                self.assertTrue(any(layer["kind"] == "figure" for layer in page), story["name"])
+
+    def test_the_check_finds_what_each_part_of_the_screen_would_hide(self):
+        story = self.stories[0]
+        scenes = copy.deepcopy(self.scenes[story["name"]])
+        cases = [  # page, what the page is changed to, what the check must say
+            (8, {"L": ["happy", 290]}, "ending menu covers the face of lumeko"),
+            (5, {"T": ["idle", 284]}, "microphone covers the face of tobi"),
+            (5, {"L": ["talk", 160]}, "analysis meter covers the face of lumeko"),
+            (5, {"bubble": 30}, "leaves the screen"),
+            (3, {"L": ["idle", 40]}, "face of lumeko leaves the screen"),
+            (1, {"L": ["idle", 32, False, 1, 0, 330]}, "home button covers the face of lumeko"),
+        ]
+        for page, change, fault in cases:
+            with self.subTest(page=page, change=change):
+                changed = copy.deepcopy(scenes)
+                changed[page - 1].update(change)
+                self.assertTrue(any(fault in f for f in packs.page_faults(story, 0, changed)),
+                                packs.page_faults(story, 0, changed))
+
+    def test_a_scene_overrides_its_page_and_an_unknown_shape_fails(self):
+        story = self.stories[0]
+        pages = packs.story_pages(story, 0, [{"L": ["wave", 150], "back": []}])
+        figures = [layer for layer in pages[0] if layer["kind"] == "figure"]
+        self.assertEqual([(f["who"], f["pose"]) for f in figures], [("lumeko", "wave")])
+        self.assertFalse([layer for layer in pages[0] if layer["kind"] == "thing"])  # no default thing
+        with self.assertRaises(ValueError):
+            packs.story_pages(story, 0, [{"front": [["no-such-shape", 1, 2]]}])
+
+
+class TheScoringReactionStaysBesideTheEndingMenu(unittest.TestCase):
+    def test_character_and_comment_are_drawn_right_of_the_buttons(self):
+        # The panel is a page wide and centred like the buttons, so panel x = screen x - w/2 + 284.
+        right_of_buttons = packs.PAGE[0] / 2 + 3 + 163 / 2
+        sheet = packs.scoring_sheet()
+        for cell in sheet["cells"]:
+            x, y, w, h = cell["rect"]
+            if cell["draw"] != "compose":
+                continue
+            art = cell["layers"][0]
+            if art["kind"] == "figure" and y >= 135:  # the reacting character at (417, 105)
+                self.assertGreaterEqual(417 - w / 2 + art["box"][0], right_of_buttons, cell["rect"])
+            if art["kind"] == "bubble":  # the comment at (424, 192)
+                self.assertGreaterEqual(424 - w / 2 + art["box"][0], right_of_buttons, cell["rect"])
+
+
+class ManifestsComeFromTheStories(unittest.TestCase):
+    def test_each_pattern_pack_is_the_one_its_stories_and_scenes_make(self):
+        patterns, scenes = packs.load()
+        for folder, manifest in packs.pattern_packs(patterns, scenes):
+            with open(os.path.join(REPO, "content", folder, "pack.json"), encoding="utf-8") as f:
+                written = json.load(f)
+            self.assertEqual(written, json.loads(json.dumps(manifest)), f"{folder}: run content/egr/make_packs.py")
+        with open(os.path.join(REPO, "content", "EGR", "pack.json"), encoding="utf-8") as f:
+            self.assertEqual(json.load(f), json.loads(json.dumps(packs.common_pack())))
+
+
+if __name__ == "__main__":
+    unittest.main()
