@@ -122,10 +122,12 @@ def norvik_sheet():
         flying(0, -8), flying(115, 8), frame(230, 95, "point"), frame(345, 95, "happy"),
         # The comic show's last frame: splashed by the whale, and laughing after a good count.
         frame(460, 95, "happy", thing("fluent:droplet", [8, 6, 18, 18]), thing("fluent:droplet", [90, 14, 16, 16])),
-        layers([0, 190, 145, 135], figure("walk", [30, 12, 90, 112], who="tobi")),
-        layers([0, 320, 145, 130], figure("happy", [30, 10, 90, 112], who="tobi")),
-        layers([145, 190, 145, 130], figure("walk", [30, 10, 90, 112], who="tobi", flip=True)),
-        layers([290, 190, 145, 130], figure("point", [30, 10, 90, 112], who="tobi")),
+        # The friend stands low and right in its frames: where it stops, at (200, 120) of the screen, the
+        # mascot lands just above and left of it, and the friend's head keeps clear of the mascot's face.
+        layers([0, 190, 145, 135], figure("walk", [64, 53, 78, 78], who="tobi")),
+        layers([0, 320, 145, 130], figure("happy", [64, 48, 78, 78], who="tobi")),
+        layers([145, 190, 145, 130], figure("walk", [64, 48, 78, 78], who="tobi", flip=True)),
+        layers([290, 190, 145, 130], figure("point", [64, 48, 78, 78], who="tobi")),
         # The whale rises to (40, 70) of the screen, its cell half off the left edge: it is drawn in the
         # cell's right part, clear of the edge, above the home button and left of the mascot.
         layers([435, 190, 328, 258], thing("fluent:spouting-whale", [128, 18, 114, 114])),

@@ -153,7 +153,7 @@ def play1_sheet():
     cells = [
         lumeko(0, 0, "idle"), lumeko(0, 240, "walk"),
         lumeko(0, 480, "point", 40, True), lumeko(312, 480, "point"), lumeko(624, 480, "point", 170),
-        lumeko(0, 720, "happy"), lumeko(312, 720, "happy", 106, False, thing("sparkles", [210, 70, 40, 40])),
+        lumeko(0, 720, "happy"), lumeko(312, 720, "happy", 106, False, thing("sparkles", [196, 62, 30, 30])),
         lumeko(624, 720, "sad"),
         friend(312, "idle"), friend(442, "point", grab=True), friend(572, "sad"),
         layers([807, 0, 130, 50], rect([5, 30, 120, 16], "wood_dark", radius=6), rect([59, 0, 12, 34], "grey_dark")),
