@@ -25,6 +25,7 @@
 #include "engine/particle_presets.hpp"
 #include "engine/particles.hpp"
 #include "engine/random.hpp"
+#include "engine/scroll_view.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/texture.hpp"
 #include "engine/zip.hpp"
@@ -454,6 +455,10 @@ TEST_P(Play, SettingsPanelParentsPageAndHome) {
   auto* page = screen<EHMBOuchiLayer>(3);
   ASSERT_NE(page, nullptr);
   shot("parents");
+  // The page cannot be scrolled: its picture shows whole, on a tablet's 3:4 screen as on a phone's.
+  auto* view = find<engine::ScrollView>(page);
+  ASSERT_NE(view, nullptr);
+  EXPECT_LE(view->getContainer()->getContentSize().height, size().y);
   tap({20, size().y - 20});
   title = screen<EHMBTopLayer>(3);
   ASSERT_NE(title, nullptr);

@@ -145,6 +145,16 @@ TEST_P(Game, FreeModeThroughEveryLevelAndHome) {
   ASSERT_TRUE(child.waitFor("EPCOuchiLayer"));
   child.wait(0.8);
   shot(child, "parents");
+  // The page cannot be scrolled: its picture shows whole, on a tablet's 3:4 screen as on a phone's.
+  bool pictured = false;
+  for (auto& s : child.state()["sprites"])
+    if (std::string file = s["file"];
+        file.size() > 18 && file.substr(file.size() - 18) == "epc_ouchi_img1.png") {
+      pictured = true;
+      EXPECT_LE(s["rect"][1].get<float>() + s["rect"][3].get<float>(),
+                float(child.harness().options().frameHeight) + 1);
+    }
+  EXPECT_TRUE(pictured);
   ASSERT_TRUE(child.tap("epc_ouchi_btn_close.png"));
   ASSERT_TRUE(child.waitFor("EPCTopLayer"));
   child.wait(1);
