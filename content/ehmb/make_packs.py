@@ -175,12 +175,14 @@ def dialog_sheet():
 
 
 def background_tiles():
-    """Ten tiles stacked upwards: the meadow, the sky, birds and balloons, clouds, then night and space."""
+    """Ten tiles stacked upwards: the meadow, the sky, birds and balloons, clouds, then night and space.
+    The numbers of the popped bubbles are red on these skies: the bird and the balloon are turned to
+    other colours, so that a number over them still reads as a number alone."""
     tops = ["#9fdcf7", "#8fd2f4", "#7cc4ee", "#68b2e6", "#5699d8", "#4880c4", "#3c66aa", "#324e8e", "#2a3a72",
             "#202a58", "#181d40"]
     things = {
-        2: [("fluent:bird", [40, 300, 50, 50]), ("fluent:cloud", [220, 120, 110, 80])],
-        3: [("fluent:balloon", [260, 340, 50, 60]), ("fluent:cloud", [30, 180, 120, 90])],
+        2: [("fluent:bird", [40, 300, 50, 50], 0.55), ("fluent:cloud", [220, 120, 110, 80])],
+        3: [("fluent:balloon", [260, 340, 50, 60], 0.2), ("fluent:cloud", [30, 180, 120, 90])],
         4: [("fluent:airplane", [200, 200, 90, 90]), ("fluent:cloud", [40, 400, 120, 90])],
         5: [("fluent:cloud", [230, 420, 110, 80]), ("fluent:cloud", [20, 90, 140, 100])],
         6: [("fluent:parachute", [60, 250, 70, 80]), ("fluent:cloud", [240, 60, 100, 70])],
@@ -196,7 +198,8 @@ def background_tiles():
         bottom = tops[0] if tile == 2 else tops[tile - 1]
         pictures.append({"file": IMG + f"ehmb_sean_{tile:02d}.png", "size": BG, "draw": "compose", "layers":
                          [{"kind": "sky", "top": tops[tile], "bottom": bottom}]
-                         + [thing(ref, box) for ref, box in things[tile]]})
+                         + [dict(thing(ref, box), hue_turn=turn[0]) if turn else thing(ref, box)
+                            for ref, box, *turn in things[tile]]})
     return pictures
 
 
