@@ -57,6 +57,17 @@ def bubble_button(rect, label, size, tint, pressed=False):
     return layers(rect, *items)
 
 
+def row_button(rect, digits, tint, pressed=False):
+    """A bubble that counts in twos: its first numbers in a row, each in a small bubble of its own, so that
+    they read as numbers one after another and not as one number."""
+    items = bubble_button(rect, "", 1, tint, pressed)["layers"][:-1]
+    for k, digit in enumerate(digits):
+        x = 12 + 30 * k
+        items += [{"kind": "dot", "colour": "white", "box": [x, 52, 26, 26]}, text(digit, 21, [x, 52, 26, 26])]
+    items.append(text("…", 22, [100, 50, 24, 30]))
+    return layers(rect, *items)
+
+
 def pill_button(rect, label, size, hue, pressed=False):
     return button(rect, label=label, hue=hue, shape="pill", size=size, state="pressed" if pressed else None)
 
@@ -65,27 +76,34 @@ def pill_button(rect, label, size, hue, pressed=False):
 
 def lv10_sheet():
     """The mascot at the bottom of the counting scene, 140x125 frames, with the hint marks and the balloon."""
+    # The hidden blow spot (38x22 points, 66 points from a frame's left and 19.5 from its top) lies on
+    # the mascot's forehead and eyes in every frame: the mascot stands at the top of its frame, its
+    # sprout and ears just inside the frame's upper edge (a happy mascot bobs up and stands lower).
+    top = {"happy": -1, "walk": -4}
+
     def frame(x, y, pose, *extra, flip=False):
-        return layers([x, y, 140, 125], figure(pose, [25, 8, 90, 112], flip=flip), *extra)
+        return layers([x, y, 140, 125], figure(pose, [40, top.get(pose, -5), 90, 90], flip=flip), *extra)
     cells = [
         frame(0, 0, "idle"), frame(140, 0, "talk"),
         frame(280, 0, "point"), frame(420, 0, "talk"), frame(560, 0, "happy"), frame(700, 0, "talk"),
         frame(840, 0, "point", flip=True), frame(0, 125, "talk"), frame(140, 125, "happy"),
         frame(280, 125, "talk"), frame(420, 125, "point"),
         # The breath the mascot asks for: a puff from its mouth and two small bubbles.
-        frame(560, 125, "talk", thing("fluent:dashing-away", [88, 52, 38, 30]), bubble([118, 40, 12, 12]),
-              bubble([122, 82, 9, 9])),
-        frame(700, 125, "happy", bubble([100, 20, 26, 26])), frame(840, 125, "talk", bubble([96, 10, 34, 34])),
-        frame(0, 250, "talk", bubble([98, 30, 22, 22]), bubble([110, 6, 18, 18])),
-        frame(140, 250, "talk", bubble([102, 22, 26, 26]), bubble([86, 2, 16, 16])),
+        frame(560, 125, "talk", thing("fluent:dashing-away", [104, 24, 34, 27]), bubble([122, 10, 12, 12]),
+              bubble([126, 54, 9, 9])),
+        frame(700, 125, "happy", bubble([112, 6, 24, 24])), frame(840, 125, "talk", bubble([106, 2, 32, 32])),
+        frame(0, 250, "talk", bubble([112, 20, 22, 22]), bubble([120, 2, 18, 18])),
+        frame(140, 250, "talk", bubble([112, 14, 26, 26]), bubble([100, 0, 16, 16])),
         frame(280, 250, "idle"), frame(420, 250, "walk"),
-        frame(560, 250, "happy"), frame(700, 250, "happy", thing("fluent:sparkles", [100, 4, 34, 34])),
+        frame(560, 250, "happy"), frame(700, 250, "happy", thing("fluent:sparkles", [108, 2, 30, 30])),
         # The hint marks at the bottom corners, where the microphone is: a puff of breath with bubbles,
         # and a finger that points down to it.
         layers([0, 375, 91, 98], thing("fluent:dashing-away", [8, 8, 72, 54]), bubble([68, 2, 18, 18]),
                bubble([4, 44, 12, 12]), thing("fluent:backhand-index-pointing-down", [28, 62, 34, 34])),
-        layers([182, 375, 196, 136], {"kind": "bubble", "text": "ふーって いきを ふいてね！\nBlow!", "size": 17,
-                                      "tail": "left", "box": [4, 6, 188, 124]}),
+        # Each language of the balloon in its own face.
+        layers([182, 375, 196, 136], {"kind": "bubble", "text": "", "tail": "left", "box": [4, 6, 188, 124]},
+               text("ふーって いきを\nふいてね！", 17, [24, 16, 148, 52]),
+               text("Blow!", 26, [24, 68, 148, 36], colour="sky_dark")),
     ]
     return {"file": IMG + "ehmb_lumeko_lv10.png", "size": [980, 511], "cells": cells}
 
@@ -102,12 +120,17 @@ def norvik_sheet():
         frame(0, 0, "happy"), frame(115, 0, "walk"), frame(230, 0, "talk"), frame(345, 0, "idle"),
         frame(460, 0, "idle"), frame(575, 0, "happy", thing("fluent:sparkles", [80, 2, 30, 30])),
         flying(0, -8), flying(115, 8), frame(230, 95, "point"), frame(345, 95, "happy"),
-        frame(460, 95, "sad"),
-        layers([0, 190, 145, 135], figure("walk", [30, 12, 90, 112], who="tobi")),
-        layers([0, 320, 145, 130], figure("happy", [30, 10, 90, 112], who="tobi")),
-        layers([145, 190, 145, 130], figure("walk", [30, 10, 90, 112], who="tobi", flip=True)),
-        layers([290, 190, 145, 130], figure("point", [30, 10, 90, 112], who="tobi")),
-        layers([435, 190, 328, 258], thing("fluent:spouting-whale", [14, 10, 300, 240])),
+        # The comic show's last frame: splashed by the whale, and laughing after a good count.
+        frame(460, 95, "happy", thing("fluent:droplet", [8, 6, 18, 18]), thing("fluent:droplet", [90, 14, 16, 16])),
+        # The friend stands low and right in its frames: where it stops, at (200, 120) of the screen, the
+        # mascot lands just above and left of it, and the friend's head keeps clear of the mascot's face.
+        layers([0, 190, 145, 135], figure("walk", [64, 53, 78, 78], who="tobi")),
+        layers([0, 320, 145, 130], figure("happy", [64, 48, 78, 78], who="tobi")),
+        layers([145, 190, 145, 130], figure("walk", [64, 48, 78, 78], who="tobi", flip=True)),
+        layers([290, 190, 145, 130], figure("point", [64, 48, 78, 78], who="tobi")),
+        # The whale rises to (40, 70) of the screen, its cell half off the left edge: it is drawn in the
+        # cell's right part, clear of the edge, above the home button and left of the mascot.
+        layers([435, 190, 328, 258], thing("fluent:spouting-whale", [128, 18, 114, 114])),
         layers([690, 25, 59, 34], thing("fluent:sparkles", [14, 2, 30, 30])),
         layers([690, 0, 54, 25], thing("fluent:dashing-away", [14, 0, 26, 25])),
     ]
@@ -121,11 +144,18 @@ def bubble_sheet(name, tint):
 
 
 def number_sheet():
+    # A two-digit number stands its tens at -15 and its ones at 26 to 28 (13 for a 1) from its middle,
+    # each digit in the middle of its cell: the digits fill their cells so that the two read as one
+    # number. The 1 is narrow and stands right of its cell's middle, so that it keeps the same small
+    # gap to the digit beside it as a tens (13) and as a ones (31).
     cells = []
     xs = [(0, 46), (46, 33), (79, 47), (126, 46), (172, 48), (220, 46), (266, 47), (313, 47), (360, 46), (406, 47)]
     for digit, (x, w) in enumerate(xs):
-        cells.append({"rect": [x, 0, w, 59], "draw": "digit", "digit": str(digit), "size": 40, "colour": "berry_dark",
-                      "outline": "white", "outline_width": 3})
+        face = {"kind": "digit", "digit": str(digit), "size": 68, "colour": "berry_dark", "outline": "white",
+                "outline_width": 3, "box": [-4, 0, w + 8, 59]}  # the face's side bearings may leave the cell
+        if digit == 1:
+            face.update(box=[-9, 0, 76, 59], stretch=0.62)  # its ink stands left in its face's advance
+        cells.append(layers([x, 0, w, 59], face))
     return {"file": IMG + "ehmb_number.png", "size": [453, 59], "cells": cells}
 
 
@@ -145,12 +175,14 @@ def dialog_sheet():
 
 
 def background_tiles():
-    """Ten tiles stacked upwards: the meadow, the sky, birds and balloons, clouds, then night and space."""
+    """Ten tiles stacked upwards: the meadow, the sky, birds and balloons, clouds, then night and space.
+    The numbers of the popped bubbles are red on these skies: the bird and the balloon are turned to
+    other colours, so that a number over them still reads as a number alone."""
     tops = ["#9fdcf7", "#8fd2f4", "#7cc4ee", "#68b2e6", "#5699d8", "#4880c4", "#3c66aa", "#324e8e", "#2a3a72",
             "#202a58", "#181d40"]
     things = {
-        2: [("fluent:bird", [40, 300, 50, 50]), ("fluent:cloud", [220, 120, 110, 80])],
-        3: [("fluent:balloon", [260, 340, 50, 60]), ("fluent:cloud", [30, 180, 120, 90])],
+        2: [("fluent:bird", [40, 300, 50, 50], 0.55), ("fluent:cloud", [220, 120, 110, 80])],
+        3: [("fluent:balloon", [260, 340, 50, 60], 0.2), ("fluent:cloud", [30, 180, 120, 90])],
         4: [("fluent:airplane", [200, 200, 90, 90]), ("fluent:cloud", [40, 400, 120, 90])],
         5: [("fluent:cloud", [230, 420, 110, 80]), ("fluent:cloud", [20, 90, 140, 100])],
         6: [("fluent:parachute", [60, 250, 70, 80]), ("fluent:cloud", [240, 60, 100, 70])],
@@ -166,7 +198,8 @@ def background_tiles():
         bottom = tops[0] if tile == 2 else tops[tile - 1]
         pictures.append({"file": IMG + f"ehmb_sean_{tile:02d}.png", "size": BG, "draw": "compose", "layers":
                          [{"kind": "sky", "top": tops[tile], "bottom": bottom}]
-                         + [thing(ref, box) for ref, box in things[tile]]})
+                         + [dict(thing(ref, box), hue_turn=turn[0]) if turn else thing(ref, box)
+                            for ref, box, *turn in things[tile]]})
     return pictures
 
 
@@ -198,10 +231,8 @@ def title_sheet():
     for y, label in [(0, "1〜50"), (212, "1〜100"), (106, "30〜50"), (318, "50〜100")]:
         cells += [pill_button([164, y, 132, 53], label, 20, "leaf"),
                   pill_button([164, y + 53, 132, 53], label, 20, "leaf", pressed=True)]
-    cells += [bubble_button([494, 374, 130, 130], "1 3 5…", 22, "grape"),
-              bubble_button([624, 374, 130, 130], "1 3 5…", 22, "grape", pressed=True),
-              bubble_button([757, 374, 130, 130], "2 4 6…", 22, "berry"),
-              bubble_button([887, 374, 130, 130], "2 4 6…", 22, "berry", pressed=True)]
+    cells += [row_button([494, 374, 130, 130], "135", "grape"), row_button([624, 374, 130, 130], "135", "grape", True),
+              row_button([757, 374, 130, 130], "246", "berry"), row_button([887, 374, 130, 130], "246", "berry", True)]
     cells += pair([164, 424, 36, 36], [200, 424, 36, 36], icon="back", hue="sun", shape="circle")
     cells += [pill_button([320, 438, 148, 30], "おうちの かたへ", 13, "peach"),
               pill_button([320, 468, 148, 30], "おうちの かたへ", 13, "peach", pressed=True)]
@@ -242,31 +273,34 @@ def pack():
     pictures = background_tiles() + [
         {"file": IMG + "ehmb_title_back.png", "size": BG, "draw": "compose", "layers": [
             {"kind": "backdrop", "season": "summer", "seed": 4, "sun": False},
-            bubble([30, 380, 60, 60], "sky"), bubble([270, 330, 40, 40], "grape"), bubble([290, 420, 56, 56], "leaf"),
-            bubble([20, 250, 36, 36], "berry")]},
+            # Up in the sky, left and right of where the mascot lands: a bubble drawn among the menus' bubble
+            # buttons would look like one more of them.
+            bubble([42, 106, 36, 36], "sky"), bubble([268, 142, 44, 44], "grape"), bubble([74, 162, 24, 24], "leaf"),
+            bubble([302, 90, 28, 28], "berry")]},
         {"file": IMG + "ehmb_approgo.png", "size": [280, 110], "draw": "compose", "layers": [
             {"kind": "lettering", "text": "How many?", "size": 44, "box": [0, 0, 280, 70]},
             text("いくつかな？", 24, [40, 68, 200, 40], colour="sky_dark", outline="white", outline_width=3)]},
         {"file": IMG + "ehmb_awa_hazike_tx.png", "size": [16, 16], "draw": "dot", "colour": "white"},
-        {"file": IMG + "ouchi/ehmb_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの かたへ",
+        {"file": IMG + "ouchi/ehmb_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの方へ",
          "hue": "sky"},
         {"file": IMG + "ouchi/ehmb_ouchi_btn_close.png", "pressed": IMG + "ouchi/ehmb_ouchi_btn_close_on.png",
          "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
-        {"file": IMG + "ouchi/ehmb_ouchi_img1.png", "size": [320, 520], "draw": "compose", "layers": [
-            {"kind": "panel", "colour": "paper", "border": "wood", "box": [8, 54, 304, 456]},
+        # The page shows the picture's top 480 points (a 3:4 screen's height) under the header.
+        {"file": IMG + "ouchi/ehmb_ouchi_img1.png", "size": [320, 476], "draw": "compose", "layers": [
+            {"kind": "panel", "colour": "paper", "border": "wood", "box": [8, 54, 304, 416]},
             # Every line stands inside the panel's stitched frame, which runs 18 points in from its edges.
-            text("あわを わって、えいごで かずを かぞえよう。", 15, [34, 76, 252, 44]),
-            figure("talk", [34, 130, 46, 54]), thing("fluent:dashing-away", [66, 146, 24, 18]),
-            bubble([82, 136, 10, 10]),
-            text("マイクに ふーっと いきを ふくと あわが でます。ふけない ときは ルメコを 5かい タッチ。", 13,
-                 [98, 124, 188, 80], align="left"),
-            bubble([36, 218, 50, 50], "sky"), text("7", 26, [36, 218, 50, 50], colour="berry_dark"),
-            text("どの あわを わっても、1から じゅんに かずが でて、えいごで よみあげます。", 13, [98, 212, 188, 70],
+            text("泡を割って、英語で数を\n数えるゲームです。", 15, [34, 72, 252, 44]),
+            figure("talk", [34, 124, 46, 54]), thing("fluent:dashing-away", [66, 140, 24, 18]),
+            bubble([82, 130, 10, 10]),
+            text("マイクに息を吹きかけると\n泡が出てきます。息を吹けない\nときやマイクのない端末では、\nルメコを5回タッチしてください。",
+                 12, [98, 118, 188, 74], align="left"),
+            bubble([36, 206, 50, 50], "sky"), text("7", 26, [36, 206, 50, 50], colour="berry_dark"),
+            text("どの泡を割っても、1から順に\n数が出て、英語で読み上げます。", 12, [98, 206, 188, 50],
                  align="left"),
-            thing("fluent:vibration-mode", [37, 304, 48, 48]),
-            text("せってい で よみあげと ぶるぶるを えらべます。", 13, [98, 302, 188, 54], align="left"),
-            text("1から10、1から100、2とびの かずなど 9つの はんいが あります。", 13, [34, 372, 252, 58]),
-            text("ことばを まねして いっしょに いってみましょう。", 13, [34, 438, 252, 44])]},
+            thing("fluent:vibration-mode", [37, 272, 48, 48]),
+            text("読み上げと振動は、\n設定で切り替えられます。", 12, [98, 274, 188, 44], align="left"),
+            text("1から10、1から100、2つ飛ばしなど、\n9つの範囲から選べます。", 12, [34, 336, 252, 44]),
+            text("お子さまと一緒に、数を声に出して\n言ってみましょう。", 12, [34, 396, 252, 44])]},
     ]
     sheets = [lv10_sheet(), norvik_sheet(), bubble_sheet("ehmb_awa.png", "sky"), bubble_sheet("ehmb_awa_hoso.png", "grape"),
               number_sheet(), dialog_sheet(), title_sheet(), settings_sheet(), start_sheet(), rainbow_sheet()]

@@ -121,11 +121,14 @@ def label_sheets():
 
 
 def word_sheet():
+    # A colour's name is read in ink beside a swatch of the colour: yellow on the sign's cream, or any
+    # pale colour, would not be read at all if the word itself were written in it.
     cells = []
     for c, (word, colour) in enumerate(COLOURS, start=1):
         x, y = 111 * ((c - 1) % 4), 31 * ((c - 1) // 4)
-        cells.append(layers([x, y, 111, 31], text(word, 21, [2, 0, 107, 31], colour=colour, outline="white",
-                                                   outline_width=3)))
+        cells.append(layers([x, y, 111, 31], {"kind": "dot", "colour": "ink_soft", "box": [5, 5, 21, 21]},
+                            {"kind": "dot", "colour": colour, "box": [6.5, 6.5, 18, 18]},
+                            text(word, 20, [28, 0, 81, 31], outline="white", outline_width=2)))
     for n, (word, *_rest) in enumerate(ITEMS, start=1):
         x, y = 111 * ((n - 1) % 4), 93 + 31 * ((n - 1) // 4)
         cells.append(layers([x, y, 111, 31], text(word, 21, [2, 0, 107, 31], outline="white", outline_width=3)))
@@ -150,7 +153,7 @@ def play1_sheet():
     cells = [
         lumeko(0, 0, "idle"), lumeko(0, 240, "walk"),
         lumeko(0, 480, "point", 40, True), lumeko(312, 480, "point"), lumeko(624, 480, "point", 170),
-        lumeko(0, 720, "happy"), lumeko(312, 720, "happy", 106, False, thing("sparkles", [210, 70, 40, 40])),
+        lumeko(0, 720, "happy"), lumeko(312, 720, "happy", 106, False, thing("sparkles", [196, 62, 30, 30])),
         lumeko(624, 720, "sad"),
         friend(312, "idle"), friend(442, "point", grab=True), friend(572, "sad"),
         layers([807, 0, 130, 50], rect([5, 30, 120, 16], "wood_dark", radius=6), rect([59, 0, 12, 34], "grey_dark")),
@@ -169,14 +172,17 @@ def play1_sheet():
 
 
 def play2_sheet():
-    def sign(x, y, words, hue, lit):
+    def sign(x, y, english, japanese, hue, lit):
+        # Each language in its own face: set together, the English would take the Japanese face's
+        # narrow letters and "Oops!" would read "0ops!".
+        words = dict(colour="white", outline=hue + "_dark", outline_width=3)
         return layers([x, y, 325, 76], rect([0, 0, 325, 76], hue + "_dark", radius=14),
                       rect([8, 8, 309, 60], hue if lit else hue + "_dark", radius=10),
-                      text(words, 30, [20, 10, 285, 56], colour="white", outline=hue + "_dark", outline_width=3))
+                      text(english, 30, [18, 10, 132, 56], **words), text(japanese, 28, [150, 10, 160, 56], **words))
     cells = [
         layers([0, 0, 256, 256], thing("hollow-red-circle", [6, 6, 244, 244])),
-        sign(256, 0, "Great!  せいかい！", "leaf", True), sign(256, 76, "Great!  せいかい！", "leaf", False),
-        sign(581, 0, "Oops!  ちがうよ", "sky", True), sign(581, 76, "Oops!  ちがうよ", "sky", False),
+        sign(256, 0, "Great!", "せいかい！", "leaf", True), sign(256, 76, "Great!", "せいかい！", "leaf", False),
+        sign(581, 0, "Oops!", "ちがうよ", "sky", True), sign(581, 76, "Oops!", "ちがうよ", "sky", False),
         layers([256, 152, 165, 43], {"kind": "ribbon", "text": "Yes!", "hue": "berry", "size": 20, "box": [0, 0, 165, 43]}),
         layers([256, 195, 165, 43], {"kind": "ribbon", "text": "Try again", "hue": "sky", "size": 18, "box": [0, 0, 165, 43]}),
     ]
@@ -191,18 +197,22 @@ def title_sheet():
                                        "box": [2, 2, 78, h - 4]}),
                 layers([82, y, 82, h], {"kind": "button", "hue": hue, "shape": "circle", "label": str(n), "label_size": 34,
                                         "state": "pressed", "box": [2, 2, 78, h - 4]})]
+    # The mascot's frames stand whole above the screen's bottom edge. The finished layout's frame stands
+    # below the level buttons, which come down to 78 points above the edge on a tablet's 3:4 screen.
     cells = [
-        layers([321, 0, 212, 203], figure("idle", [40, 8, 132, 190])),
-        layers([321, 203, 212, 203], figure("walk", [40, 8, 132, 190])),
-        layers([643, 168, 278, 182], figure("happy", [80, 4, 118, 174])),
-        layers([643, 350, 210, 170], figure("point", [45, 4, 120, 162])),
+        layers([321, 0, 212, 203], figure("idle", [56, 20, 100, 100])),
+        layers([321, 203, 212, 203], figure("walk", [56, 20, 100, 100])),
+        layers([643, 168, 278, 182], figure("happy", [99, 18, 80, 80])),
+        layers([643, 350, 210, 170], figure("point", [66, 65, 76, 76])),
         layers([643, 0, 302, 168], {"kind": "panel", "colour": "paper", "border": "wood", "box": [4, 4, 294, 160]},
                {"kind": "lettering", "text": "Colours!", "size": 44, "box": [16, 14, 270, 70]},
                text("いろと もの", 26, [30, 92, 242, 44], colour="peach_dark", outline="white", outline_width=3)),
-        layers([533, 0, 110, 434], rect([20, 0, 8, 300], "wood_dark"), rect([82, 0, 8, 300], "wood_dark"),
-               {"kind": "board", "seed": 5, "box": [0, 290, 110, 144]},
-               thing("artist-palette", [15, 305, 80, 80]),
-               text("Let's go!", 16, [6, 390, 98, 34], colour="white", outline="wood_dark", outline_width=2)),
+        # The sign's board fills only the lower 116 points of its cell: on a tablet the board's top then
+        # stays under the parents' button, and its ropes rise right of that button.
+        layers([533, 0, 110, 434], rect([32, 0, 8, 330], "wood_dark"), rect([72, 0, 8, 330], "wood_dark"),
+               {"kind": "board", "seed": 5, "box": [0, 318, 110, 116]},
+               thing("artist-palette", [25, 326, 60, 60]),
+               text("Let's go!", 16, [6, 392, 98, 32], colour="white", outline="wood_dark", outline_width=2)),
         layers([533, 439, 110, 50], rect([10, 36, 90, 12], "wood_dark", radius=6)),
         layers([420, 456, 42, 28], thing("artist-palette", [8, 1, 26, 26])),
     ]
@@ -221,7 +231,10 @@ def background():
         {"kind": "backdrop", "season": "summer", "seed": 9, "sun": False, "box": [0, 0, 360, 457]},
         {"kind": "rect", "box": [0, 457, 360, 111], "colour": "ground"},
         {"kind": "rect", "box": [0, 457, 360, 10], "colour": "leaf_dark"},
-        thing("tulip", [20, 480, 40, 40]), thing("blossom", [300, 500, 36, 36]), thing("sunflower", [150, 520, 40, 40])]}
+        # The picture is shown from 44 points below its top to 44 above its bottom on a 3:4 screen, and
+        # without its side 20 points on a 9:16 one: the flowers stand inside that, clear of the corner
+        # buttons, the blossom just left of the question counter.
+        thing("tulip", [84, 486, 26, 30]), thing("blossom", [258, 494, 24, 24])]}
 
 
 # --- the clear screen
@@ -241,11 +254,16 @@ def clear_sheet():
         if ch != " ":
             cells.append(layers([324 + 22 * k, 228, 22, 35], rect([1, 1, 20, 33], hues[k % len(hues)], radius=5),
                                 text(ch, 20, [1, 1, 20, 33], colour="white")))
-    cells.append(layers([564, 263, 216, 154], figure("happy", [58, 10, 100, 140])))
-    cells.append(layers([324, 263, 120, 241], figure("happy", [10, 90, 100, 148], who="tobi"),
-                        thing("balloon", [10, 4, 50, 70]), thing("star", [62, 20, 40, 40])))
-    cells.append(layers([444, 263, 120, 241], figure("walk", [10, 90, 100, 148], who="tobi"),
-                        thing("balloon", [60, 4, 50, 70]), thing("red-heart", [14, 24, 40, 40])))
+    # The jumping mascot stands whole above the bottom edge, its jump clear of the plate above it.
+    cells.append(layers([564, 263, 216, 154], figure("happy", [49, 12, 118, 118])))
+    # The waving friend's cell stands behind the return button and the sign whatever the screen's
+    # shape: on a 9:16 screen the button covers the cell from 121 to 163 points below its top, on a
+    # 3:4 one from 165 down, and the sign the cell's upper 76 points. The friend's face lies in the one
+    # band that all of them leave free, 76 to 120 points down; its balloon and star beside it.
+    cells.append(layers([324, 263, 120, 241], figure("happy", [32, 76, 56, 56], who="tobi"),
+                        thing("balloon", [90, 78, 28, 40]), thing("star", [4, 86, 26, 26])))
+    cells.append(layers([444, 263, 120, 241], figure("walk", [32, 76, 56, 56], who="tobi"),
+                        thing("balloon", [2, 78, 28, 40]), thing("red-heart", [90, 88, 26, 26])))
     cells.append(layers([818, 103, 120, 50], thing("sparkles", [40, 5, 40, 40])))
     # The plate comes to rest just under the again button, whose cell reaches into its upper part on a
     # tablet: its art fills the lower 58 points of its cell, the button's the upper 40 of its own.
@@ -309,21 +327,23 @@ def settings_sheet():
 def parents_pictures():
     o = IMG + "ouchi/"
     return [
-        {"file": o + "epc_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの かたへ", "hue": "peach"},
+        {"file": o + "epc_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "おうちの方へ", "hue": "peach"},
         {"file": o + "epc_ouchi_btn_close.png", "pressed": o + "epc_ouchi_btn_close_on.png", "size": [40, 40],
          "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
-        {"file": o + "epc_ouchi_img1.png", "size": [320, 520], "draw": "compose", "layers": [
-            {"kind": "panel", "colour": "paper", "border": "wood", "box": [8, 54, 304, 456]},
+        # The page shows the picture's top 480 points (a 3:4 screen's height) under the header.
+        {"file": o + "epc_ouchi_img1.png", "size": [320, 476], "draw": "compose", "layers": [
+            {"kind": "panel", "colour": "paper", "border": "wood", "box": [8, 54, 304, 416]},
             # Every line stands inside the panel's stitched frame, which runs 18 points in from its edges.
-            text("いわれた いろの ものを えいごで きいて、はこを えらぶ ゲームです。", 15, [34, 76, 252, 52]),
-            thing("balloon", [36, 132, 44, 44]), thing("t-shirt", [86, 132, 44, 44]), thing("star", [136, 132, 44, 44]),
-            text("red balloon", 14, [186, 136, 100, 36], colour="red"),
-            text("レベル1は おなじ ものの いろちがい、レベル2は おなじ いろの ちがう もの、レベル3は どちらも ちがいます。", 13,
-                 [34, 184, 252, 84]),
-            text("2びょう ごとに こたえを よみあげます。6びょう たつと かんばんに ことばが でます。", 13, [34, 272, 252, 64]),
-            text("8つの もの と 9つの いろ:\nred  blue  yellow  green  orange\npurple  pink  brown  black", 13,
-                 [34, 342, 252, 66]),
-            text("いっしょに いろの なまえを いってみましょう。", 13, [34, 416, 252, 44])]},
+            text("英語で聞いた色と物の名前を\n手がかりに、3つの箱から\n正しいものを選ぶゲームです。", 14,
+                 [34, 74, 252, 66]),
+            thing("balloon", [40, 146, 40, 40]), thing("t-shirt", [86, 146, 40, 40]), thing("star", [132, 146, 40, 40]),
+            text("red balloon", 15, [176, 150, 110, 32]),
+            text("レベル1は同じ物の色違い、\nレベル2は同じ色の違う物、\nレベル3は色も物も違う3つから\n選びます。", 13,
+                 [34, 194, 252, 80]),
+            text("答えは2秒ごとに読み上げられ、\n6秒たつと看板に文字でも\n表示されます。", 13, [34, 280, 252, 60]),
+            text("8つの物と9つの色があります。", 13, [34, 344, 252, 22]),
+            text("red  blue  yellow  green  orange\npurple  pink  brown  black", 13, [34, 366, 252, 40]),
+            text("お子さまと一緒に、色の名前を\n声に出して言ってみましょう。", 13, [34, 412, 252, 40])]},
     ]
 
 

@@ -225,6 +225,28 @@ class Turning(unittest.TestCase):
                         drawn += pixel(x, y)[3] > 0
                 self.assertGreater(drawn, 100)
 
+    def test_a_stretched_layer_is_widened_or_narrowed_about_its_own_box_middle(self):
+        # A square of 10 points at x 10, in cells 50 points apart; the rows it covers never change.
+        content = Content()
+        try:
+            square = {"kind": "rect", "box": [10, 10, 10, 10], "colour": "#ff0000"}
+            stretches = [1, 2, 0.5]
+            content.pack["sheets"] = [{"file": "EEK0/images/squares.png", "size": [150, 50], "cells": [
+                {"rect": [50 * k, 0, 50, 50], "draw": "compose", "layers": [dict(square, stretch=v)]}
+                for k, v in enumerate(stretches)]}]
+            content.builder().build()
+            with zipfile.ZipFile(os.path.join(content.root, "out", "packs", "EEK0.zip")) as archive:
+                sheet = cairo.ImageSurface.create_from_png(io.BytesIO(archive.read("EEK0/images/squares.png")))
+        finally:
+            content.remove()
+        stride, data = sheet.get_stride(), bytes(sheet.get_data())
+        for k, (stretch, columns) in enumerate(zip(stretches, [(20, 40), (10, 50), (25, 35)])):
+            with self.subTest(stretch=stretch):
+                drawn = [x - 100 * k for x in range(100 * k, 100 * k + 100) if data[30 * stride + 4 * x + 3] > 128]
+                self.assertEqual(columns, (drawn[0], drawn[-1] + 1))  # pixels, at the content scale of 2
+                rows = [y for y in range(sheet.get_height()) if data[y * stride + 4 * (100 * k + 30) + 3] > 128]
+                self.assertEqual((20, 40), (rows[0], rows[-1] + 1))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -137,13 +137,14 @@ bool EHMBCountLayer::init() {
   mascotSprite_ = mascot.get();
   front->addChild(mascot, 3);
 
-  // The hidden spot over the mascot's mouth: a see-through button for a child who cannot blow.
+  // The hidden spot on the mascot's face: a see-through button for a child who cannot blow.
   auto spotNormal = engine::Sprite::createBox({38, 22}, {0, 255, 0});
   auto spotSelected = engine::Sprite::createBox({38, 22}, {0, 255, 0});
   spotNormal->setOpacity(0), spotSelected->setOpacity(0);
   auto spot =
       engine::MenuItemSprite::create(spotNormal, spotSelected, [this](engine::MenuItem* i) { huhuTouch(i); });
   spot->setPosition(kDesignW / 2 + 5, 152);
+  hiddenSpot_ = spot.get();
   auto spotMenu = kit::menuOf({spot});
   front->addChild(spotMenu, 4);
 

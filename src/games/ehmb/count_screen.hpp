@@ -104,6 +104,7 @@ class EHMBCountLayer : public EHMBLayer,
   engine::Node* stageContainer() const { return stageContainer_; }
   engine::Node* nextStageContainer() const { return nextStageContainer_; }
   engine::Sprite* mascotSprite() const { return mascotSprite_; }
+  engine::MenuItem* hiddenSpot() const { return hiddenSpot_; }
   engine::Sprite* lastBubbleMascot() const { return lastBubbleMascot_; }
   engine::Node* backgroundStrip() const { return backgroundStrip_; }
   engine::Menu* pauseMenu() const { return pauseMenu_; }
@@ -122,6 +123,7 @@ class EHMBCountLayer : public EHMBLayer,
   engine::Layer* frontLayer_ = nullptr;
   engine::Sprite* backgroundStrip_ = nullptr;
   engine::Sprite* mascotSprite_ = nullptr;
+  engine::MenuItem* hiddenSpot_ = nullptr;
   engine::Sprite *blowPromptSprite_ = nullptr, *hintMarkLeftSprite_ = nullptr,
                  *hintMarkRightSprite_ = nullptr;
   engine::Sprite* lastBubbleMascot_ = nullptr;

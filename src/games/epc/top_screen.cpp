@@ -183,9 +183,12 @@ void EPCTopLayer::startButtonCallback(a::Ref* sender) {
   after(kPressWait, [this] { startButtonCallback2(); });
 }
 
+// The music stops only when the question screen is there to follow: one that cannot be built leaves
+// the top screen as it was, its jingle playing on.
 void EPCTopLayer::startButtonCallback2() {
-  sounds().stopBackgroundMusic();
-  leaveFor(EPCGameLayer::scene(), kFade);
+  auto next = EPCGameLayer::scene();
+  if (kit::holdsScreen(next.get())) sounds().stopBackgroundMusic();
+  leaveFor(std::move(next), kFade);
 }
 
 void EPCTopLayer::btnHelpCallback(a::Ref*) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "app/back_key.hpp"
 #include "app/data_store.hpp"
@@ -24,6 +25,7 @@
 #include "engine/particle_presets.hpp"
 #include "engine/particles.hpp"
 #include "engine/random.hpp"
+#include "engine/scroll_view.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/texture.hpp"
 #include "engine/zip.hpp"
@@ -343,6 +345,46 @@ TEST_P(Play, ABlowFromAWavFileStartsTheBubblesAndSilenceDoesNot) {
   shot("first_stage");
 }
 
+// The parents' page tells a child who cannot blow to touch the mascot five times: the hidden spot lies
+// on the mascot's picture in every frame it shows while it waits, the almost-there frames included.
+TEST_P(Play, TheHiddenBlowSpotLiesOnTheMascot) {
+  EHMBDataStore::instance()->mode = 1;
+  Director::instance().runWithScene(EHMBCountLayer::scene());
+  auto* play = screen<EHMBCountLayer>();
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(waitForBlow(play));
+  auto* mascot = play->mascotSprite();
+  auto* spot = play->hiddenSpot();
+  ASSERT_NE(spot, nullptr);
+  // The share of the spot's points, a point apart, over the mascot's opaque pixels in its frame now.
+  auto covered = [&] {
+    auto box = spot->getBoundingBox();
+    int on = 0, all = 0;
+    for (float y = box.minY() + 0.5f; y < box.maxY(); y += 1)
+      for (float x = box.minX() + 0.5f; x < box.maxX(); x += 1, ++all) {
+        Vec2 world = spot->getParent()->convertToWorldSpace({x, y});
+        on += mascot->alphaAt(mascot->convertToNodeSpace(world)) >= 128;
+      }
+    return float(on) / float(all);
+  };
+  std::set<std::pair<float, float>> frames;
+  auto expectCovered = [&] {
+    auto r = mascot->getTextureRect();
+    if (!frames.insert({r.origin.x, r.origin.y}).second) return;
+    EXPECT_GE(covered(), 0.95f) << "frame at " << r.origin.x << ", " << r.origin.y;
+  };
+  expectCovered();
+  for (int taps = 1; taps < 5; ++taps) {
+    tapHiddenSpot(1);
+    for (float t = 0; t < 0.7f; t += kStep) {
+      expectCovered();
+      step();
+    }
+  }
+  EXPECT_EQ(play->sceneState, EHMBCountLayer::kWaitingForBlow);
+  EXPECT_GE(frames.size(), 3u) << "the waiting frame and the almost-there frames";
+}
+
 TEST_P(Play, PausedWhileListeningTheReturnLeavesNoMicrophoneRecording) {
   EHMBDataStore::instance()->mode = 1;
   EHMBDataStore::instance()->isTitleShown = true;
@@ -413,6 +455,10 @@ TEST_P(Play, SettingsPanelParentsPageAndHome) {
   auto* page = screen<EHMBOuchiLayer>(3);
   ASSERT_NE(page, nullptr);
   shot("parents");
+  // The page cannot be scrolled: its picture shows whole, on a tablet's 3:4 screen as on a phone's.
+  auto* view = find<engine::ScrollView>(page);
+  ASSERT_NE(view, nullptr);
+  EXPECT_LE(view->getContainer()->getContentSize().height, size().y);
   tap({20, size().y - 20});
   title = screen<EHMBTopLayer>(3);
   ASSERT_NE(title, nullptr);

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/audio.hpp"
+#include "engine/log.hpp"
 #include "games/epc/catalogue.hpp"
+#include "games/epc/game.hpp"
 #include "play/play.hpp"
 
 namespace {
@@ -47,6 +50,9 @@ void expectBoxesOfLevel(Child& child, int level, int question) {
 
 class Game : public ::testing::TestWithParam<const char*> {
  protected:
+  // Every test is a visit of its own: the store of one that ended inside the game is not the next's.
+  void SetUp() override { EPCDataStore::purgeInstance(); }
+
   void shot(Child& child, const std::string& name) {
     auto dir = play::fs::path(LUMEKO_SHOTS_DIR) / GetParam();
     play::fs::create_directories(dir);
@@ -139,6 +145,16 @@ TEST_P(Game, FreeModeThroughEveryLevelAndHome) {
   ASSERT_TRUE(child.waitFor("EPCOuchiLayer"));
   child.wait(0.8);
   shot(child, "parents");
+  // The page cannot be scrolled: its picture shows whole, on a tablet's 3:4 screen as on a phone's.
+  bool pictured = false;
+  for (auto& s : child.state()["sprites"])
+    if (std::string file = s["file"];
+        file.size() > 18 && file.substr(file.size() - 18) == "epc_ouchi_img1.png") {
+      pictured = true;
+      EXPECT_LE(s["rect"][1].get<float>() + s["rect"][3].get<float>(),
+                float(child.harness().options().frameHeight) + 1);
+    }
+  EXPECT_TRUE(pictured);
   ASSERT_TRUE(child.tap("epc_ouchi_btn_close.png"));
   ASSERT_TRUE(child.waitFor("EPCTopLayer"));
   child.wait(1);
@@ -191,6 +207,35 @@ TEST_P(Game, AFixedLevelWithPauseAgainAndHome) {
   ASSERT_TRUE(child.tap("epc_title.png", {321, 406, 49, 50}));  // home on the celebration
   ASSERT_TRUE(child.waitFor("ECMGamesLayer", 10));
   child.expectNothingMissing();
+}
+
+// A level whose question screen cannot be built (a picture of it gone) leaves the top screen as it was:
+// it answers again and its opening jingle plays on, and once the picture is back the level starts.
+TEST_P(Game, ALevelThatCannotStartLeavesTheTopScreenAndItsMusic) {
+  Child child(GetParam());
+  ASSERT_TRUE(child.started());
+  child.intoMenu();
+  ASSERT_TRUE(child.harness().hooks().startContent("EPC"));
+  ASSERT_TRUE(child.waitFor("EPCTopLayer", 30));
+  auto& audio = engine::Audio::instance();
+  auto playing = [&] {
+    auto music = audio.playingMusic();
+    return music.size() >= 14 && music.compare(music.size() - 14, 14, "epc_bgm_01.mp3") == 0;
+  };
+  child.wait(4.8);  // the fade in and the opening: the buttons answer
+  ASSERT_TRUE(playing()) << "the jingle plays into the finished top screen";
+  auto images =
+      play::fs::path(child.harness().options().dataDir) / "Caches" / "apps_resource" / "EPC" / "images";
+  play::fs::rename(images / "epc_play1.png", images / "epc_play1.png.away");
+  ASSERT_TRUE(child.tap("epc_title.png", {0, 481, 82, 81}));  // level 1
+  child.wait(0.7);
+  play::fs::rename(images / "epc_play1.png.away", images / "epc_play1.png");
+  EXPECT_EQ(child.screen(), "EPCTopLayer");
+  EXPECT_TRUE(playing()) << "the jingle is not cut by a leave that did not happen";
+  engine::clearMissingAssets();
+  ASSERT_TRUE(child.tap("epc_title.png", {0, 481, 82, 81}));
+  EXPECT_TRUE(child.waitFor("EPCGameLayer", 3)) << "the top screen answers again";
+  EXPECT_FALSE(playing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Game, ::testing::Values("720x1280", "1536x2048"));

@@ -44,12 +44,18 @@ def compose(ctx, box, args, env):
             layer["state"] = args["state"]
         where = _box(box, layer.pop("box", None))
         turn = float(layer.pop("turn", 0))
+        stretch = float(layer.pop("stretch", 1))
         ctx.save()
         if turn:  # a layer turned clockwise by so many degrees about its own box's middle
             x, y, w, h = where
             ctx.translate(x + w / 2, y + h / 2)
             ctx.rotate(math.radians(turn))
             ctx.translate(-(x + w / 2), -(y + h / 2))
+        if stretch != 1:  # a layer widened (or narrowed, below 1) about its own box's middle
+            x, y, w, h = where
+            ctx.translate(x + w / 2, 0)
+            ctx.scale(stretch, 1)
+            ctx.translate(-(x + w / 2), 0)
         try:
             RECIPES[kind](ctx, where, layer, env)
         finally:
