@@ -316,7 +316,7 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
 }
 
 // Every animal at every place it hides at, as it peeks: a picture of each, and at the top edge its
-// whole art (a face, or a whole bird or leopard) lies in the rows that show, so that the part that peeks
+// whole art (a face, or a whole bird) lies in the rows that show, so that the part that peeks
 // is the part a child knows it by. At a side at least a third of the art shows, its front.
 TEST_P(Play, EveryAnimalShowsItselfWhereItPeeks) {
   auto& d = Director::instance();
@@ -364,8 +364,8 @@ TEST_P(Play, EveryAnimalShowsItselfWhereItPeeks) {
       d.replaceScene(scene);
       step();
       shot("peek_" + def->getAnimalName() + "_" + std::to_string(place));
-      if (place != ewta::kRight) {  // and found, at the centre above its word card
-        animal->setPosition(visible.width / 2, visible.height / 2);
+      if (place != ewta::kRight) {  // and found, standing on its word card in the middle
+        animal->setPosition(animal->getCenterPosition());
         scene->addChild(catalogue.createAnimalEnglishName(key), 3);
         step();
         shot("found_" + def->getAnimalName() + "_" + std::to_string(place));
