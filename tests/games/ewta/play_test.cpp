@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include "../kit/pack_fixture.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -42,6 +44,8 @@ struct Frame {
   Vec2 touchDiff;  // where the 480 by 320 layout lies in the visible area
 };
 constexpr Frame kPhone{720, 1280, 568, 320, {44, 0}};
+// A tall phone (9:20) is wider than the widened layout: black bars stand at its sides.
+constexpr Frame kTallPhone{1080, 2400, 568, 320, {44, 0}};
 constexpr Frame kTablet{1536, 2048, 480, 360, {0, 20}};
 
 fs::path root() {
@@ -125,18 +129,35 @@ class Play : public ::testing::TestWithParam<Frame> {
     ASSERT_TRUE(item && item->isVisible());
     tap(item->getPosition());
   }
-  // Keeps the screen as a picture, and checks that it fills the frame: nothing of the black behind the
-  // scene shows near the corners or the middles of the edges (a pixel in, past the sliver that the
-  // rounding of a long screen's scale may leave).
+  // Keeps the screen as a picture, and checks that it fills the play area: nothing of the black behind
+  // the scene shows near its corners or the middles of its edges (a pixel in, past the sliver that the
+  // rounding of a long screen's scale may leave); and that nothing of the scene, an animal's hidden
+  // half say, spills into the black bars beside it on a screen wider than the layout.
   void shot(const std::string& name) {
     Director::instance().drawScene();
     auto image = device_->readPixels();
-    int w = image.width - 2, h = image.height - 2;
-    for (auto [x, y] :
-         {std::pair{1, 1}, {w / 2, 1}, {w, 1}, {1, h / 2}, {w, h / 2}, {1, h}, {w / 2, h}, {w, h}}) {
+    float scale = std::min(image.width / frame_.designW, image.height / frame_.designH);
+    int left = int(std::ceil((image.width - frame_.designW * scale) / 2));
+    int top = int(std::ceil((image.height - frame_.designH * scale) / 2));
+    int x0 = left + 1, y0 = top + 1, x1 = image.width - left - 2, y1 = image.height - top - 2;
+    auto brightness = [&](int x, int y) {
       const auto* p = &image.rgba[(std::size_t(y) * image.width + x) * 4];
-      EXPECT_GT(p[0] + p[1] + p[2], 40) << name << " is black at " << x << ", " << y;
-    }
+      return p[0] + p[1] + p[2];
+    };
+    for (auto [x, y] : {std::pair{x0, y0},
+                        {(x0 + x1) / 2, y0},
+                        {x1, y0},
+                        {x0, (y0 + y1) / 2},
+                        {x1, (y0 + y1) / 2},
+                        {x0, y1},
+                        {(x0 + x1) / 2, y1},
+                        {x1, y1}})
+      EXPECT_GT(brightness(x, y), 40) << name << " is black at " << x << ", " << y;
+    for (int bar = 0; bar + 2 < left; bar += 2)
+      for (int y = 0; y < image.height; y += 8) {
+        ASSERT_LE(brightness(bar, y), 40) << name << " draws into the left bar at " << bar << ", " << y;
+        ASSERT_LE(brightness(image.width - 1 - bar, y), 40) << name << " draws into the right bar at " << y;
+      }
     fs::path dir =
         fs::path(LUMEKO_SHOTS_DIR) / (std::to_string(frame_.width) + "x" + std::to_string(frame_.height));
     fs::create_directories(dir);
@@ -177,6 +198,34 @@ class Play : public ::testing::TestWithParam<Frame> {
     for (float d = 20; d <= distance; d += 20) touch(TouchPhase::Moved, at + dir * d);
     touch(TouchPhase::Moved, at + dir * distance);
     touch(cancel ? TouchPhase::Cancelled : TouchPhase::Ended, at + dir * distance);
+  }
+
+  // The part of an animal that holds its art, in the scene's points, as it stands now.
+  static engine::Rect artOnScreen(const _ewta_sa_AnimalSprite* a) {
+    auto art = a->artBox();
+    auto frame = a->getContentSize();
+    float s = a->getScale(), mid = art.midX() - frame.width / 2;
+    if (a->isFlippedX()) mid = -mid;
+    Vec2 p = a->getPosition();
+    return {p.x + s * (mid - art.size.width / 2), p.y + s * (art.minY() - frame.height / 2),
+            s * art.size.width, s * art.size.height};
+  }
+  // Waits for question q to open and answers it right.
+  void answerRight(EWTASearchAnimalLayer* game, int q) {
+    ASSERT_TRUE(waitFor([&] {
+      return game->inputEnabled() && !game->isButtonBusy && game->answered() == 0 && game->question() == q;
+    })) << q;
+    pull(game, 0, 260);
+    ASSERT_TRUE(waitFor([&] { return game->answered() == 1; })) << q;
+  }
+  // Stands the found animal's art centred on its card, its foot on the card's plate.
+  static void expectStandingOnTheCard(EWTASearchAnimalLayer* game) {
+    auto* found = game->animals()[0];
+    ASSERT_TRUE(found && game->card());
+    auto art = artOnScreen(found);
+    auto card = game->card()->getBoundingBox();
+    EXPECT_NEAR(art.midX(), card.midX(), 1) << found->getAnimalKey();
+    EXPECT_NEAR(art.minY(), card.minY() + ewta::kPlateTop - ewta::kStandSink, 1) << found->getAnimalKey();
   }
 
   static inline bridge::TableTransport* transport_ = nullptr;
@@ -297,6 +346,7 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
     ASSERT_TRUE(waitFor([&] { return game->answered() == 1; })) << q;
     EXPECT_TRUE(game->card());
     if (q == 0) shot("right");
+    expectStandingOnTheCard(game);
     if (q < ewta::kQuestions - 1) {
       ASSERT_TRUE(game->nextButton()->isVisible());
       EXPECT_FALSE(game->retryButton()->isVisible());
@@ -307,6 +357,7 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
   EXPECT_FALSE(game->nextButton()->isVisible());
   EXPECT_FALSE(game->pauseButtons()->isVisible());
   for (auto* dot : game->dots()) EXPECT_TRUE(dot->isVisible());
+  wait(0.4f);  // the found animal and its card have gone down below the end buttons
   shot("game_over");
   press(game->backButton());
   wait(0.7f);
@@ -398,7 +449,60 @@ TEST_P(Play, StartWithoutTheSearchScenePicturesKeepsTheTitle) {
   EXPECT_TRUE(title->isButtonBusy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {
+// After the last answer the end buttons stand across the middle: the found animal, whichever it is and
+// wherever it hid, goes down with its card below them, whole on the screen. An end button whose screen
+// cannot be built (its pictures gone from the pack) keeps the end as it was, with its theme playing
+// again, and the other end button still answers.
+TEST_P(Play, TheEndButtonsStandClearOfTheFoundAnimalAndAFailedLeavePlaysTheThemeAgain) {
+  for (unsigned seed : {1u, 5u, 9u}) {
+    engine::seedRandom(seed);
+    Director::instance().replaceScene(EWTASearchAnimalLayer::scene());
+    step();  // the scene before it goes
+    auto* game = until<EWTASearchAnimalLayer>();
+    ASSERT_TRUE(game);
+    for (int q = 0; q < ewta::kQuestions; ++q) {
+      answerRight(game, q);
+      if (q + 1 < ewta::kQuestions) press(game->nextButton());
+    }
+    wait(0.4f);
+    auto* found = game->animals()[0];
+    auto art = artOnScreen(found);
+    auto visible = Director::instance().getVisibleSize();
+    for (auto* item : {game->retryButton(), game->titleButton(), game->backButton()}) {
+      ASSERT_TRUE(item->isVisible());
+      EXPECT_FALSE(art.intersects(item->getBoundingBox())) << found->getAnimalKey();
+    }
+    EXPECT_GE(art.minY(), 0);
+    EXPECT_LE(art.maxY(), visible.height);
+    expectStandingOnTheCard(game);
+    EXPECT_GE(game->card()->getBoundingBox().minY(), 0);
+  }
+  shot("game_over_moved");
+
+  auto* game = until<EWTASearchAnimalLayer>();
+  auto& audio = engine::Audio::instance();
+  ASSERT_TRUE(audio.isMusicPlaying());
+  fs::path images = root() / "Caches" / "apps_resource" / "EWTA" / "images";
+  for (auto [file, item] : {std::pair{"ewta_tc_title.png", game->titleButton()},
+                            std::pair{"ewta_sa_dialog_back.png", game->retryButton()}}) {
+    fs::path away = images / (std::string(file) + ".away");
+    fs::rename(images / file, away);
+    press(item);
+    EXPECT_FALSE(audio.isMusicPlaying()) << file;  // stopped at the press
+    wait(0.7f);
+    fs::rename(away, images / file);
+    EXPECT_EQ(until<EWTASearchAnimalLayer>(), game) << file;
+    EXPECT_FALSE(game->isButtonBusy) << file;
+    EXPECT_TRUE(audio.isMusicPlaying()) << file;
+    EXPECT_TRUE(audio.isEffectLoaded(EWTAUtil::sound("ewta_buttonclick.mp3"))) << file;
+    EXPECT_FALSE(engine::missingAssets().empty()) << file;
+    engine::clearMissingAssets();
+  }
+  press(game->titleButton());  // with its pictures back the title opens
+  EXPECT_TRUE(until<EWTATitleCreditLayer>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTallPhone, kTablet), [](const auto& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });
 
