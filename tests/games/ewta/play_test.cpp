@@ -133,7 +133,7 @@ class Play : public ::testing::TestWithParam<Frame> {
   // the scene shows near its corners or the middles of its edges (a pixel in, past the sliver that the
   // rounding of a long screen's scale may leave); and that nothing of the scene, an animal's hidden
   // half say, spills into the black bars beside it on a screen wider than the layout.
-  void shot(const std::string& name) {
+  engine::Image shot(const std::string& name) {
     Director::instance().drawScene();
     auto image = device_->readPixels();
     float scale = std::min(image.width / frame_.designW, image.height / frame_.designH);
@@ -155,13 +155,47 @@ class Play : public ::testing::TestWithParam<Frame> {
       EXPECT_GT(brightness(x, y), 40) << name << " is black at " << x << ", " << y;
     for (int bar = 0; bar + 2 < left; bar += 2)
       for (int y = 0; y < image.height; y += 8) {
-        ASSERT_LE(brightness(bar, y), 40) << name << " draws into the left bar at " << bar << ", " << y;
-        ASSERT_LE(brightness(image.width - 1 - bar, y), 40) << name << " draws into the right bar at " << y;
+        EXPECT_LE(brightness(bar, y), 40) << name << " draws into the left bar at " << bar << ", " << y;
+        EXPECT_LE(brightness(image.width - 1 - bar, y), 40) << name << " draws into the right bar at " << y;
+        if (brightness(bar, y) > 40 || brightness(image.width - 1 - bar, y) > 40) return image;
       }
     fs::path dir =
         fs::path(LUMEKO_SHOTS_DIR) / (std::to_string(frame_.width) + "x" + std::to_string(frame_.height));
     fs::create_directories(dir);
     EXPECT_TRUE(engine::encodePng(image, (dir / (name + ".png")).string()));
+    return image;
+  }
+  // A part of a screenshot, given in points of the layout from its bottom-left corner, at `scale`
+  // pixels a point (each pixel the average of those it covers).
+  engine::Image cut(const engine::Image& from, engine::Rect part, float scale) const {
+    float ppp = std::min(from.width / frame_.designW, from.height / frame_.designH);
+    float left = (from.width - frame_.designW * ppp) / 2, top = (from.height - frame_.designH * ppp) / 2;
+    engine::Image out;
+    out.width = int(part.size.width * scale), out.height = int(part.size.height * scale);
+    out.rgba.assign(std::size_t(out.width) * out.height * 4, 0);
+    float step = ppp / scale;
+    for (int y = 0; y < out.height; ++y)
+      for (int x = 0; x < out.width; ++x) {
+        float sx = left + part.minX() * ppp + x * step,
+              sy = top + (frame_.designH - part.maxY()) * ppp + y * step;
+        int sum[4] = {}, n = 0;
+        for (int j = int(sy); j < int(sy + step); ++j)
+          for (int i = int(sx); i < int(sx + step); ++i) {
+            if (i < 0 || j < 0 || i >= from.width || j >= from.height) continue;
+            for (int c = 0; c < 4; ++c) sum[c] += from.rgba[(std::size_t(j) * from.width + i) * 4 + c];
+            ++n;
+          }
+        for (int c = 0; c < 4; ++c)
+          out.rgba[(std::size_t(y) * out.width + x) * 4 + c] = std::uint8_t(n        ? sum[c] / n
+                                                                            : c == 3 ? 255
+                                                                                     : 0);
+      }
+    return out;
+  }
+  static void paste(engine::Image& onto, const engine::Image& part, int x0, int y0) {
+    for (int y = 0; y < part.height && y0 + y < onto.height; ++y)
+      std::copy_n(&part.rgba[std::size_t(y) * part.width * 4], std::min(part.width, onto.width - x0) * 4,
+                  &onto.rgba[(std::size_t(y0 + y) * onto.width + x0) * 4]);
   }
   // A point on the animal inside the screen, and the way inward.
   static std::pair<Vec2, Vec2> grip(const _ewta_sa_AnimalSprite* a) {
@@ -367,8 +401,11 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
 }
 
 // Every animal at every place it hides at, as it peeks: a picture of each, and at the top edge its
-// whole art (a face, or a whole bird) lies in the rows that show, so that the part that peeks
-// is the part a child knows it by. At a side at least a third of the art shows, its front.
+// whole art (a face, or a whole bird) lies in the rows that show, so that the part that peeks is the
+// part a child knows it by. At a side at least a third of the art shows, its front. The pictures go
+// into contact sheets of nine animals each, a row an animal in the order of the catalogue: peeking at
+// the top, at the left and at the right, and found, standing on its word card (a grey cell where the
+// animal does not hide), with a list of the rows beside them, for anyone to look at.
 TEST_P(Play, EveryAnimalShowsItselfWhereItPeeks) {
   auto& d = Director::instance();
   auto visible = d.getVisibleSize();
@@ -388,8 +425,38 @@ TEST_P(Play, EveryAnimalShowsItselfWhereItPeeks) {
       if (image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2] > 30) ++lit;
     return lit;
   };
+  // The parts of the screen a sheet shows, in points: the middle of the top edge, the middle of each
+  // side, and the middle of the screen down to the card.
+  const float W = visible.width, H = visible.height;
+  const std::array<engine::Rect, 4> parts{
+      engine::Rect{W / 2 - 190, H - 130, 380, 130}, engine::Rect{0, H / 2 - 120, 190, 240},
+      engine::Rect{W - 190, H / 2 - 120, 190, 240}, engine::Rect{W / 2 - 150, H / 2 - 110, 300, 250}};
+  constexpr float kSheetScale = 1.25f;
+  constexpr int kGap = 6, kRows = 9;
+  int rowHeight = 0, sheetWidth = kGap;
+  for (const auto& part : parts) {
+    rowHeight = std::max(rowHeight, int(part.size.height * kSheetScale));
+    sheetWidth += int(part.size.width * kSheetScale) + kGap;
+  }
+  engine::Image sheet;
+  std::string list;  // what each row of the sheet shows
+  auto newSheet = [&] {
+    sheet.width = sheetWidth, sheet.height = kGap + kRows * (rowHeight + kGap);
+    sheet.rgba.assign(std::size_t(sheet.width) * sheet.height * 4, 255);
+    list.clear();
+  };
+  const std::string frameName = std::to_string(frame_.width) + "x" + std::to_string(frame_.height);
+  fs::create_directories(LUMEKO_CONTACT_DIR);
+  auto sheetPath = [&](int key0) {
+    return fs::path(LUMEKO_CONTACT_DIR) /
+           ("EWTA_animals_" + frameName + "_" + std::to_string(key0 / kRows + 1));
+  };
+
   for (int key = 0; key < catalogue.getAnimalNum(); ++key) {
+    if (key % kRows == 0) newSheet();
     auto* def = catalogue.getAnimalDef(key);
+    const int row = key % kRows, y = kGap + row * (rowHeight + kGap);
+    std::array<bool, 4> shown{};
     std::vector<int> places;
     if (def->getIsUseTop()) places.push_back(ewta::kTop);
     if (def->getIsUseSide()) places.insert(places.end(), {ewta::kLeft, ewta::kRight});
@@ -414,13 +481,39 @@ TEST_P(Play, EveryAnimalShowsItselfWhereItPeeks) {
       scene->addChild(animal);
       d.replaceScene(scene);
       step();
-      shot("peek_" + def->getAnimalName() + "_" + std::to_string(place));
-      if (place != ewta::kRight) {  // and found, standing on its word card in the middle
+      auto peek = shot("peek_" + def->getAnimalName() + "_" + std::to_string(place));
+      int x = kGap;
+      for (int p = 0; p < place; ++p) x += int(parts[p].size.width * kSheetScale) + kGap;
+      paste(sheet, cut(peek, parts[place], kSheetScale), x, y);
+      shown[place] = true;
+      // And found, standing on its word card in the middle: from the top where it hides there.
+      if (place == (def->getIsUseTop() ? ewta::kTop : ewta::kLeft)) {
         animal->setPosition(animal->getCenterPosition());
         scene->addChild(catalogue.createAnimalEnglishName(key), 3);
         step();
-        shot("found_" + def->getAnimalName() + "_" + std::to_string(place));
+        auto found = shot("found_" + def->getAnimalName() + "_" + std::to_string(place));
+        x = kGap;
+        for (int p = 0; p < 3; ++p) x += int(parts[p].size.width * kSheetScale) + kGap;
+        paste(sheet, cut(found, parts[3], kSheetScale), x, y);
+        shown[3] = true;
       }
+    }
+    int x = kGap;
+    for (int p = 0; p < 4; ++p) {  // a place the animal does not hide at is a grey cell
+      int w = int(parts[p].size.width * kSheetScale);
+      if (!shown[p]) {
+        engine::Image grey;
+        grey.width = w, grey.height = rowHeight;
+        grey.rgba.assign(std::size_t(w) * rowHeight * 4, 200);
+        paste(sheet, grey, x, y);
+      }
+      x += w + kGap;
+    }
+    list += "row " + std::to_string(row + 1) + ": " + def->getAnimalName() + "\n";
+    if (row == kRows - 1 || key == catalogue.getAnimalNum() - 1) {
+      auto path = sheetPath(key);
+      EXPECT_TRUE(engine::encodePng(sheet, path.string() + ".png"));
+      std::ofstream(path.string() + ".txt") << list;
     }
   }
 }
