@@ -308,7 +308,7 @@ def title_board():
     # Each tail is drawn in the part of its cell that the board and the start button leave in view: the
     # grey one, whose cell lies mostly behind the board's lower right corner, hangs out below it.
     tails = [([355, 0, 76, 53], "#b5651d", "left", None), ([355, 53, 100, 71], "#f28c28", "left", None),
-             ([355, 124, 73, 81], "#8a8a8a", "right", (24, 49, 49, 31)),
+             ([355, 124, 73, 81], "#8a8a8a", "right", (22, 44, 51, 37)),
              ([355, 205, 68, 69], "#f2c641", "right", None), ([355, 274, 68, 61], "#5a3a22", "right", None)]
     cells = [{"rect": [0, 0, 355, 240], "draw": "compose", "layers": [
         {"kind": "board", "seed": 3, "box": [44, 52, 267, 156]},

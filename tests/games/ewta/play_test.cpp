@@ -244,6 +244,25 @@ class Play : public ::testing::TestWithParam<Frame> {
     return {p.x + s * (mid - art.size.width / 2), p.y + s * (art.minY() - frame.height / 2),
             s * art.size.width, s * art.size.height};
   }
+  // The visible buttons among `items` lie inside the visible area and apart from each other.
+  static void expectButtonsApartAndInside(const std::vector<engine::Node*>& items, const std::string& where) {
+    auto visible = Director::instance().getVisibleSize();
+    engine::Rect screen{0, 0, visible.width, visible.height};
+    std::vector<engine::Rect> boxes;
+    for (auto* item : items)
+      if (item && item->isVisible()) boxes.push_back(item->getBoundingBox());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_EQ(boxes[i].intersection(screen), boxes[i]) << where << " button " << i << " leaves the screen";
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_LE(boxes[i].intersection(boxes[j]).size.width * boxes[i].intersection(boxes[j]).size.height, 0)
+            << where << " buttons " << i << " and " << j << " overlap";
+    }
+  }
+  static std::vector<engine::Node*> childrenOf(engine::Node* menu) {
+    std::vector<engine::Node*> out;
+    for (const auto& c : menu->getChildren()) out.push_back(c.get());
+    return out;
+  }
   // Waits for question q to open and answers it right.
   void answerRight(EWTASearchAnimalLayer* game, int q) {
     ASSERT_TRUE(waitFor([&] {
@@ -277,6 +296,7 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
   EXPECT_FALSE(title->mainButtons()->isVisible());  // the opening plays first
   ASSERT_TRUE(waitFor([&] { return title->mainButtons()->isVisible() && !title->isEntering; }));
   shot("title");
+  expectButtonsApartAndInside(childrenOf(title->mainButtons()), "title");
 
   // A tail touched mid-wag stops where it is and wags again from there: a wag ends at the angle it
   // started from, which is now off the angle the tail was built with.
@@ -383,6 +403,7 @@ TEST_P(Play, TitleSettingsHelpAndAFiveQuestionGame) {
     expectStandingOnTheCard(game);
     if (q < ewta::kQuestions - 1) {
       ASSERT_TRUE(game->nextButton()->isVisible());
+      EXPECT_FALSE(artOnScreen(game->animals()[0]).intersects(game->nextButton()->getBoundingBox())) << q;
       EXPECT_FALSE(game->retryButton()->isVisible());
       press(game->nextButton());
     }
@@ -561,6 +582,7 @@ TEST_P(Play, TheEndButtonsStandClearOfTheFoundAnimalAndAFailedLeavePlaysTheTheme
     auto* found = game->animals()[0];
     auto art = artOnScreen(found);
     auto visible = Director::instance().getVisibleSize();
+    expectButtonsApartAndInside({game->retryButton(), game->titleButton(), game->backButton()}, "end");
     for (auto* item : {game->retryButton(), game->titleButton(), game->backButton()}) {
       ASSERT_TRUE(item->isVisible());
       EXPECT_FALSE(art.intersects(item->getBoundingBox())) << found->getAnimalKey();
