@@ -167,19 +167,25 @@ TOP_ART = {
 }
 # The peek offsets at the top (the table of the catalogue).
 TOP_PEEK = {"inu": 20, "kitsune": 10, "neko": 30, "nezumi": -20, "raion": 25, "fukurou": 0, "hyou": 30, "taka": 20}
-# The share of a thing's square that its art fills, from the top and to the bottom, so that the art
-# itself fills the rows.
-FILL = {"fluent:owl": (0.05, 0.95), "fluent:tiger-face": (0.1, 0.94), "fluent:fox": (0.12, 0.88)}
+# The share of a thing's square that its art fills: from the top, to the bottom, from the left and to the
+# right (as measured on the vector set's drawings), so that the art itself, not its square, fills the rows.
+FILL = {
+    "fluent:dog-face": (0.128, 0.938, 0.065, 0.932), "fluent:fox": (0.062, 0.938, 0.062, 0.912),
+    "fluent:cat-face": (0.155, 0.938, 0.06, 0.94), "fluent:mouse-face": (0.188, 0.938, 0.062, 0.938),
+    "fluent:lion": (0.062, 0.935, 0.062, 0.938), "fluent:owl": (0.062, 0.938, 0.155, 0.845),
+    "fluent:tiger-face": (0.092, 0.938, 0.062, 0.938), "noto:eagle": (0.028, 0.97, 0.05, 0.943),
+}
 # Room kept between the art and the edges of its frame: the shows grow the art a little.
 MARGIN = 2
 
 
 def top_box(name, ref, w, h):
-    """Where the art of a top sheet sits: filling the rows that peek, down to the frame's bottom."""
+    """Where the art of a top sheet sits: filling the rows that peek, down to the frame's bottom, or the
+    frame's width where that is the shorter."""
     peek = h / 2 - TOP_PEEK[name]             # rows above the frame's bottom that show at the edge
-    first, last = FILL.get(ref, (0.02, 0.98))
-    size = min((peek - 2 * MARGIN) / (last - first), (w - 2 * MARGIN) / 1.0)
-    return (w - size) / 2, h - MARGIN - last * size, size, size
+    top, bottom, left, right = FILL[ref]
+    size = min((peek - 2 * MARGIN) / (bottom - top), (w - 2 * MARGIN) / (right - left))
+    return w / 2 - size * (left + right) / 2, h - MARGIN - bottom * size, size, size
 
 
 # Side sheets that show a face rather than the whole animal: a dog and a cat, both tan on four legs,

@@ -55,7 +55,7 @@ bool inTail(Vec2 local, Size content);
 inline constexpr float kPlateTop = 29, kStandSink = 3;
 // The part of a frame that holds art (any pixel not clear), in the frame's own points with the origin
 // at its bottom-left corner, as a node's content is; an empty rectangle for a clear frame. `frame` is in
-// pixels of the image, counted from its top-left corner, and `pixelsPerPoint` the image's scale.
+// points of the picture, counted from its top-left corner, and `pixelsPerPoint` the picture's scale.
 Rect artBox(const engine::Image& image, Rect frame, float pixelsPerPoint);
 // Where a frame of `frameSize` drawn at `scale` (mirrored when `flipped`), anchored at its centre, stands
 // so that its art is centred on `x` and its lowest point lies on `floor`.

@@ -277,8 +277,12 @@ class Play : public ::testing::TestWithParam<Frame> {
     ASSERT_TRUE(found && game->card());
     auto art = artOnScreen(found);
     auto card = game->card()->getBoundingBox();
+    // The plate's top as the card's picture draws it, so that the game's figure of it follows the picture.
+    auto* picture = game->card()->getTexture();
+    auto plate = ewta::artBox(picture->image(), ewta::kWordCard, picture->pointScale());
+    EXPECT_NEAR(plate.maxY(), ewta::kPlateTop, 1);
     EXPECT_NEAR(art.midX(), card.midX(), 1) << found->getAnimalKey();
-    EXPECT_NEAR(art.minY(), card.minY() + ewta::kPlateTop - ewta::kStandSink, 1) << found->getAnimalKey();
+    EXPECT_NEAR(art.minY(), card.minY() + plate.maxY() - ewta::kStandSink, 1) << found->getAnimalKey();
   }
 
   static inline bridge::TableTransport* transport_ = nullptr;
@@ -492,6 +496,14 @@ TEST_P(Play, EveryAnimalShowsItselfWhereItPeeks) {
       bool topOnlyPicture =
           place == ewta::kTop && def->getTextureForTopFileName() != def->getTextureForSideFileName();
       EXPECT_GE(share, topOnlyPicture ? 0.85 : 0.33) << def->getAnimalName() << " at place " << place;
+      if (topOnlyPicture) {  // and it fills those rows, or the frame's width, not a corner of them
+        auto art = animal->artBox();
+        auto frame = animal->getContentSize();
+        float rows = frame.height / 2 - def->getDiffofTop().y;
+        EXPECT_TRUE(art.size.height >= 0.8f * rows || art.size.width >= 0.8f * frame.width)
+            << def->getAnimalName() << " is drawn " << art.size.width << " by " << art.size.height << " in "
+            << rows << " rows";
+      }
       // The picture a child sees: the animal peeking over the game's background.
       auto scene = engine::Scene::create();
       auto background = d.textureCache().addImage(EWTAUtil::image("ewta_sa_haikei.png"));
