@@ -30,7 +30,7 @@ BG = [570, 362]
 HEADER = [568, 46]
 PAGE = [460, 228]
 # The word card: the word on a plate along the card's lower edge. The rest of the card is clear, so that
-# the found animal above it shows whole: a top animal's face sits low in its frame, where it peeks.
+# the found animal standing on the plate shows whole.
 CARD = [340, 90]
 PLATE_H = 28
 STAMPS = "/usr/share/tuxpaint/stamps/animals/"
@@ -81,10 +81,10 @@ ANIMALS = [
 # Things of the vector set that already face right; the others face left and are turned.
 FACING_RIGHT = set()
 # Animals drawn from another animal's thing, recoloured colour by colour (a turn of the colour wheel
-# leaves greys grey): the canary is the red bird in yellow with an orange beak and feet, singing notes
-# before it (the chick is still half in its egg, so the two never look alike); the walrus is the
-# seal in browns with a whiskered muzzle and two long tusks over it, drawn in the seal's own units so
-# that they turn and grow with it, and it is drawn bigger than the seal.
+# leaves greys grey): the canary is the red bird in yellow with an orange beak and feet (the chick is
+# still half in its egg, so the two never look alike); the walrus is the seal in browns with a whiskered
+# muzzle and two long tusks over it, drawn in the seal's own units so that they turn and grow with it,
+# and it is drawn bigger than the seal.
 WALRUS = (
     # the tusks, from under the muzzle down over the chest
     '<path d="M5.9 18.2h1.9l-0.6 8.3q-0.35 0.7-0.7 0z" fill="#fffaf0" stroke="#b89f80" stroke-width="0.3" '
@@ -106,10 +106,28 @@ WALRUS = (
 # on its neck.
 PIGEON_NECK = ('<path d="M9.6 15.2q2.6 -0.6 4.6 1.4q-0.3 2.3 -2.6 2.9q-2.2 -0.9 -2 -4.3z" fill="#5a9c8c"/>'
                '<path d="M10.8 17.6q1.8 -0.2 3.3 0.6q-0.6 1.3 -2 1.4q-1.1 -0.6 -1.3 -2z" fill="#8d69a6"/>')
+# The leopard's face is the tiger's in gold: its stripes are painted over in the fur's own colour, following
+# the face's outline, and dark spots are set on the forehead and cheeks.
+LEOPARD_FUR = "#f2b33d"
+LEOPARD_FACE = (
+    f'<g fill="{LEOPARD_FUR}">'
+    '<path d="M8.6 15.3H2.6C2.1 16.5 1.65 17.5 1.65 18.4V22.3C1.65 22.95 1.8 23.56 2.05 24.2H8.6z"/>'
+    '<path d="M23.4 15.3H29.4C29.9 16.5 30.35 17.5 30.35 18.4V22.3C30.35 22.95 30.2 23.56 29.95 24.2H23.4z"/>'
+    '<path d="M12.2 4.95Q16 3.6 19.8 4.95V10.8H12.2z"/></g>'
+    '<g fill="#6b3e1e">'
+    + "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in (
+        (16, 6.4, 1.0), (13.2, 8.6, 0.9), (18.8, 8.6, 0.9), (16, 10.6, 0.8), (10.2, 10.9, 0.9),
+        (21.8, 10.9, 0.9), (8.3, 14.6, 0.8), (23.7, 14.6, 0.8), (5.2, 17.8, 0.9), (26.8, 17.8, 0.9),
+        (4.2, 21.3, 0.8), (27.8, 21.3, 0.8), (6.6, 20.3, 0.7), (25.4, 20.3, 0.7)))
+    + '</g>')
 LOOKS = {
     "hato": {"map": {"#ffffff": "#b7c0cc", "#9b9b9b": "#6c7686", "#44911b": "none"}, "add": PIGEON_NECK},
     "kanaria": {"map": {"#ca0b4a": "#ffd23f", "#f9c23c": "#f08a24"}},
     "seiuchi": {"map": {"#9b9b9b": "#9a6644", "#636363": "#6b4529", "#d3d3d3": "#d9b48c"}, "add": WALRUS},
+}
+# Looks of the top sheets' own pictures.
+TOP_LOOKS = {
+    "hyou": {"map": {"#ff822d": LEOPARD_FUR, "#ff6723": "#d98b2b"}, "add": LEOPARD_FACE},
 }
 # How big an animal is drawn in its frame, as a share of the frame's shorter side.
 SIZE = {"seiuchi": 0.96, "buta": 1.0, "ushi": 1.0, "nezumi": 1.0, "hitsuji": 0.9}
@@ -140,32 +158,39 @@ FRAMES = {
 
 
 # At the top edge only the lower part of a frame shows: from its bottom up to half its height less the
-# peek offset. There each animal shows what a child knows it by: its face, or for the owl, the hawk and
-# the leopard the whole animal. At the centre, after a right answer, the word plate covers the rows from
-# 104 to 104 - PLATE_H points below the frame's middle: the art stands on the plate, its lowest edge
-# behind it, as a face looks over a sign.
+# peek offset. There each animal shows what a child knows it by, as large as those rows and the frame's
+# width allow: its face looking down over the edge, or for the owl and the hawk the whole bird. The rows
+# above stay empty; as the found animal the game stands the art itself, not its frame, on the word card.
 TOP_ART = {
     "inu": "fluent:dog-face", "kitsune": "fluent:fox", "neko": "fluent:cat-face", "nezumi": "fluent:mouse-face",
-    "raion": "fluent:lion", "fukurou": "fluent:owl", "hyou": "fluent:leopard", "taka": "fluent:eagle",
+    "raion": "fluent:lion", "fukurou": "fluent:owl", "hyou": "fluent:tiger-face", "taka": "noto:eagle",
 }
 # The peek offsets at the top (the table of the catalogue).
 TOP_PEEK = {"inu": 20, "kitsune": 10, "neko": 30, "nezumi": -20, "raion": 25, "fukurou": 0, "hyou": 30, "taka": 20}
-# The share of a thing's square that its art fills, from the top and to the bottom: a long, low leopard
-# or a hawk with spread wings is drawn bigger than its rows, so that its art fills them.
-FILL = {"fluent:leopard": (0.25, 0.94), "fluent:eagle": (0.16, 0.82), "fluent:owl": (0.05, 0.95)}
-# Side sheets that show a face rather than the whole animal: a dog and a cat, both tan on four legs,
-# would look alike at a side; their faces never do.
-SIDE_ART = {"inu": "fluent:dog-face", "neko": "fluent:cat-face"}
+# The share of a thing's square that its art fills: from the top, to the bottom, from the left and to the
+# right (as measured on the vector set's drawings), so that the art itself, not its square, fills the rows.
+FILL = {
+    "fluent:dog-face": (0.128, 0.938, 0.065, 0.932), "fluent:fox": (0.062, 0.938, 0.062, 0.912),
+    "fluent:cat-face": (0.155, 0.938, 0.06, 0.94), "fluent:mouse-face": (0.188, 0.938, 0.062, 0.938),
+    "fluent:lion": (0.062, 0.935, 0.062, 0.938), "fluent:owl": (0.062, 0.938, 0.155, 0.845),
+    "fluent:tiger-face": (0.092, 0.938, 0.062, 0.938), "noto:eagle": (0.028, 0.97, 0.05, 0.943),
+}
+# Room kept between the art and the edges of its frame: the shows grow the art a little.
+MARGIN = 2
 
 
 def top_box(name, ref, w, h):
-    """Where the art of a top sheet sits: within the rows that peek, standing on the word plate."""
+    """Where the art of a top sheet sits: filling the rows that peek, down to the frame's bottom, or the
+    frame's width where that is the shorter."""
     peek = h / 2 - TOP_PEEK[name]             # rows above the frame's bottom that show at the edge
-    plate = h / 2 - 104 + PLATE_H             # the plate's top, in the same rows, at the centre
-    bottom, top = max(plate - 12, 3), peek - 3
-    first, last = FILL.get(ref, (0.02, 0.98))
-    size = min((top - bottom) / (last - first), w - 8)
-    return (w - size) / 2, h - top - first * size, size, size
+    top, bottom, left, right = FILL[ref]
+    size = min((peek - 2 * MARGIN) / (bottom - top), (w - 2 * MARGIN) / (right - left))
+    return w / 2 - size * (left + right) / 2, h - MARGIN - bottom * size, size, size
+
+
+# Side sheets that show a face rather than the whole animal: a dog and a cat, both tan on four legs,
+# would look alike at a side; their faces never do.
+SIDE_ART = {"inu": "fluent:dog-face", "neko": "fluent:cat-face"}
 
 
 def side_box(name, w, h):
@@ -177,17 +202,19 @@ def side_box(name, w, h):
 
 def dolphin_box(w, h):
     """The dolphin has one sheet for every place: at the top its lower half shows, at a side its inner
-    half. It swims down towards that corner, its head low at the inner edge, where both show it."""
-    side = min(w * 0.5, h * 0.9)
-    return w - side - 2, h - side - 24, side, side
+    half. It dives into the corner that both show, turned a quarter so that its head comes to the lower
+    inner corner; the box is the one it is drawn in before it is turned, upright, about the same middle."""
+    bw, bh = h / 2 + 10, w / 2 - 16
+    cx, cy = w - MARGIN - bh / 2, h - MARGIN - bw / 2
+    return cx - bw / 2, cy - bh / 2, bw, bh
 
 
 def animal_cells(name, picture, w, h, place):
     cells = []
     look = LOOKS.get(name, {})
     ref = picture
-    turn = 0
     mirror = picture not in FACING_RIGHT
+    turn = 0
     if place == "top":
         ref = TOP_ART[name]
         box = top_box(name, ref, w, h)
@@ -212,11 +239,9 @@ def animal_cells(name, picture, w, h, place):
             thing["turn"] = turn
         if ref == picture:
             thing.update(look)
+        elif place == "top":
+            thing.update(TOP_LOOKS.get(name, {}))
         layers = [thing]
-        if name == "kanaria":  # it sings: two notes before its beak
-            layers.append({"kind": "thing", "ref": "fluent:musical-notes",
-                           "box": [round(min(bx + bw * 0.78, w - bw * 0.3 - 1), 1), round(max(by - bh * 0.08, 1), 1),
-                                   round(bw * 0.3, 1), round(bh * 0.3, 1)]})
         if extra == "sweat":
             layers.append({"kind": "dot", "colour": "#6ec6f0",
                            "box": [round(min(bx + bw * 0.82, w - 13), 1), round(max(by + 2, 1), 1), 12, 16]})
@@ -286,22 +311,26 @@ def title_board():
     # The board stands inside its cell with room around it: the tails behind it and the figure over its
     # top edge stick out into that room. Its top edge sits low enough in the cell that the figure behind
     # it shows its whole head.
-    tails = [([355, 0, 76, 53], "#b5651d", "left"), ([355, 53, 100, 71], "#f28c28", "left"),
-             ([355, 124, 73, 81], "#8a8a8a", "right"), ([355, 205, 68, 69], "#f2c641", "right"),
-             ([355, 274, 68, 61], "#5a3a22", "right")]
+    # Each tail is drawn in the part of its cell that the board and the start button leave in view: the
+    # grey one, whose cell lies mostly behind the board's lower right corner, hangs out below it.
+    tails = [([355, 0, 76, 53], "#b5651d", "left", None), ([355, 53, 100, 71], "#f28c28", "left", None),
+             ([355, 124, 73, 81], "#8a8a8a", "right", (22, 44, 51, 37)),
+             ([355, 205, 68, 69], "#f2c641", "right", None), ([355, 274, 68, 61], "#5a3a22", "right", None)]
     cells = [{"rect": [0, 0, 355, 240], "draw": "compose", "layers": [
         {"kind": "board", "seed": 3, "box": [44, 52, 267, 156]},
         {"kind": "text", "text": "このどうぶつ なあに？", "size": 21, "colour": "white", "outline": "ink",
          "box": [52, 70, 251, 56]},
         {"kind": "lettering", "text": "Who is hiding?", "size": 20, "colour": "cream", "box": [68, 134, 219, 44]}]}]
-    for rect, colour, tip in tails:
-        _, _, w, h = rect  # a layer's box is counted from its cell's corner; the tip points away from the board
+    for rect, colour, tip, shown in tails:
+        # a layer's box is counted from its cell's corner; the tip points away from the board
+        x, y, w, h = shown or (0, 0, rect[2], rect[3])
         tuft = h * 0.46
-        tuft_x = 2 if tip == "left" else w - tuft - 2
+        tuft_x = x + 2 if tip == "left" else x + w - tuft - 2
         cells.append({"rect": rect, "draw": "compose", "layers": [
-            {"kind": "rect", "colour": colour, "radius": h * 0.16, "box": [4, h * 0.34, w - 8, h * 0.32]},
-            {"kind": "dot", "colour": colour, "box": [tuft_x, h / 2 - tuft / 2, tuft, tuft]},
-            {"kind": "dot", "colour": "cream", "box": [tuft_x + tuft * 0.2, h / 2 - tuft * 0.3, tuft * 0.6, tuft * 0.6]}]})
+            {"kind": "rect", "colour": colour, "radius": h * 0.16, "box": [x + 4, y + h * 0.34, w - 8, h * 0.32]},
+            {"kind": "dot", "colour": colour, "box": [tuft_x, y + h / 2 - tuft / 2, tuft, tuft]},
+            {"kind": "dot", "colour": "cream",
+             "box": [tuft_x + tuft * 0.2, y + h / 2 - tuft * 0.3, tuft * 0.6, tuft * 0.6]}]})
     cells.append({"rect": [355, 335, 105, 108], "draw": "figure", "who": "lumeko", "pose": "point"})
     cells.append({"rect": [0, 300, 55, 35], "draw": "badge", "text": "ABC", "hue": "red"})
     cells += pair([148, 240, 163, 65], [148, 305, 163, 65], label="スタート", size=22, hue="sun")

@@ -3,6 +3,7 @@
 #include "app/util/common_util.hpp"
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
+#include "games/ewta/catalogue.hpp"
 #include "games/ewta/game.hpp"
 #include "games/ewta/rules.hpp"
 
@@ -23,6 +24,8 @@ Ptr<_ewta_sa_AnimalSprite> _ewta_sa_AnimalSprite::createWithTexture(Ptr<engine::
   if (!texture) return nullptr;
   auto s = engine::make<_ewta_sa_AnimalSprite>();
   s->textureRect = rect;
+  s->artBox_ = ewta::artBox(texture->image(), rect, texture->pointScale());
+  if (s->artBox_.size.height <= 0) s->artBox_ = {0, 0, rect.size.width, rect.size.height};
   s->setTexture(texture);
   s->setTextureRect(rect);
   return s;
@@ -66,8 +69,14 @@ void _ewta_sa_AnimalSprite::moveHidePosition() {
   runAction(engine::moveTo(kPeekMove, hidePosition));
 }
 void _ewta_sa_AnimalSprite::moveCenterPosition() {
+  runAction(engine::moveTo(kCentreMove, getCenterPosition()));
+}
+
+Vec2 _ewta_sa_AnimalSprite::getCenterPosition() const {
   auto size = Director::instance().getVisibleSize();
-  runAction(engine::moveTo(kCentreMove, {size.width / 2, size.height / 2}));
+  float cardBottom = size.height / 2 - ewta::kWordCardDrop - ewta::kWordCard.size.height / 2;
+  return ewta::standingAt(artBox_, textureRect.size, isFlippedX(), 1, size.width / 2,
+                          cardBottom + ewta::kPlateTop - ewta::kStandSink);
 }
 
 bool _ewta_sa_AnimalSprite::containsTouchLocation(const engine::Touch& touch) const {

@@ -29,7 +29,13 @@ class _ewta_sa_AnimalSprite : public engine::Sprite {
 
   void moveInitialPosition();
   void moveHidePosition();
+  // To the middle of the screen, where the animal stands on its word card: its art (not its frame) is
+  // centred over the card with its lowest point on the card's plate.
   void moveCenterPosition();
+  engine::Vec2 getCenterPosition() const;
+  // The part of the rest frame that holds the animal's art, in the frame's points from its bottom-left
+  // corner; the whole frame when the picture holds none.
+  engine::Rect artBox() const { return artBox_; }
 
   bool containsTouchLocation(const engine::Touch& touch) const;
   bool performDragBeforeFrom(engine::Vec2 previous, engine::Vec2 current, engine::Vec2 start);
@@ -67,6 +73,7 @@ class _ewta_sa_AnimalSprite : public engine::Sprite {
   void _bark();
 
   engine::Rect textureRect;
+  engine::Rect artBox_;
   engine::Sprite* barkMark = nullptr;
   int animalKey = 0;
   int currentStatus = 0;

@@ -61,6 +61,30 @@ bool inTail(Vec2 p, Size s) {
   return p.x >= -5 && p.x < s.width && p.y >= -5 && p.y < s.height;
 }
 
+Rect artBox(const engine::Image& image, Rect frame, float pixelsPerPoint) {
+  const int x0 = std::max(0, int(std::lround(frame.minX() * pixelsPerPoint)));
+  const int y0 = std::max(0, int(std::lround(frame.minY() * pixelsPerPoint)));
+  const int x1 = std::min(image.width, int(std::lround(frame.maxX() * pixelsPerPoint)));
+  const int y1 = std::min(image.height, int(std::lround(frame.maxY() * pixelsPerPoint)));
+  int left = x1, right = x0 - 1, top = y1, bottom = y0 - 1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (image.alphaAt(x, y) > 0) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  if (right < left) return {};
+  // From pixels counted down from the frame's top to points counted up from its bottom.
+  float s = pixelsPerPoint;
+  return {(left - x0) / s, (y1 - 1 - bottom) / s, (right - left + 1) / s, (bottom - top + 1) / s};
+}
+
+Vec2 standingAt(Rect art, Size frameSize, bool flipped, float scale, float x, float floor) {
+  float mid = art.midX() - frameSize.width / 2;
+  if (flipped) mid = -mid;
+  return {x - scale * mid, floor - scale * (art.minY() - frameSize.height / 2)};
+}
+
 CentredTap centredTap(int& tapCount) {
   if (tapCount > 2) {
     tapCount = 0;

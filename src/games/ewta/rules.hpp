@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/geometry.hpp"
+#include "engine/graphics.hpp"
 
 namespace ewta {
 
+using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 
@@ -47,6 +49,17 @@ bool inFrame(Vec2 local, Size content);  // the frame grown by 5 points on every
 bool inHint(Vec2 local);                 // the mascot's replay hint above its head
 // A tail: 5 points beyond its left and bottom edges, exactly to its right and top edges (node space).
 bool inTail(Vec2 local, Size content);
+
+// A found animal stands on its word card: the card's plate is its lowest strip, whose top lies this far
+// above the card's bottom edge, and the art sinks this far into it so that it stands rather than floats.
+inline constexpr float kPlateTop = 29, kStandSink = 3;
+// The part of a frame that holds art (any pixel not clear), in the frame's own points with the origin
+// at its bottom-left corner, as a node's content is; an empty rectangle for a clear frame. `frame` is in
+// points of the picture, counted from its top-left corner, and `pixelsPerPoint` the picture's scale.
+Rect artBox(const engine::Image& image, Rect frame, float pixelsPerPoint);
+// Where a frame of `frameSize` drawn at `scale` (mirrored when `flipped`), anchored at its centre, stands
+// so that its art is centred on `x` and its lowest point lies on `floor`.
+Vec2 standingAt(Rect art, Size frameSize, bool flipped, float scale, float x, float floor);
 
 // A tap on a found animal: name and bark three times, then displeasure, and round again.
 enum class CentredTap { NameAndBark, Displeasure };

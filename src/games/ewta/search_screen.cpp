@@ -33,6 +33,9 @@ constexpr Rect kPause{0, 230, 49, 50}, kPausePressed{50, 230, 49, 50};
 
 constexpr float kMarkSmall = 0.1f;
 constexpr float kPeekWait = 2.0f, kOpenWait = 0.5f, kJudgeWait = 0.5f, kLeaveWait = 0.5f;
+// After the last answer the found animal and its card go down below the end buttons: the card's bottom
+// edge this far above the screen's, the animal's art this far below the buttons, in this time.
+constexpr float kEndCardBottom = 4, kEndGap = 4, kEndMove = 0.3f;
 
 EWTASoundManager& sounds() {
   return *EWTASoundManager::instance();
@@ -357,6 +360,26 @@ void EWTASearchAnimalLayer::_doCorrectLater3() {
   litDots[questionIndex]->setVisible(true);
   pauseMenu->setVisible(false);
   for (auto* item : {backMenuItem, titleItem, retryItem}) item->setVisible(true);
+  _standClearOfEndButtons();
+}
+
+// The end buttons stand across the middle of the screen, where the found animal's face is: the animal
+// and its card go down below them, the animal drawn smaller where the room is short.
+void EWTASearchAnimalLayer::_standClearOfEndButtons() {
+  auto* animal = questionAnimals[selectedIndex];
+  auto size = Director::instance().getVisibleSize();
+  float ceiling = size.height;
+  for (auto* item : {retryItem, titleItem})
+    if (item) ceiling = std::min(ceiling, item->getBoundingBox().minY() - kEndGap);
+  const float floor = kEndCardBottom + ewta::kPlateTop - ewta::kStandSink;
+  auto art = animal->artBox();
+  float scale = std::min(1.0f, (ceiling - floor) / art.size.height);
+  Vec2 at =
+      ewta::standingAt(art, animal->getContentSize(), animal->isFlippedX(), scale, size.width / 2, floor);
+  animal->runAction(engine::spawn({engine::moveTo(kEndMove, at), engine::scaleTo(kEndMove, scale)}));
+  if (wordCard)
+    wordCard->runAction(
+        engine::moveTo(kEndMove, {size.width / 2, kEndCardBottom + ewta::kWordCard.size.height / 2}));
 }
 
 void EWTASearchAnimalLayer::_doMistake() {
@@ -429,6 +452,11 @@ void EWTASearchAnimalLayer::_btnRetryCallbackLater() {
 void EWTASearchAnimalLayer::_btnTitleCallbackLater() {
   _unLoadSounds();
   leaveFor(EWTATitleCreditLayer::sceneWith(true));
+}
+
+void EWTASearchAnimalLayer::stayAfterFailedLeave() {
+  EWTABaseLayer::stayAfterFailedLeave();
+  _playTheme();
 }
 
 void EWTASearchAnimalLayer::_btnPauseCallback(engine::Ref*) {

@@ -63,6 +63,11 @@ class EWTASearchAnimalLayer : public EWTABaseLayer, public EWTAPauseDelegate {
   int touched() const { return touchedIndex; }
   const _ewta_sa_AnimalDefineManager& catalogue() const { return *animalCatalogue; }
 
+ protected:
+  // A leave whose next screen could not be built keeps this screen: it loads its sounds again and plays
+  // its theme again, which the press had stopped.
+  void stayAfterFailedLeave() override;
+
  private:
   void _doQuestion();
   void _doQuestionCallback(engine::Node* sender = nullptr);
@@ -86,6 +91,7 @@ class EWTASearchAnimalLayer : public EWTABaseLayer, public EWTAPauseDelegate {
   void _removeAnimals();
   bool _touchAllowed() const;
   void _forgetTouch();
+  void _standClearOfEndButtons();
   engine::Ptr<engine::ActionInterval> _markShow(std::function<void()> then);
 
   std::array<_ewta_sa_AnimalSprite*, 3> questionAnimals{};

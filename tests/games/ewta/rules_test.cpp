@@ -122,3 +122,32 @@ TEST(Rules, ShufflesKeepEveryValueOnceAndFollowTheSeed) {
   EXPECT_EQ(std::count(left.begin(), left.end(), 14), 0);
   EXPECT_EQ(std::set<int>(left.begin(), left.end()).size(), 8u);
 }
+
+// The art of a frame is found from its pixels, in points up from the frame's bottom; a found animal then
+// stands with that art centred and on the floor, whether it is mirrored or drawn smaller.
+TEST(Rules, ArtBoxOfAFrameAndWhereItsArtStands) {
+  engine::Image image;
+  image.width = 12, image.height = 8;  // two frames of 6 by 8 pixels side by side, two pixels a point
+  image.rgba.assign(std::size_t(image.width) * image.height * 4, 0);
+  auto paint = [&](int x, int y) { image.rgba[(std::size_t(y) * image.width + x) * 4 + 3] = 255; };
+  paint(3, 2), paint(4, 5);  // in the first frame: columns 3 to 4, rows 2 to 5 from the top
+  paint(6, 0);               // the second frame's corner, outside the first
+  EXPECT_EQ(ewta::artBox(image, {0, 0, 3, 4}, 2), (engine::Rect{1.5f, 1, 1, 2}));
+  EXPECT_EQ(ewta::artBox(image, {3, 0, 3, 4}, 2), (engine::Rect{0, 3.5f, 0.5f, 0.5f}));
+  image.rgba.assign(image.rgba.size(), 0);
+  EXPECT_EQ(ewta::artBox(image, {0, 0, 3, 4}, 2).size.height, 0);
+
+  struct Case {
+    bool flipped;
+    float scale;
+    Vec2 at;
+  } cases[] = {
+      // art (60, 10, 40, 50) in a 100 by 80 frame: its middle 30 right of the frame's, its foot 30 below
+      {false, 1, {70, 230}},
+      {true, 1, {130, 230}},
+      {false, 0.5f, {85, 215}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ewta::standingAt({60, 10, 40, 50}, {100, 80}, c.flipped, c.scale, 100, 200), c.at)
+        << c.flipped << " " << c.scale;
+}
