@@ -1,4 +1,6 @@
 """Text set in its box: English in Andika, Japanese in Motoya L Maruberi. A text that does not fit fails."""
+import re
+
 import gi
 
 gi.require_version("Pango", "1.0")
@@ -16,6 +18,25 @@ def _is_japanese(text):
     return any(ord(ch) > 0x2e7f for ch in text)
 
 
+# English within a Japanese text: a run of Latin words, with what stands between and after them. The
+# Japanese face's Latin letters are narrow and its O is the shape of a zero, so such runs are set in the
+# English face, as a text wholly in English is.
+LATIN_RUN = re.compile(r"[A-Za-z][A-Za-z0-9'’!?.,&\- ]*[A-Za-z0-9!?.]|[A-Za-z]")
+
+
+def _latin_runs(text, bold):
+    """Pango attributes that set each Latin run of a Japanese text in the English face."""
+    attrs = Pango.AttrList()
+    for run in LATIN_RUN.finditer(text):
+        start = len(text[:run.start()].encode("utf-8"))
+        end = start + len(run.group().encode("utf-8"))
+        face = Pango.FontDescription.from_string(f"{ENGLISH}{' Bold' if bold else ''}")
+        attr = Pango.attr_font_desc_new(face)
+        attr.start_index, attr.end_index = start, end
+        attrs.insert(attr)
+    return attrs
+
+
 def _layout(ctx, text, size, width, bold, align):
     layout = PangoCairo.create_layout(ctx)
     # Points in, points out: one Pango unit per device unit of the scaled context.
@@ -24,6 +45,8 @@ def _layout(ctx, text, size, width, bold, align):
     font = Pango.FontDescription.from_string(f"{family} {'Bold' if bold and not _is_japanese(text) else ''} {size}px")
     layout.set_font_description(font)
     layout.set_text(text, -1)
+    if _is_japanese(text):
+        layout.set_attributes(_latin_runs(text, bold))
     layout.set_width(-1)
     layout.set_alignment({"left": Pango.Alignment.LEFT, "right": Pango.Alignment.RIGHT}.get(align, Pango.Alignment.CENTER))
     layout.set_spacing(int(size * 0.15 * Pango.SCALE))
