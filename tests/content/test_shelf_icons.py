@@ -42,9 +42,12 @@ def own_pictures(family, code):
     number = code[len(family["family"]):]
     if family["family"] == "EEK":  # the category's cards and its title picture, as its pack draws them
         return set(refs(read(code, "pack.json")["pictures"]))
-    if family["family"] == "EPS":  # what the story's cover shows
+    if family["family"] == "EPS":  # what the story's cover shows, and what its pages name (a starred entry)
+        story = read("eps", "stories.json")["stories"][int(number)]
+        named = [e[1:] for page in story["pages"] for e in page.get("things", []) + page.get("behind", [])
+                 if e.startswith("*")]
         return {entry.rpartition("@")[0] if entry.startswith(("fluent:", "noto:")) else entry.split("@")[0]
-                for entry in read("eps", "stories.json")["stories"][int(number)]["cover"]}
+                for entry in story["cover"] + named}
     if family["family"] == "EGR":  # the props of the pattern's own stories
         return {story["thing"] for story in read("egr", "stories.json")["patterns"][int(number)]["stories"]}
     return {family["thing"]}
@@ -124,8 +127,8 @@ class IconsFollowTheirTables(unittest.TestCase):
         self.assertEqual({"kind": "figure", "who": "tobi", "pose": "walk"},
                          self.catalogue().content_entry("EPS0")["picture"])
 
-    def test_an_icon_taken_by_another_content_gives_way_to_the_next_picture(self):
-        self.content.catalogue["families"][0]["thing"] = "fluent:cat"
+    def test_a_picture_like_another_icon_gives_way_to_the_next_picture(self):
+        self.content.catalogue["families"][0]["thing"] = "fluent:cat-face"  # a cat, as the cover's is
         self.assertEqual("fluent:dog", self.catalogue().content_entry("EPS0")["picture"]["ref"])
         self.stories["stories"][0]["cover"] = ["fluent:cat@400,200,30"]
         with self.assertRaises(ContentError) as raised:

@@ -15,6 +15,8 @@ SHARED_ICON_FAMILIES = ("EPC", "ETA", "EHMB")
 VECTOR_SETS = ("fluent:", "noto:")
 # An icon tile's picture box is about 53 x 50 points; a dandelion stands 1.7 times as tall as it is wide.
 DANDELION_BOX = [12, 0, 29.5, 50]
+# Words of the things' names that say nothing of what a thing is.
+LINKING_WORDS = {"with", "without", "of", "and", "in", "on"}
 # The two friends who stand in the stories' casts.
 FIGURES = ("lumeko", "tobi")
 
@@ -119,7 +121,7 @@ class Catalogue:
 
     # Where each content's icon picture comes from: a family names its table ("icons_from"), and each
     # content takes the row of its own number; a family without one shows its own picture on its icons.
-    # A child picks by picture, so no two icons show the same thing: a row offers its pictures in order,
+    # A child picks by picture, so no two icons look alike: a row offers its pictures in order,
     # and a content takes the first that no icon has taken yet. Families' own pictures are taken first,
     # then the rules pick in the order of ICON_SOURCES.
     def _icon_pictures(self):
@@ -127,7 +129,7 @@ class Catalogue:
         for family in self.families:
             if "icons_from" not in family:
                 picture = {"kind": "thing", "ref": family["thing"]}
-                taken.add(_identity(picture))
+                taken |= _identity(picture)
                 for content in family["contents"]:
                     pictures[content["code"]] = (picture, "the family's picture " + family["thing"])
         for rule, reader in ICON_SOURCES.items():
@@ -140,11 +142,11 @@ class Catalogue:
                         offered = reader(row)
                     except (KeyError, IndexError, ValueError, TypeError, AttributeError) as error:
                         raise ContentError(where, f"no icon picture for {content['code']} ({error})") from None
-                    free = [(layer, what) for layer, what in offered if _identity(layer) not in taken]
+                    free = [(layer, what) for layer, what in offered if not _identity(layer) & taken]
                     if not free:
-                        raise ContentError(where, f"every picture it offers {content['code']} is another "
-                                                  "content's icon already")
-                    taken.add(_identity(free[0][0]))
+                        raise ContentError(where, f"every picture it offers {content['code']} looks like "
+                                                  "another content's icon already")
+                    taken |= _identity(free[0][0])
                     pictures[content["code"]] = free[0]
         for family in self.families:
             rule = family.get("icons_from", {}).get("rule")
@@ -213,8 +215,14 @@ def _thing(ref):
 
 
 def _identity(layer):
-    """What a picture shows, whichever way it is turned or coloured."""
-    return layer["kind"], layer.get("ref"), layer.get("who"), layer.get("pose"), layer.get("stage")
+    """The words for what a picture shows, whichever way it is turned or coloured: two pictures whose
+    words meet look alike (a sun and a sun with a face, an umbrella open or closed), and a friend looks
+    the same in every pose."""
+    if layer["kind"] == "figure":
+        return {"figure:" + layer["who"]}
+    if layer["kind"] != "thing":
+        return {layer["kind"]}
+    return set(layer["ref"].split(":")[-1].split("-")) - LINKING_WORDS
 
 
 def category_picture(row):
@@ -236,31 +244,43 @@ def first_story_thing(row):
 def cover_subject(row):
     """A picture book offers its cover's things, first the one its pages name on the most pages (a starred
     entry), then the one named nearest the end, the larger on the cover, the first listed; then its cover's
-    cast. Plain shapes and flying seeds are no subject."""
+    cast; then the things only its pages name, in the same order. Plain shapes and flying seeds are no
+    subject."""
     pages = [[entry.split("@")[0] for entry in page.get("behind", []) + page.get("things", [])]
              for page in row["pages"]]
-    things, cast = [], []
+
+    def rank(what, size, order):
+        named = [n for n, names in enumerate(pages) if "*" + what in names]
+        return len(named), max(named, default=-1), size, -order
+
+    on_cover, cast = [], []
     for order, entry in enumerate(row["cover"]):
         what, _, where = entry.rpartition("@")
         if entry.startswith(VECTOR_SETS + ("dandelion:",)):
-            values = where.rstrip("<").partition("~")[0].split(",")
-            named = [n for n, names in enumerate(pages) if "*" + what in names]
-            things.append(((len(named), max(named, default=-1), float(values[2]), -order), what, where))
+            size = float(where.rstrip("<").partition("~")[0].split(",")[2])
+            on_cover.append((rank(what, size, order), _cover_layer(what, where), f"cover {what}"))
         elif what.count(":") == 1 and what.split(":")[0] in FIGURES:
             who, pose = what.split(":")
-            cast.append(({"kind": "figure", "who": who, "pose": pose}, f"\"{row['title']}\" cover's cast {what}"))
-    offered = []
-    for _, what, where in sorted(things, key=lambda t: t[0], reverse=True):
-        if what.startswith("dandelion:"):
-            layer = {"kind": "dandelion", "stage": what.split(":")[1], "box": DANDELION_BOX}
-        else:
-            layer = _thing(what)
-            if where.endswith("<"):
-                layer["mirror"] = True
-            if "~" in where:
-                layer["hue_turn"] = float(where.rstrip("<").partition("~")[2])
-        offered.append((layer, f"\"{row['title']}\" cover {what}"))
-    return offered + cast
+            cast.append((None, {"kind": "figure", "who": who, "pose": pose}, f"cover's cast {what}"))
+    shown = {layer.get("ref") for _, layer, _ in on_cover}
+    named = {entry[1:] for names in pages for entry in names if entry.startswith("*")
+             and entry[1:].startswith(VECTOR_SETS) and entry[1:] not in shown}
+    in_pages = [(rank(what, 0, 0), _thing(what), f"pages name {what}") for what in sorted(named)]
+    by_rank = lambda offer: offer[0]  # noqa: E731
+    offers = sorted(on_cover, key=by_rank, reverse=True) + cast + sorted(in_pages, key=by_rank, reverse=True)
+    return [(layer, f"\"{row['title']}\" {what}") for _, layer, what in offers]
+
+
+def _cover_layer(what, where):
+    """A cover's thing as the cover draws it, mirrored or recoloured, upright and at the icon's size."""
+    if what.startswith("dandelion:"):
+        return {"kind": "dandelion", "stage": what.split(":")[1], "box": DANDELION_BOX}
+    layer = _thing(what)
+    if where.endswith("<"):
+        layer["mirror"] = True
+    if "~" in where:
+        layer["hue_turn"] = float(where.rstrip("<").partition("~")[2])
+    return layer
 
 
 # The order in which the rules pick: the categories' pictures were drawn as their emblems, a book's

@@ -94,9 +94,13 @@ TEXT_W = 330
 # What a content's icon is checked against, by the rule its family draws it by: a category's cards, a
 # book's cover, a greeting's story cards; a family's own picture stands beside the family's title pictures.
 # Each rule's marks of file names and the height its pictures are shown at.
-BESIDE = {"category": (("_card_", "_subtitle"), 72), "cover": (("_page_00",), 150),
+BESIDE = {"category": (("_card_", "_subtitle"), 112), "cover": (("_page_00",), 150),
           "first_story": (("_page_01",), 120), None: (("title",), 150)}
 BESIDE_MAX = 17
+# A word card's picture holds the card's face and, below it, its written word (in points of the picture);
+# the sheet shows the face large with the word under it, as the game shows them.
+CARD_SIZE, CARD_FACE, CARD_WORD = (255, 112), (0, 0, 59, 75), (0, 75, 255, 37)
+CARD_CELL_W = 120
 
 
 def icon_rows(catalogue, packs, destination):
@@ -113,7 +117,7 @@ def icon_rows(catalogue, packs, destination):
         contents = [e for e in catalogue.content_entries() if e["name"] == icon["name"]]
         pack = by_pack.get(icon["name"] if own[icon["family"]] else icon["family"])
         marks, height = BESIDE[rules[icon["family"]]]
-        beside = [destination(job) for job in (pack.jobs if pack else [])
+        beside = [(destination(job), "_card_" in job.out) for job in (pack.jobs if pack else [])
                   if job.kind in ("picture", "sheet") and any(m in os.path.basename(job.out) for m in marks)]
         rows.append((file, [e["code"] for e in contents], contents[0]["title"], icon["source"],
                      beside[:BESIDE_MAX], height))
@@ -121,19 +125,20 @@ def icon_rows(catalogue, packs, destination):
 
 
 def icon_sheet(path, rows):
-    """rows: (icon file, codes, title, source, [picture files beside it], their height) one an icon."""
+    """rows: (icon file, codes, title, source, [(picture file beside it, whether it is a word card)],
+    their height) one an icon."""
     lefts = 20 + ICON + 16 + TEXT_W
     room = ICON_SHEET_W - lefts - 10
     layout, height = [], 70
     for row in rows:
         lines, line, x = [], [], 0
         beside_h = row[5]
-        for file in row[4]:
-            w = _width_at(file, beside_h)
+        for file, card in row[4]:
+            w = CARD_CELL_W if card else _width_at(file, beside_h)
             if line and x + w > room:
                 lines.append(line)
                 line, x = [], 0
-            line.append((file, x, w))
+            line.append((file, card, x, w))
             x += w + 8
         if line:
             lines.append(line)
@@ -157,8 +162,12 @@ def icon_sheet(path, rows):
         set_text(ctx, title, (box_x, top + 52, TEXT_W, 24), 15, align="left", where=path)
         _wrapped(ctx, source, (box_x, top + 78, TEXT_W, row_h - 80), path)
         for k, line in enumerate(lines):
-            for file, x, w in line:
-                _picture(ctx, file, lefts + x, top + 10 + k * (beside_h + 8), w, beside_h)
+            for file, card, x, w in line:
+                y = top + 10 + k * (beside_h + 8)
+                if card:
+                    _card(ctx, file, lefts + x, y, w, beside_h)
+                else:
+                    _picture(ctx, file, lefts + x, y, w, beside_h)
     target.write_to_png(path + ".tmp")
     os.replace(path + ".tmp", path)
 
@@ -185,6 +194,29 @@ def _picture(ctx, file, x, y, w, h):
     ctx.get_source().set_filter(cairo.FILTER_GOOD)
     ctx.paint()
     ctx.restore()
+
+
+def _card(ctx, file, x, y, w, h):
+    """A word card's face above its written word, each part of the picture scaled to fit."""
+    _checker(ctx, x, y, w, h)
+    try:
+        image = cairo.ImageSurface.create_from_png(file)
+    except (cairo.Error, OSError):
+        return
+    per_point = image.get_width() / CARD_SIZE[0]
+    word_h = w * CARD_WORD[3] / CARD_WORD[2]
+    face_h = h - word_h - 4
+    for (sx, sy, sw, sh), (bx, by, bw, bh) in ((CARD_FACE, (x, y, w, face_h)), (CARD_WORD, (x, y + h - word_h, w, word_h))):
+        scale = min(bw / sw, bh / sh)
+        ctx.save()
+        ctx.translate(bx + (bw - sw * scale) / 2, by + (bh - sh * scale) / 2)
+        ctx.rectangle(0, 0, sw * scale, sh * scale)
+        ctx.clip()
+        ctx.scale(scale / per_point, scale / per_point)
+        ctx.set_source_surface(image, -sx * per_point, -sy * per_point)
+        ctx.get_source().set_filter(cairo.FILTER_GOOD)
+        ctx.paint()
+        ctx.restore()
 
 
 def _wrapped(ctx, text, box, path):
