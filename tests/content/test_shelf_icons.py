@@ -143,6 +143,8 @@ class IconsFollowTheirTables(unittest.TestCase):
              "stories.json"),
             ("an unknown rule", lambda: self.content.catalogue["families"][1]["icons_from"].update(rule="colour"),
              "catalogue.json"),
+            ("a table that is not there",
+             lambda: self.content.catalogue["families"][1]["icons_from"].update(table="eps/lost.json"), "lost.json"),
         ]
         for label, spoil, file in cases:
             with self.subTest(label):
