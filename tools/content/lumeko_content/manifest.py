@@ -3,10 +3,11 @@
 A manifest names files and says how each is made: a picture by a drawing recipe, a sheet by cells
 with rectangles, a sound by speech, an effect or a score, or a copy of a source file. Items with
 "each" are repeated for every row of a catalogue table or a given list, "{key}" put in for each key;
-"only" keeps the rows whose keys have the given values. A string that is one "{key}" alone takes the
-row's value as it is, so a row can carry a whole layer, and a dict's "layer" puts that layer in with the
-dict's other keys over it. A row of a given list that names a "content" has that content's keys too
-(its title, colour and icon picture), so that a list of contents repeats nothing of the catalogue.
+"only" keeps the rows whose keys have the given values. A string that is one "{key}" alone takes a
+row's layer or list as it is, so a row can carry a whole layer, and a dict's "layer" puts that layer
+in with the dict's other keys over it. A row of a given list that names a "content" has that
+content's keys too (its title, colour and icon picture), so that a list of contents repeats nothing
+of the catalogue.
 """
 import copy
 import glob
@@ -104,7 +105,7 @@ def _expand(items, catalogue, where):
 def _substitute(value, row):
     if isinstance(value, str):
         whole = value[1:-1] if value.startswith("{") and value.endswith("}") else None
-        if whole in row:
+        if whole in row and isinstance(row[whole], (dict, list)):
             return copy.deepcopy(row[whole])
         for key, text in row.items():
             value = value.replace("{" + key + "}", str(text))
