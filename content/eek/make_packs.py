@@ -36,11 +36,13 @@ def items_sheet():
         {"rect": [321, 53, 55, 55], "draw": "figure", "who": "lumeko", "pose": "idle"},
         {"rect": [376, 53, 55, 55], "draw": "figure", "who": "lumeko", "pose": "happy"},
         {"rect": [431, 53, 55, 55], "draw": "figure", "who": "lumeko", "pose": "sad"},
-        layers([320, 108, 20, 78], {"kind": "rect", "colour": "wood_dark", "radius": 6}),
-        layers([340, 108, 20, 78], {"kind": "rect", "colour": "wood", "radius": 6}),
-        layers([360, 108, 287, 77], {"kind": "panel", "colour": "paper", "border": "wood"}),
-        layers([647, 108, 45, 77], {"kind": "rect", "colour": "wood_dark", "radius": 8},
-               {"kind": "rect", "colour": "wood", "radius": 6, "box": [5, 5, 35, 67]}),
+        # The word board and its end pieces keep to the lower part of their cells: on a 3:4 screen the
+        # cells' tops run 9 to 15 points under the top banner, which must leave the board whole.
+        layers([320, 108, 20, 78], {"kind": "rect", "colour": "wood_dark", "radius": 6, "box": [0, 8, 20, 70]}),
+        layers([340, 108, 20, 78], {"kind": "rect", "colour": "wood", "radius": 6, "box": [0, 8, 20, 70]}),
+        layers([360, 108, 287, 77], {"kind": "panel", "colour": "paper", "border": "wood", "box": [0, 12, 287, 63]}),
+        layers([647, 108, 45, 77], {"kind": "rect", "colour": "wood_dark", "radius": 8, "box": [0, 6, 45, 71]},
+               {"kind": "rect", "colour": "wood", "radius": 6, "box": [5, 11, 35, 61]}),
         layers([320, 186, 84, 84], {"kind": "rect", "colour": "sun", "alpha": 0.45, "radius": 14}),
         layers([404, 186, 93, 93], {"kind": "text", "text": "○", "size": 80, "colour": "red", "bold": True}),
         layers([497, 186, 93, 93], {"kind": "text", "text": "×", "size": 88, "colour": "sky_dark", "bold": True}),
@@ -59,7 +61,8 @@ def dialog_sheet():
               button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
               button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
               button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
-    cells += pair([0, 230, 49, 50], [50, 230, 49, 50], icon="pause", hue="sky", shape="circle")
+    # One button leaves the round (through the quit question) and the memorize table: a back arrow.
+    cells += pair([0, 230, 49, 50], [50, 230, 49, 50], icon="back", hue="sky", shape="circle")
     return {"file": "EEK/images/eek_ma_dialog_back.png", "size": [560, 280], "cells": cells}
 
 
@@ -114,9 +117,10 @@ def cleared_sheet():
                {"kind": "text", "text": "かかった じかん", "size": 16, "box": [20, 170, 280, 30]},
                {"kind": "text", "text": ":", "size": 30, "colour": "berry_dark", "box": [140, 310, 40, 40]}),
         # The character keeps to the middle band of its cells: the cell's place is under the panel, and on
-        # a 3:4 screen its top reaches the time digits while its bottom runs off the screen.
-        layers([800, 0, 210, 187], {"kind": "figure", "who": "lumeko", "pose": "happy", "box": [30, 44, 150, 106]}),
-        layers([800, 187, 210, 187], {"kind": "figure", "who": "lumeko", "pose": "walk", "box": [30, 44, 150, 106]}),
+        # a 3:4 screen its top reaches the time digits while its bottom runs 41 points off the screen. The
+        # band is the 92 points between the panel's bottom and 5 points above the screen's edge there.
+        layers([800, 0, 210, 187], {"kind": "figure", "who": "lumeko", "pose": "happy", "box": [37, 46, 136, 92]}),
+        layers([800, 187, 210, 187], {"kind": "figure", "who": "lumeko", "pose": "walk", "box": [37, 46, 136, 92]}),
     ]
     cells += digit_cells(800, 374)
     cells += pair([640, 460, 163, 65], [640, 525, 163, 65], label="もういちど", hue="berry", size=20)
@@ -144,7 +148,8 @@ def common_pack():
                     {"kind": "text", "text": "ざんねん！", "size": 40, "colour": "berry_dark", "outline": "white",
                      "outline_width": 3, "box": [20, 120, 320, 70]},
                     {"kind": "text", "text": "また やってみよう", "size": 20, "box": [20, 190, 320, 40]}]},
-        {"file": "EEK/images/eek_ouchi_header.png", "size": [320, 46], "draw": "header", "text": "あそびかた",
+        # The header spans the screen's whole width, 360 points on the widest portrait screen.
+        {"file": "EEK/images/eek_ouchi_header.png", "size": [360, 46], "draw": "header", "text": "あそびかた",
          "hue": "sky"},
         {"file": "EEK/images/eek_ouchi_btn_close.png", "pressed": "EEK/images/eek_ouchi_btn_close_on.png",
          "size": [40, 40], "draw": "button", "icon": "close", "hue": "berry", "shape": "circle"},
@@ -152,7 +157,7 @@ def common_pack():
             {"kind": "panel", "colour": "paper", "border": "wood"},
             {"kind": "text", "text": "えいごを きいて、その カードを さがそう！", "size": 15, "box": [16, 14, 268, 46]},
             {"kind": "thing", "ref": "fluent:ear", "box": [30, 70, 60, 60]},
-            {"kind": "text", "text": "「apple!」", "size": 22, "box": [100, 80, 170, 40]},
+            {"kind": "bubble", "tail": "left", "text": "apple!", "size": 22, "box": [100, 72, 170, 56]},
             {"kind": "card", "hue": "sky", "box": [40, 150, 70, 88]},
             {"kind": "thing", "ref": "fluent:red-apple", "box": [50, 165, 50, 50]},
             {"kind": "thing", "ref": "fluent:backhand-index-pointing-up", "box": [80, 210, 44, 44]},

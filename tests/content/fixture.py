@@ -13,8 +13,7 @@ CATALOGUE = {
     "pack_version": "3.0.0",
     "families": [{"family": "EEK", "title": "えいごでカルタ", "detail": "カードあそび。", "policy": 4, "shelf": 2,
                   "own_packs": True, "icon_hue": "berry", "thing": "fluent:framed-picture",
-                  "contents": [{"code": "EEK0", "title": "カルタ 1", "game_code": "1000", "category_2": 2,
-                                "icon": "fluent:red-apple"}]}],
+                  "contents": [{"code": "EEK0", "title": "カルタ 1", "game_code": "1000", "category_2": 2}]}],
     "monthly": {},
 }
 

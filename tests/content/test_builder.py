@@ -280,7 +280,7 @@ class TablesAndNews(unittest.TestCase):
             {"family": "EPS", "title": "えほん", "detail": "えほん。", "policy": 4, "shelf": 3, "own_packs": False,
              "icon_hue": "peach",
              "thing": "fluent:books", "contents": [{"code": "EPS0", "title": "えほん 1", "game_code": "6000",
-                                                    "category_2": 2, "icon": "fluent:rabbit-face"}]})
+                                                    "category_2": 2}]})
         self.content.pack["pictures"].append(
             {"each": "families", "only": {"shelf": 2}, "file": "EEK0/images/shelf_{lower}.png", "size": [40, 40],
              "draw": "thing", "ref": "{thing}"})

@@ -68,7 +68,8 @@ class GameListAndMetadata(unittest.TestCase):
         names = self.catalogue.icon_names()
         self.assertEqual(len(names), len(set(names)))
         self.assertEqual(50, len(names))
-        things = [entry["thing"] for entry in self.catalogue.icon_entries()]
+        things = [tuple(entry["picture"].get(k) for k in ("kind", "ref", "who", "pose", "stage"))
+                  for entry in self.catalogue.icon_entries()]
         self.assertEqual(len(things), len(set(things)), "no two icons may show the same thing")
         for slots in self.catalogue.doc["monthly"].values():
             for code in slots:

@@ -141,6 +141,43 @@ class Play : public ::testing::TestWithParam<Frame> {
     ASSERT_NE(card, nullptr);
     tap(card->getPosition());
   }
+  // A sprite of a screen by its picture and the rectangle it cuts from it.
+  static engine::Sprite* spriteOf(engine::Node* screen, const std::string& file, engine::Rect cut) {
+    for (const auto& child : screen->getChildren()) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+      if (!sprite || !sprite->getTexture() || !sprite->getTexture()->key().ends_with(file)) continue;
+      engine::Rect r = sprite->getTextureRect();
+      if (r.origin.x == cut.origin.x && r.origin.y == cut.origin.y && r.size.width == cut.size.width &&
+          r.size.height == cut.size.height)
+        return sprite;
+    }
+    return nullptr;
+  }
+  // The screen rows, counted from the top, that a sprite's own art lights when it is drawn alone.
+  struct Lit {
+    int top = -1, bottom = -1;
+    std::size_t pixels = 0;
+  };
+  Lit litAlone(engine::Node* screen, engine::Sprite* sprite) {
+    std::vector<std::pair<engine::Node*, bool>> shown;
+    for (const auto& child : screen->getChildren()) {
+      shown.emplace_back(child.get(), child->isVisible());
+      child->setVisible(child.get() == sprite);
+    }
+    Director::instance().drawScene();
+    auto image = device_->readPixels();
+    for (auto [node, visible] : shown) node->setVisible(visible);
+    Lit lit;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        const std::uint8_t* p = &image.rgba[(std::size_t(y) * image.width + x) * 4];
+        if (p[0] + p[1] + p[2] <= 30) continue;
+        if (lit.top < 0) lit.top = y;
+        lit.bottom = y;
+        ++lit.pixels;
+      }
+    return lit;
+  }
   EEKTitleCreditLayer* openTitle() {
     Director::instance().runWithScene(EEKLoadingLayer::sceneWith(kCategory, false));
     auto* title = until<EEKTitleCreditLayer>();
@@ -362,6 +399,52 @@ TEST_P(Play, ACardWithoutItsPictureLiesBlankAndTheRoundCanStillBeWon) {
   EXPECT_TRUE(play->isGameEnded);
   EXPECT_FALSE(blank->isVisible());
   EXPECT_EQ(engine::missingAssets(), std::vector<std::string>{EEKUtil::categoryImage(kCategory, picture)});
+}
+
+// On the squarer screen the word board's place runs under the top banner and the clear screen's
+// character's place runs off the screen's bottom: the art within their pictures keeps the board and its
+// end pieces below the banner's art, on the memorize table and in a round, and the character whole.
+TEST_P(Play, TheWordBoardStandsBelowTheBannerAndTheClearCharacterStandsWhole) {
+  constexpr engine::Rect kBanner{325, 284, 360, 70}, kBoard{360, 108, 287, 77}, kBoardEnd{340, 108, 20, 78},
+      kClosedEnd{320, 108, 20, 78}, kDancer{800, 0, 210, 187};
+  Director::instance().runWithScene(EEKMemoryLayer::sceneWith(kCategory));
+  auto* memory = until<EEKMemoryLayer>();
+  ASSERT_NE(memory, nullptr);
+  auto* banner = spriteOf(memory, "eek_ma_items.png", kBanner);
+  ASSERT_NE(banner, nullptr);
+  int bannerBottom = litAlone(memory, banner).bottom;
+  for (engine::Rect cut : {kBoard, kBoardEnd}) {
+    auto* piece = spriteOf(memory, "eek_ma_items.png", cut);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_GT(litAlone(memory, piece).top, bannerBottom) << "memorize piece at x " << cut.origin.x;
+  }
+  Director::instance().runWithScene(EEKMainLayer::sceneWith(kCategory));
+  auto* play = until<EEKMainLayer>();
+  ASSERT_NE(play, nullptr);
+  for (engine::Rect cut : {kBoard, kBoardEnd, kClosedEnd}) {
+    auto* piece = spriteOf(play, "eek_ma_items.png", cut);
+    ASSERT_NE(piece, nullptr);
+    piece->setVisible(true);
+    if (cut.origin.x == kBoard.origin.x)
+      piece->setPosition(size().x / 2 + 6, size().y / 2 + 147);  // slid out
+    EXPECT_GT(litAlone(play, piece).top, bannerBottom) << "round piece at x " << cut.origin.x;
+  }
+  for (int q = 0; q < 16; ++q) {
+    answer(play, true);
+    wait(1.2f);
+  }
+  wait(2.2f);
+  ASSERT_TRUE(play->isClearAnimating);
+  auto* dancer = spriteOf(play, "eek_ma_cleared.png", kDancer);
+  ASSERT_NE(dancer, nullptr);
+  dancer->stopAllActions();
+  Vec2 place = dancer->getPosition();
+  std::size_t shown = litAlone(play, dancer).pixels;
+  dancer->setPosition(size().x / 2, size().y / 2);
+  std::size_t whole = litAlone(play, dancer).pixels;
+  dancer->setPosition(place);
+  ASSERT_GT(whole, 0u);
+  EXPECT_EQ(shown, whole) << "the clear screen's character is cut by the screen's edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {

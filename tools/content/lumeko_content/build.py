@@ -98,6 +98,7 @@ class Builder:
         self._write_lists(catalogue)
         report.packs = self._write_packs(catalogue, all_packs, keys, stamps)
         self._write_contact_sheets(all_packs, keys, stamps)
+        self._write_icon_sheet(catalogue, all_packs, keys, stamps)
         self._save_stamps(stamps)
         report.seconds = time.monotonic() - started
         return report
@@ -237,6 +238,20 @@ class Builder:
         with multiprocessing.get_context("fork").Pool(max(1, min(self.jobs, len(tasks) + len(pages)))) as pool:
             pool.starmap(contact.contact_sheet, tasks)
             pool.starmap(contact.page_sheet, pages)
+
+
+    def _write_icon_sheet(self, catalogue, all_packs, keys, stamps):
+        from .contact import icon_rows, icon_sheet
+        rows = icon_rows(catalogue, all_packs, self.destination)
+        if not rows:
+            return
+        path = os.path.join(self.contact_dir, "icons.png")
+        key = hashlib.sha256(repr([(row, [keys.get(f) for f in [row[0], *row[4]]]) for row in rows]).encode())
+        key = key.hexdigest()
+        if stamps.get(path) == key and os.path.exists(path):
+            return
+        icon_sheet(path, rows)
+        stamps[path] = key
 
 
 def write_if_changed(path, data):

@@ -3,7 +3,11 @@
 A manifest names files and says how each is made: a picture by a drawing recipe, a sheet by cells
 with rectangles, a sound by speech, an effect or a score, or a copy of a source file. Items with
 "each" are repeated for every row of a catalogue table or a given list, "{key}" put in for each key;
-"only" keeps the rows whose keys have the given values.
+"only" keeps the rows whose keys have the given values. A string that is one "{key}" alone takes a
+row's layer or list as it is, so a row can carry a whole layer, and a dict's "layer" puts that layer
+in with the dict's other keys over it. A row of a given list that names a "content" has that
+content's keys too (its title, colour and icon picture), so that a list of contents repeats nothing
+of the catalogue.
 """
 import copy
 import glob
@@ -68,8 +72,8 @@ def load_packs(content_dir, catalogue):
 
 
 def _tables(catalogue):
-    return {"icons": catalogue.icon_entries(), "months": catalogue.months(),
-            "families": catalogue.family_entries()}
+    return {"icons": catalogue.icon_entries(), "contents": catalogue.content_entries(),
+            "months": catalogue.months(), "families": catalogue.family_entries()}
 
 
 def _expand(items, catalogue, where):
@@ -88,6 +92,11 @@ def _expand(items, catalogue, where):
         for row in rows:
             if not isinstance(row, dict):
                 row = {"name": row}
+            if "content" in row:
+                try:
+                    row = dict(catalogue.content_entry(row["content"]), **row)
+                except ContentError:
+                    raise ContentError(where, f"{item.get('file')}: no content {row['content']}") from None
             if any(row.get(key) != value for key, value in only.items()):
                 continue
             yield _substitute({k: v for k, v in item.items() if k not in ("each", "only")}, row)
@@ -95,13 +104,19 @@ def _expand(items, catalogue, where):
 
 def _substitute(value, row):
     if isinstance(value, str):
+        whole = value[1:-1] if value.startswith("{") and value.endswith("}") else None
+        if whole in row and isinstance(row[whole], (dict, list)):
+            return copy.deepcopy(row[whole])
         for key, text in row.items():
             value = value.replace("{" + key + "}", str(text))
         return value
     if isinstance(value, list):
         return [_substitute(v, row) for v in value]
     if isinstance(value, dict):
-        return {k: _substitute(v, row) for k, v in value.items()}
+        value = {k: _substitute(v, row) for k, v in value.items()}
+        if isinstance(value.get("layer"), dict):
+            value = dict(value.pop("layer"), **value)
+        return value
     return value
 
 

@@ -1,0 +1,160 @@
+"""Every shelf icon shows its own content: a word-card icon one of its category's cards, a picture book's
+its cover's subject, a greeting's its own story's prop, any other its family's picture. The shell's icons
+and the monthly buttons are checked as the builder makes them, against the content's own tables read
+here, so that an icon that follows another table's order, or a hand-copied one, fails."""
+import json
+import os
+import shutil
+import unittest
+
+from fixture import REPO, Content
+
+from lumeko_content import ContentError
+from lumeko_content.catalogue import Catalogue
+from lumeko_content.manifest import load_packs
+
+CONTENT = os.path.join(REPO, "content")
+APP_ICON = "ECM/images/appicon/normal/ecm_appicon_{}.png"
+MONTHLY_BUTTON = "ECM/images/monthly/ecm_submenu_exercise_btn_"
+
+
+def read(*path):
+    with open(os.path.join(CONTENT, *path), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def refs(value):
+    """Every thing a manifest's layers name, and every figure as who:pose."""
+    if isinstance(value, dict):
+        found = [value["ref"]] if value.get("kind", "thing") == "thing" and "ref" in value else []
+        if value.get("kind") == "figure":
+            found.append(f"{value['who']}:{value['pose']}")
+        if value.get("kind") == "dandelion":
+            found.append("dandelion:" + value["stage"])
+        return found + [r for v in value.values() for r in refs(v)]
+    if isinstance(value, list):
+        return [r for v in value for r in refs(v)]
+    return []
+
+
+def own_pictures(family, code):
+    """What a content's icon may show, read from the content's own table."""
+    number = code[len(family["family"]):]
+    if family["family"] == "EEK":  # the category's cards and its title picture, as its pack draws them
+        return set(refs(read(code, "pack.json")["pictures"]))
+    if family["family"] == "EPS":  # what the story's cover shows, and what its pages name (a starred entry)
+        story = read("eps", "stories.json")["stories"][int(number)]
+        named = [e[1:] for page in story["pages"] for e in page.get("things", []) + page.get("behind", [])
+                 if e.startswith("*")]
+        return {entry.rpartition("@")[0] if entry.startswith(("fluent:", "noto:")) else entry.split("@")[0]
+                for entry in story["cover"] + named}
+    if family["family"] == "EGR":  # the props of the pattern's own stories
+        return {story["thing"] for story in read("egr", "stories.json")["patterns"][int(number)]["stories"]}
+    return {family["thing"]}
+
+
+def shown(entry):
+    """The one picture an icon's job draws."""
+    found = refs(entry.get("picture") or entry["layers"])
+    return found[0] if found else None
+
+
+class ShelfIconsShowTheirOwnContent(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.catalogue = Catalogue(os.path.join(CONTENT, "catalogue.json"))
+        shell = next(p for p in load_packs(CONTENT, cls.catalogue) if p.name == "shell")
+        cls.jobs = {job.out: job.entry for job in shell.jobs}
+
+    def test_each_icon_is_drawn_from_its_own_contents_table(self):
+        for family, content in self.catalogue.contents():
+            name = family["family"] if family["family"] in ("EPC", "ETA", "EHMB") else content["code"]
+            with self.subTest(content["code"]):
+                entry = self.jobs.get(APP_ICON.format(name))
+                self.assertIsNotNone(entry, "no icon is drawn")
+                self.assertIn(shown(entry), own_pictures(family, content["code"]))
+
+    def test_each_monthly_button_shows_the_icon_and_title_of_its_content(self):
+        titles = {content["title"]: (family, content) for family, content in self.catalogue.contents()}
+        buttons = [entry for out, entry in self.jobs.items()
+                   if out.startswith(MONTHLY_BUTTON) and not out.endswith("_on.png")]
+        self.assertTrue(buttons)
+        for entry in buttons:
+            title = next(layer["text"] for layer in entry["layers"] if layer.get("kind") == "text")
+            with self.subTest(title):
+                self.assertIn(title, titles)
+                family, content = titles[title]
+                self.assertIn(shown(entry), own_pictures(family, content["code"]))
+                icon = self.jobs[APP_ICON.format(content["code"] if family["family"] not in ("EPC", "ETA", "EHMB")
+                                                 else family["family"])]
+                self.assertEqual(shown(icon), shown(entry), "the button and the shelf show one picture")
+
+
+STORIES = {"stories": [{"title": "Two Things", "cover": ["lumeko:happy@92", "fluent:dog@300,200,40",
+                                                         "fluent:cat@400,200,30<"],
+                        "pages": [{"things": ["*fluent:cat@1,1,1"]}, {"things": ["*fluent:cat@1,1,1", "fluent:dog@1,1,1"]}]}]}
+PICTURE_BOOKS = {"family": "EPS", "title": "えほん", "detail": "えほん。", "policy": 4, "shelf": 3, "own_packs": True,
+                 "icon_hue": "peach", "thing": "fluent:books",
+                 "icons_from": {"table": "eps/stories.json", "rows": "stories", "rule": "cover"},
+                 "contents": [{"code": "EPS0", "title": "えほん 1", "game_code": "6000", "category_2": 2}]}
+
+
+class IconsFollowTheirTables(unittest.TestCase):
+    """On a small content folder: the icon follows a change of its story, and a catalogue that names an
+    icon by hand or whose table does not match its contents fails with the file's name."""
+
+    def setUp(self):
+        self.content = Content()
+        self.content.catalogue["families"].append(json.loads(json.dumps(PICTURE_BOOKS)))
+        self.stories = json.loads(json.dumps(STORIES))
+
+    def tearDown(self):
+        self.content.remove()
+
+    def catalogue(self):
+        self.content.write()
+        os.makedirs(os.path.join(self.content.content_dir, "eps"), exist_ok=True)
+        with open(os.path.join(self.content.content_dir, "eps", "stories.json"), "w", encoding="utf-8") as f:
+            json.dump(self.stories, f)
+        return Catalogue(os.path.join(self.content.content_dir, "catalogue.json"))
+
+    def test_the_icon_is_the_thing_the_pages_name_most_and_follows_the_cover(self):
+        picture = self.catalogue().content_entry("EPS0")["picture"]
+        self.assertEqual({"kind": "thing", "ref": "fluent:cat", "mirror": True}, picture)
+        self.stories["stories"][0]["cover"][2] = "fluent:fox@400,200,30"
+        self.assertEqual("fluent:dog", self.catalogue().content_entry("EPS0")["picture"]["ref"])
+        self.stories["stories"][0]["cover"] = ["tobi:walk@92"]
+        self.assertEqual({"kind": "figure", "who": "tobi", "pose": "walk"},
+                         self.catalogue().content_entry("EPS0")["picture"])
+
+    def test_a_picture_like_another_icon_gives_way_to_the_next_picture(self):
+        self.content.catalogue["families"][0]["thing"] = "fluent:cat-face"  # a cat, as the cover's is
+        self.assertEqual("fluent:dog", self.catalogue().content_entry("EPS0")["picture"]["ref"])
+        self.stories["stories"][0]["cover"] = ["fluent:cat@400,200,30"]
+        with self.assertRaises(ContentError) as raised:
+            self.catalogue()
+        self.assertIn("stories.json", str(raised.exception))
+
+    def test_faults_of_the_icons_source_name_their_file(self):
+        cases = [
+            ("an icon named by hand", lambda: self.content.catalogue["families"][1]["contents"][0].update(
+                icon="fluent:rabbit-face"), "catalogue.json"),
+            ("a table of another length", lambda: self.stories["stories"].append(self.stories["stories"][0]),
+             "stories.json"),
+            ("an unknown rule", lambda: self.content.catalogue["families"][1]["icons_from"].update(rule="colour"),
+             "catalogue.json"),
+            ("a table that is not there",
+             lambda: self.content.catalogue["families"][1]["icons_from"].update(table="eps/lost.json"), "lost.json"),
+        ]
+        for label, spoil, file in cases:
+            with self.subTest(label):
+                self.setUp()
+                spoil()
+                with self.assertRaises(ContentError) as raised:
+                    self.catalogue()
+                self.assertIn(file, str(raised.exception))
+                self.tearDown()
+
+
+if __name__ == "__main__":
+    unittest.main()
