@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -41,7 +42,9 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kMouseFinger = 0;
-constexpr int kMaxWaitMs = 30000;  // a transfer that hangs longer is the network's fault, not the app's
+constexpr int kMaxWaitMs = 30000;
+constexpr int kAwayWaitMs = 250;  // how long a minimised window sleeps between its steps  // a transfer that
+                                  // hangs longer is the network's fault, not the app's
 
 std::string programDir() {
   std::error_code ec;
@@ -478,9 +481,22 @@ nlohmann::json Harness::state() {
 }
 
 int Harness::runWindow() {
-  Uint64 last = SDL_GetPerformanceCounter();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point origin = Clock::now();
+  auto now = [origin] { return std::chrono::duration<double>(Clock::now() - origin).count(); };
+  auto* win = static_cast<SDL_Window*>(window_);
+  // Frames come a 60th of a second apart. Where the display paces them (vsync) they come at its
+  // refresh, and the pacer only keeps a present that does not wait (a hidden window, some drivers)
+  // from running the loop flat out.
+  double period = kStep;
+  if (SDL_DisplayMode mode{};
+      device_->waitsForTheDisplay() && SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0)
+    period = 0.5 / mode.refresh_rate;
+  FramePacer pacer(period);
+  double last = now();
   bool mouseDown = false;
   while (!quit_) {
+    double due = pacer.due(now());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -523,19 +539,25 @@ int Harness::runWindow() {
           break;
       }
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = std::min(0.1, double(now - last) / SDL_GetPerformanceFrequency());
-    last = now;
+    // The app's clock follows the real one, up to a tenth of a second a frame: a long stall is not
+    // played out at once.
+    double at = now();
+    double dt = std::min(0.1, at - last);
+    last = at;
     if (hooks_.advance) hooks_.advance(dt);
     engine::Director::instance().step(static_cast<float>(dt));
     followFrame();
-    // A minimised window shows nothing: its frames are not drawn.
-    if (!(SDL_GetWindowFlags(static_cast<SDL_Window*>(window_)) & SDL_WINDOW_MINIMIZED)) {
-      draw();
-      device_->present();
+    // A minimised window shows nothing: its frames are not drawn, and it wakes a few times a second
+    // for the app's background work, or at once for an event (restored, closed).
+    if (SDL_GetWindowFlags(win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
+      SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
+      continue;
     }
+    draw();
+    device_->present();
     followFrame();
-    SDL_Delay(static_cast<Uint32>(std::max(0.0, (kStep - dt) * 1000)));
+    std::this_thread::sleep_until(
+        origin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(due)));
   }
   return 0;
 }

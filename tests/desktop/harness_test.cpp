@@ -293,6 +293,69 @@ TEST(Window, GoesOnThroughFocusAndMinimisingAtAnyMoment) {
   EXPECT_EQ(presses, 1);
 }
 
+// A minimised (here: unmapped) window shows nothing and wakes only a few times a second, where a
+// loop that sleeps a 60th less its work runs on at a frame a 60th or faster; mapped again, it goes on.
+TEST(Window, MinimisedWakesOnlyAFewTimesASecond) {
+  if (!std::getenv("LUMEKO_WINDOW_TEST")) GTEST_SKIP() << "runs under a virtual X server";
+  TempDir dir;
+  desktop::Harness h(windowOptions(dir, 360, 640));
+  std::string error;
+  ASSERT_TRUE(h.start(error)) << error;
+  auto& director = engine::Director::instance();
+  unsigned away = 0, back = 0;
+  runWhile(h, [&] {
+    sh(std::string(kFindWindow) + " windowunmap --sync %1");
+    hold(0.5);
+    unsigned from = director.frameCount();
+    hold(2);
+    away = director.frameCount() - from;
+    sh("xdotool search --sync --name '^Lumeko$' windowmap --sync %1");
+    hold(0.5);
+    from = director.frameCount();
+    hold(1);
+    back = director.frameCount() - from;
+  });
+  EXPECT_LE(away, 16u) << "steps in 2 s while minimised";
+  EXPECT_GT(back, away / 2) << "steps in 1 s after being shown again";
+}
+
+// The window's frames are due a 60th of a second apart on a deadline clock, whatever each frame's work
+// and however late each sleep wakes: the frames neither drift nor alternate short and long, and a frame
+// that came late is followed by frames a period apart again, not by a burst that makes up for it.
+TEST(Pacing, FramesComeAPeriodApartAndALateOneIsNotMadeUpFor) {
+  constexpr double kPeriod = 1.0 / 60, kWake = 0.0008;
+  struct Case {
+    const char* name;
+    double work;  // at most this many seconds of a frame's work, before it sleeps until the next is due
+    int stallAt;  // the frame that takes 50 ms, or -1
+  };
+  for (auto c : {Case{"light frames", 0.002, -1}, Case{"heavy frames", 0.015, -1},
+                 Case{"a stall among light frames", 0.002, 300}, Case{"a stall among heavy", 0.015, 300}}) {
+    SCOPED_TRACE(c.name);
+    desktop::FramePacer pacer(kPeriod);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> jitter(0, kWake);
+    std::vector<double> starts;
+    double t = 0;
+    for (int i = 0; i < 600; ++i) {
+      starts.push_back(t);
+      double due = pacer.due(t);
+      t += i == c.stallAt ? 0.05 : c.work * (0.5 + 0.5 * jitter(random) / kWake);
+      t = std::max(t, due) + jitter(random);
+    }
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+      double gap = starts[i] - starts[i - 1];
+      if (int(i) - 1 == c.stallAt) {
+        EXPECT_GE(gap, 0.05);
+        continue;
+      }
+      EXPECT_NEAR(gap, kPeriod, kWake + 1e-9) << "frame " << i;
+    }
+    double expected = 599 * kPeriod + (c.stallAt >= 0 ? 0.05 : 0);
+    EXPECT_NEAR(starts.back(), expected, 2 * kPeriod);
+  }
+}
+
 // The back key's question is a small panel, not a large empty box, and the same size on a turned frame;
 // a long message fills the panel up to its limit and scrolls the rest.
 TEST(Dialog, IsAsLargeAsItsContentUpToALimitBeyondWhichTheMessageScrolls) {
