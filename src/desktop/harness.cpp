@@ -359,6 +359,7 @@ void Harness::drag(const std::vector<Vec2>& path) {
 void Harness::back() {
   if (hooks_.backKey) {
     hooks_.backKey();
+    if (!openDialog()) dialogScroll_ = 0;  // a dialog the key closed leaves no scrolled text to the next
   } else {
     auto& e = engine::Director::instance().eventDispatcher();
     e.dispatchKey(engine::KeyCode::Back, true);
@@ -461,6 +462,7 @@ nlohmann::json Harness::state() {
     });
   }
   out["screen"] = screen;
+  out["quitting"] = quit_;
   out["size"] = {frameWidth(), frameHeight()};
   if (auto dialog = hooks_.openDialog ? hooks_.openDialog() : std::nullopt) {
     // Where each button is drawn, so that a mouse in a real window can be sent to it.
