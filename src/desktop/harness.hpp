@@ -108,6 +108,10 @@ class Harness {
   void touchEnd(int id, engine::Vec2 pixel);
   void touchCancel(int id, engine::Vec2 pixel);
   void tap(engine::Vec2 pixel);
+  // The mouse wheel at a pixel, in notches (down and right positive): it scrolls the open dialog's text,
+  // or else the topmost scroll list under the pointer, as a desktop's wheel does. False when there is
+  // nothing there to scroll.
+  bool wheel(engine::Vec2 pixel, float right, float down);
   void drag(const std::vector<engine::Vec2>& path);
   void back();
   // Button N, from 0, of the open native dialog; false when there is none or no such button.

@@ -19,6 +19,7 @@
 #include "engine/director.hpp"
 #include "engine/menu.hpp"
 #include "engine/scene.hpp"
+#include "engine/scroll_view.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/sprite.hpp"
 
@@ -142,6 +143,71 @@ TEST(Headless, AnOpenDialogTakesTouchesAndShowsItsButtons) {
   shownDialog = desktop::Dialog{desktop::Dialog::Kind::Message, "おしらせ", std::string(40, 'a'), {"OK"}, {}};
   EXPECT_TRUE(h.shot(shot.string()));
   EXPECT_GT(fs::file_size(shot), 1000u);
+  shownDialog.reset();
+}
+
+// A long text of the kind the terms of use are, for a dialog whose message scrolls.
+std::string longText() {
+  std::string text;
+  for (int i = 0; i < 120; ++i)
+    text += "本アプリは、小さなお子さまが絵と音で英語に親しむためのアプリです。\n";
+  return text;
+}
+
+// A vertical list of 1000 points in a view of 400, its left edge at x 160 and its bottom at y 440 of the
+// 720x1280 design (pixels 160-560 across and 440-840 down a 720x1280 frame), on top of the screen.
+engine::ScrollView* addList() {
+  auto content = engine::Node::create();
+  content->setContentSize({400, 1000});
+  auto list = engine::ScrollView::create({400, 400}, content);
+  list->setDirection(engine::ScrollDirection::Vertical);
+  list->setPosition(160, 440);
+  engine::Director::instance().getRunningScene()->addChild(list, 10);
+  list->setContentOffset(list->minContainerOffset());  // its top shows first
+  return list.get();
+}
+
+// The mouse wheel scrolls what is under the pointer as a desktop's does: the list, down to its end and
+// no further, back up to its top and no further; outside the list it moves nothing; with a dialog open
+// it scrolls the dialog's long text, within its length, and leaves the list under it alone.
+TEST(Headless, TheWheelScrollsTheListUnderThePointerOrTheOpenDialogsText) {
+  TempDir dir;
+  desktop::Options o;
+  o.dataDir = dir.path.string();
+  desktop::Harness h(o);
+  std::string error;
+  ASSERT_TRUE(h.start(error)) << error;
+  engine::Director::instance().setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ShowAll);
+  engine::ScrollView* list = addList();
+  const float top = list->minContainerOffset().y;  // -600: the content's top at the view's top
+  const engine::Vec2 over{360, 640}, beside{80, 640};
+  EXPECT_FALSE(h.wheel(beside, 0, 1));
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, top);
+  EXPECT_FALSE(h.wheel(over, 0, -1)) << "the list's top is showing: up goes no further";
+  EXPECT_TRUE(h.wheel(over, 0, 1));
+  float oneNotch = list->getContentOffset().y - top;
+  EXPECT_GT(oneNotch, 20);
+  EXPECT_LT(oneNotch, 200);
+  for (int i = 0; i < 50; ++i) h.wheel(over, 0, 1);
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, 0) << "down to the list's end and no further";
+  h.tick();  // nothing springs back: the wheel leaves the list at rest within its bounds
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, 0);
+  h.wheel(over, 0, -2);
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, -2 * oneNotch);
+
+  shownDialog =
+      desktop::Dialog{desktop::Dialog::Kind::Message, "利用規約", longText(), {"同意しない", "同意する"}, {}};
+  float limit = desktop::layoutDialog(*shownDialog, 720, 1280).scrollLimit;
+  ASSERT_GT(limit, 500);
+  EXPECT_FALSE(h.wheel(over, 0, -1)) << "the text's start is showing";
+  EXPECT_TRUE(h.wheel(over, 0, 3));
+  float scrolled = h.state()["dialog"]["scrolled"].get<float>();
+  EXPECT_GT(scrolled, 60);
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, -2 * oneNotch) << "the list under the dialog moved";
+  h.wheel(beside, 0, 1000);  // a spin far past the text's end
+  EXPECT_FLOAT_EQ(h.state()["dialog"]["scrolled"].get<float>(), limit);
+  h.wheel(beside, 0, -1);
+  EXPECT_LT(h.state()["dialog"]["scrolled"].get<float>(), limit);
   shownDialog.reset();
 }
 
@@ -291,6 +357,31 @@ TEST(Window, GoesOnThroughFocusAndMinimisingAtAnyMoment) {
   EXPECT_FALSE(director.isPaused());
   EXPECT_GT(director.totalTime(), before + 0.5);
   EXPECT_EQ(presses, 1);
+}
+
+// A real mouse wheel over the window scrolls the open dialog's long text down, and back up.
+TEST(Window, ARealWheelScrollsTheDialogsText) {
+  if (!std::getenv("LUMEKO_WINDOW_TEST")) GTEST_SKIP() << "runs under a virtual X server";
+  TempDir dir;
+  desktop::Harness h(windowOptions(dir, 360, 640));
+  std::string error;
+  ASSERT_TRUE(h.start(error)) << error;
+  shownDialog =
+      desktop::Dialog{desktop::Dialog::Kind::Message, "利用規約", longText(), {"同意しない", "同意する"}, {}};
+  // Read between runs of the window: its state is the main thread's while it runs.
+  runWhile(h, [&] {
+    sh(std::string(kFindWindow) + " mousemove --window %1 180 320 sleep 0.2 click --repeat 3 5");
+    hold(0.5);
+  });
+  float down = h.state()["dialog"]["scrolled"].get<float>();
+  runWhile(h, [&] {
+    sh(std::string(kFindWindow) + " mousemove --window %1 180 320 click 4");
+    hold(0.5);
+  });
+  float up = h.state()["dialog"]["scrolled"].get<float>();
+  shownDialog.reset();
+  EXPECT_GT(down, 0);
+  EXPECT_LT(up, down);
 }
 
 // A minimised (here: unmapped) window shows nothing and wakes only a few times a second, where a
