@@ -1,5 +1,6 @@
 // The busiest frame of every game screen, drawn as a window draws it on one core with the software
-// renderer: at 720x1280, and in a window scaled down to fit a 1920x1080 screen (546x972, or turned).
+// renderer: at 720x1280, and in a window scaled down to fit a 1920x1080 screen (546x972, or turned);
+// the screens a round ends in are played to first. Below, live frames of each game in play.
 // Each screen plays its first seconds frame by frame (their slowest and mean draw are counted); the
 // frame that took longest is set up again from the same start and drawn over and over: the time.
 // Release build, headless; run it on one core (taskset -c N).
@@ -8,9 +9,14 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <random>
+#include <set>
+#include <thread>
 
+#include "engine/main_thread.hpp"
 #include "engine/random.hpp"
 #include "engine/sdl/device.hpp"
+#include "engine/tasks.hpp"
 #include "game_screens.hpp"
 
 namespace {
@@ -105,6 +111,98 @@ void GameScreenFrame(benchmark::State& state, const Case& c, bool scaled) {
   if (layer) layer->removeFromParent();
 }
 
+// Live frames of play: the game as a shelf starts it, played for a few seconds by a child who taps a
+// button or a picture every half second (never the pause, home or back buttons, which leave the game)
+// and answers a question with its いいえ. Each frame is timed as the window spends it: the app's step
+// with the touches it brings, the draw and the present; the wait for pictures decoded on other threads,
+// which the window does not wait for, is not. Mean and 99th percentile a frame.
+constexpr int kPlayFrames = 360;  // six seconds
+constexpr int kTapEvery = 30;     // frames
+
+bool leaves(const std::string& file) {
+  for (const char* word : {"pause", "home", "back", "modoru", "ouchi"})
+    if (file.find(word) != std::string::npos) return true;
+  return false;
+}
+
+void GamePlayFrames(benchmark::State& state, const Game& game, bool scaled) {
+  std::unique_ptr<engine::sdl::Device> device;
+  desktop::Options o;
+  o.dataDir = dataFolder().string();
+  o.seed = kSeed;
+  desktop::Harness h(o);
+  // Any case of the game opens it; the game's own first screen is where play starts.
+  const Case* first = nullptr;
+  for (const auto& c : kCases)
+    if (&c.game == &game && !c.layer) first = first ? first : &c;
+  if (std::string error = first ? openGame(h, *first) : "no screen"; !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto& director = engine::Director::instance();
+  engine::Size frame = director.getFrameSize();
+  device = windowLike(int(frame.width), int(frame.height), scaled);
+  if (!device) {
+    state.SkipWithError("no drawing surface could be made");
+    return;
+  }
+  director.setGraphicsDevice(device.get());
+  std::mt19937 child(kSeed);
+  std::vector<double> times;
+  std::set<std::string> screens;
+  int frameNo = 0;
+  engine::Vec2 finger;
+  bool down = false;
+  for (auto _ : state) {
+    // The child, between frames.
+    if (auto dialog = h.openDialog()) {
+      auto no = std::find(dialog->buttons.begin(), dialog->buttons.end(), "いいえ");
+      h.answer(no != dialog->buttons.end() ? int(no - dialog->buttons.begin()) : 0);
+    } else if (down) {
+      h.touchEnd(0, finger);
+      down = false;
+    } else if (frameNo % kTapEvery == 0) {
+      auto now = h.state();
+      screens.insert(now["screen"].get<std::string>());
+      std::vector<engine::Vec2> targets, buttons;
+      for (const auto& s : now["sprites"]) {
+        const auto& r = s["rect"];
+        engine::Vec2 centre{r[0].get<float>() + r[2].get<float>() / 2,
+                            r[1].get<float>() + r[3].get<float>() / 2};
+        if (centre.x < 0 || centre.y < 0 || centre.x >= frame.width || centre.y >= frame.height) continue;
+        if (leaves(s["file"].get<std::string>())) continue;
+        (s["button"].get<bool>() ? buttons : targets).push_back(centre);
+      }
+      auto& from = !buttons.empty() && (targets.empty() || child() % 2) ? buttons : targets;
+      if (!from.empty()) {
+        finger = from[child() % from.size()];
+        h.touchBegin(0, finger);
+        down = true;
+      }
+    }
+    for (int waited = 0; engine::backgroundWorkInFlight() && waited < 30000; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::TaskPool::instance().waitWorkers();
+    auto begin = Clock::now();
+    director.step(float(kStep));
+    director.drawScene();
+    device->present();
+    double t = std::chrono::duration<double>(Clock::now() - begin).count();
+    state.SetIterationTime(t);
+    times.push_back(t);
+    ++frameNo;
+  }
+  std::sort(times.begin(), times.end());
+  double total = 0;
+  for (double t : times) total += t;
+  state.counters["mean_ms"] = times.empty() ? 0 : total / double(times.size()) * 1000;
+  state.counters["p99_ms"] =
+      times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 99 / 100)] * 1000;
+  state.counters["slowest_ms"] = times.empty() ? 0 : times.back() * 1000;
+  state.counters["screens"] = double(screens.size());
+  director.setGraphicsDevice(nullptr);
+}
+
 const bool kRegistered = [] {
   for (const auto& c : kCases)
     for (bool scaled : {false, true})
@@ -116,6 +214,14 @@ const bool kRegistered = [] {
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond)
           ->MinTime(0.3);
+  for (const Game* game : {&kEEK, &kETA, &kEHMB, &kEIST, &kEWTA, &kEPS, &kEPC, &kEGR})
+    for (bool scaled : {false, true})
+      benchmark::RegisterBenchmark(
+          (std::string("GamePlayFrames/") + game->name + (scaled ? "/scaled" : "/720x1280")).c_str(),
+          [game, scaled](benchmark::State& state) { GamePlayFrames(state, *game, scaled); })
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(kPlayFrames);
   return true;
 }();
 
