@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -111,18 +113,66 @@ void GameScreenFrame(benchmark::State& state, const Case& c, bool scaled) {
   if (layer) layer->removeFromParent();
 }
 
-// Live frames of play: the game as a shelf starts it, played for a few seconds by a child who taps a
-// button or a picture every half second (never the pause, home or back buttons, which leave the game)
-// and answers a question with its いいえ. Each frame is timed as the window spends it: the app's step
-// with the touches it brings, the draw and the present; the wait for pictures decoded on other threads,
-// which the window does not wait for, is not. Mean and 99th percentile a frame.
+// Live frames of play: each game's own play screen (the cards, the tracing, the bubbles, the quiz, the
+// search, the book, the colours, the greeting), played for a few seconds by a child who every half
+// second taps a button or a picture, or drags a finger across the screen (never the pause, home or
+// back buttons, which leave the game), speaks or blows for the first seconds, and answers a question
+// with its いいえ. Each frame is timed as the window spends it: the app's step with the touches it
+// brings, the draw and the present; the wait for pictures decoded on other threads, which the window
+// does not wait for, is not. Mean and 99th percentile a frame.
 constexpr int kPlayFrames = 360;  // six seconds
-constexpr int kTapEvery = 30;     // frames
+constexpr int kMoveEvery = 30;    // frames
+constexpr int kDragFrames = 12;
+constexpr int kVoiceFrom = 30, kVoiceTo = 150;
+
+const std::map<std::string, std::string> kPlayScreen = {
+    {"EEK", "play"},    {"ETA", "trace"}, {"EHMB", "count"},   {"EIST", "quiz"},
+    {"EWTA", "search"}, {"EPS", "story"}, {"EPC", "question"}, {"EGR", "story"}};
 
 bool leaves(const std::string& file) {
   for (const char* word : {"pause", "home", "back", "modoru", "ouchi"})
     if (file.find(word) != std::string::npos) return true;
   return false;
+}
+
+// The child's next move: a tap on a button or a picture, or a drag from one across the screen.
+struct Move {
+  std::vector<engine::Vec2> path;  // one point a frame; a tap has one
+};
+
+// What the play showed: the screens it passed, and the sounds the game made as it went (a sign that it
+// was played, not only looked at).
+struct Seen {
+  std::set<std::string> screens;
+  std::size_t sounds = 0;
+  void look(const nlohmann::json& now) {
+    screens.insert(now["screen"].get<std::string>());
+    sounds += now["sounds"].size();
+  }
+};
+
+Move nextMove(desktop::Harness& h, std::mt19937& child, engine::Size frame, Seen& seen) {
+  auto now = h.state();
+  seen.look(now);
+  std::vector<engine::Vec2> targets, buttons;
+  for (const auto& s : now["sprites"]) {
+    const auto& r = s["rect"];
+    engine::Vec2 centre{r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2};
+    if (centre.x < 0 || centre.y < 0 || centre.x >= frame.width || centre.y >= frame.height) continue;
+    if (leaves(s["file"].get<std::string>())) continue;
+    (s["button"].get<bool>() ? buttons : targets).push_back(centre);
+  }
+  auto& from = !buttons.empty() && (targets.empty() || child() % 2) ? buttons : targets;
+  if (from.empty()) return {};
+  Move m{{from[child() % from.size()]}};
+  if (child() % 3 == 0) {  // a drag of a quarter of the screen's width, in any direction
+    float angle = float(child() % 360) * 3.14159265f / 180, reach = frame.width / 4;
+    for (int i = 1; i <= kDragFrames; ++i) {
+      float k = float(i) / kDragFrames;
+      m.path.push_back(m.path.front() + engine::Vec2{std::cos(angle), std::sin(angle)} * (reach * k));
+    }
+  }
+  return m;
 }
 
 void GamePlayFrames(benchmark::State& state, const Game& game, bool scaled) {
@@ -131,11 +181,11 @@ void GamePlayFrames(benchmark::State& state, const Game& game, bool scaled) {
   o.dataDir = dataFolder().string();
   o.seed = kSeed;
   desktop::Harness h(o);
-  // Any case of the game opens it; the game's own first screen is where play starts.
-  const Case* first = nullptr;
+  const Case* play = nullptr;
   for (const auto& c : kCases)
-    if (&c.game == &game && !c.layer) first = first ? first : &c;
-  if (std::string error = first ? openGame(h, *first) : "no screen"; !error.empty()) {
+    if (&c.game == &game && !c.layer && !c.reach && kPlayScreen.at(game.name) == c.screen) play = &c;
+  Ptr<Node> none;
+  if (std::string error = play ? openGame(h, *play) : "no play screen"; !error.empty()) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -147,43 +197,41 @@ void GamePlayFrames(benchmark::State& state, const Game& game, bool scaled) {
     return;
   }
   director.setGraphicsDevice(device.get());
+  if (!build(h, *play, none)) {
+    state.SkipWithError("the screen was not built");
+    return;
+  }
+  h.advance(kSettle);
   std::mt19937 child(kSeed);
   std::vector<double> times;
-  std::set<std::string> screens;
+  Seen seen;
+  Move move;
+  std::size_t step = 0;  // of the move under way
   int frameNo = 0;
-  engine::Vec2 finger;
-  bool down = false;
   for (auto _ : state) {
     // The child, between frames.
+    if (h.hooks().voiceKey && (frameNo == kVoiceFrom || frameNo == kVoiceTo))
+      h.hooks().voiceKey(frameNo == kVoiceFrom);
     if (auto dialog = h.openDialog()) {
       auto no = std::find(dialog->buttons.begin(), dialog->buttons.end(), "いいえ");
       h.answer(no != dialog->buttons.end() ? int(no - dialog->buttons.begin()) : 0);
-    } else if (down) {
-      h.touchEnd(0, finger);
-      down = false;
-    } else if (frameNo % kTapEvery == 0) {
-      auto now = h.state();
-      screens.insert(now["screen"].get<std::string>());
-      std::vector<engine::Vec2> targets, buttons;
-      for (const auto& s : now["sprites"]) {
-        const auto& r = s["rect"];
-        engine::Vec2 centre{r[0].get<float>() + r[2].get<float>() / 2,
-                            r[1].get<float>() + r[3].get<float>() / 2};
-        if (centre.x < 0 || centre.y < 0 || centre.x >= frame.width || centre.y >= frame.height) continue;
-        if (leaves(s["file"].get<std::string>())) continue;
-        (s["button"].get<bool>() ? buttons : targets).push_back(centre);
-      }
-      auto& from = !buttons.empty() && (targets.empty() || child() % 2) ? buttons : targets;
-      if (!from.empty()) {
-        finger = from[child() % from.size()];
-        h.touchBegin(0, finger);
-        down = true;
+    } else if (step > 0 && step < move.path.size()) {
+      h.touchMove(0, move.path[step++]);
+    } else if (step > 0) {
+      h.touchEnd(0, move.path.back());
+      step = 0;
+    } else if (frameNo % kMoveEvery == 0) {
+      move = nextMove(h, child, frame, seen);
+      if (!move.path.empty()) {
+        h.touchBegin(0, move.path.front());
+        step = 1;
       }
     }
     for (int waited = 0; engine::backgroundWorkInFlight() && waited < 30000; ++waited)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine::TaskPool::instance().waitWorkers();
     auto begin = Clock::now();
+    if (h.hooks().advance) h.hooks().advance(kStep);
     director.step(float(kStep));
     director.drawScene();
     device->present();
@@ -192,6 +240,8 @@ void GamePlayFrames(benchmark::State& state, const Game& game, bool scaled) {
     times.push_back(t);
     ++frameNo;
   }
+  if (h.hooks().voiceKey) h.hooks().voiceKey(false);
+  seen.look(h.state());
   std::sort(times.begin(), times.end());
   double total = 0;
   for (double t : times) total += t;
@@ -199,7 +249,8 @@ void GamePlayFrames(benchmark::State& state, const Game& game, bool scaled) {
   state.counters["p99_ms"] =
       times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 99 / 100)] * 1000;
   state.counters["slowest_ms"] = times.empty() ? 0 : times.back() * 1000;
-  state.counters["screens"] = double(screens.size());
+  state.counters["screens"] = double(seen.screens.size());
+  state.counters["sounds"] = double(seen.sounds);
   director.setGraphicsDevice(nullptr);
 }
 
