@@ -178,7 +178,20 @@ bool DesktopHost::answer(int index) {
   return true;
 }
 
+std::optional<int> Dialog::cancelButton() const {
+  static constexpr std::string_view kDeclines[] = {"いいえ", "キャンセル", "とじる", "閉じる"};
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (std::find(std::begin(kDeclines), std::end(kDeclines), buttons[i]) != std::end(kDeclines))
+      return int(i);
+  if (buttons.size() == 1) return 0;
+  return std::nullopt;
+}
+
 void DesktopHost::backKey() {
+  if (const Dialog* open = dialog()) {
+    if (auto cancel = open->cancelButton()) answer(*cancel);
+    return;
+  }
   if (backKeyExits_)
     bridge::entry::appexit();
   else

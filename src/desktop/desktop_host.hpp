@@ -27,6 +27,11 @@ struct Dialog {
   // For each shown button, the index the app gets back: its text's place among the texts it was given,
   // since an empty text shows no button and would otherwise shift the ones after it.
   std::vector<int> answers;
+
+  // The shown button that the back key presses, as a device's dialog takes the key as its cancel: the
+  // one that declines (いいえ, キャンセル), or the only one of a dialog that just tells something (OK).
+  // None for a question that must be answered, such as the terms of use, whose refusal only asks again.
+  std::optional<int> cancelButton() const;
 };
 
 class DesktopHost {
@@ -59,7 +64,9 @@ class DesktopHost {
   // Presses button `index` (from 0) of that dialog; its answer reaches the app on the main thread.
   bool answer(int index);
 
-  // Esc: ends the app, or goes to the app's back-key receiver when one has asked for the key.
+  // Esc, the device's back key. An open dialog takes it, as its cancel where it has one, and it goes no
+  // further; without a dialog it ends the app, or goes to the app's back-key receiver when one has asked
+  // for the key.
   void backKey();
   bool busy() const { return busy_; }
   bool screenMaySleep() const { return autoSleep_; }

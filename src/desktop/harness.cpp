@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "engine/menu.hpp"
 #include "engine/random.hpp"
 #include "engine/scene.hpp"
+#include "engine/scroll_view.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/settings.hpp"
 #include "engine/sprite.hpp"
@@ -41,7 +43,13 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kMouseFinger = 0;
-constexpr int kMaxWaitMs = 30000;  // a transfer that hangs longer is the network's fault, not the app's
+constexpr int kMaxWaitMs = 30000;
+constexpr int kAwayWaitMs = 250;  // how long a minimised window sleeps between its steps
+// How far a notch of the mouse wheel scrolls: a list by about a third of a shelf's row, a dialog's text
+// by two of its lines (pixels of a 1280-pixel-high frame).
+constexpr float kWheelPoints = 80;
+constexpr float kWheelPixels = 72;  // a transfer that
+                                    // hangs longer is the network's fault, not the app's
 
 std::string programDir() {
   std::error_code ec;
@@ -336,6 +344,48 @@ void Harness::tap(Vec2 p) {
   tick();
 }
 
+bool Harness::wheel(Vec2 p, float right, float down) {
+  if (auto dialog = openDialog()) {
+    float limit = std::max(0.f, layoutDialog(*dialog, frameWidth(), frameHeight()).scrollLimit);
+    float before = dialogScroll_;
+    dialogScroll_ = std::clamp(dialogScroll_ + down * kWheelPixels * frameHeight() / 1280.f, 0.f, limit);
+    return dialogScroll_ != before;
+  }
+  engine::Node* scene = engine::Director::instance().getRunningScene();
+  if (!scene) return false;
+  // The list drawn last under the pointer is the one on top.
+  Vec2 at = toDesign(p);
+  engine::ScrollView* list = nullptr;
+  engine::forEachInDrawOrder(scene, [&](engine::Node* n) {
+    if (auto* view = dynamic_cast<engine::ScrollView*>(n); view && shownOnScreen(view) && view->hitTest(at))
+      list = view;
+  });
+  if (!list || !list->getContainer()) return false;
+  // The wheel moves the content as a finger dragging it up or to the left does; a list that scrolls
+  // only across takes the wheel's turns down as turns to the right.
+  Vec2 move;
+  switch (list->getDirection()) {
+    case engine::ScrollDirection::Vertical:
+      move = {0, down};
+      break;
+    case engine::ScrollDirection::Horizontal:
+      move = {-(right + down), 0};
+      break;
+    case engine::ScrollDirection::Both:
+      move = {-right, down};
+      break;
+  }
+  Vec2 from = list->getContentOffset(), lo = list->minContainerOffset(), hi = list->maxContainerOffset();
+  Vec2 to = from + move * kWheelPoints;
+  // Within the list's bounds as a drag comes to rest: content smaller than the view stays at its left
+  // edge and hangs from its top.
+  to = {std::clamp(to.x, std::min(lo.x, hi.x), hi.x), std::clamp(to.y, lo.y, std::max(lo.y, hi.y))};
+  if (to == from) return false;
+  list->getContainer()->stopAllActions();
+  list->setContentOffset(to);
+  return true;
+}
+
 void Harness::drag(const std::vector<Vec2>& path) {
   if (path.empty()) return;
   touchBegin(kMouseFinger, path.front());
@@ -356,6 +406,7 @@ void Harness::drag(const std::vector<Vec2>& path) {
 void Harness::back() {
   if (hooks_.backKey) {
     hooks_.backKey();
+    if (!openDialog()) dialogScroll_ = 0;  // a dialog the key closed leaves no scrolled text to the next
   } else {
     auto& e = engine::Director::instance().eventDispatcher();
     e.dispatchKey(engine::KeyCode::Back, true);
@@ -458,6 +509,7 @@ nlohmann::json Harness::state() {
     });
   }
   out["screen"] = screen;
+  out["quitting"] = quit_;
   out["size"] = {frameWidth(), frameHeight()};
   if (auto dialog = hooks_.openDialog ? hooks_.openDialog() : std::nullopt) {
     // Where each button is drawn, so that a mouse in a real window can be sent to it.
@@ -467,7 +519,8 @@ nlohmann::json Harness::state() {
     out["dialog"] = {{"title", dialog->title},
                      {"message", dialog->message},
                      {"buttons", dialog->buttons},
-                     {"centres", centres}};
+                     {"centres", centres},
+                     {"scrolled", dialogScroll_}};
   } else
     out["dialog"] = nullptr;
   out["sprites"] = sprites;
@@ -478,9 +531,22 @@ nlohmann::json Harness::state() {
 }
 
 int Harness::runWindow() {
-  Uint64 last = SDL_GetPerformanceCounter();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point origin = Clock::now();
+  auto now = [origin] { return std::chrono::duration<double>(Clock::now() - origin).count(); };
+  auto* win = static_cast<SDL_Window*>(window_);
+  // Frames come a 60th of a second apart. Where the display paces them (vsync) they come at its
+  // refresh, and the pacer only keeps a present that does not wait (a hidden window, some drivers)
+  // from running the loop flat out.
+  double period = kStep;
+  if (SDL_DisplayMode mode{};
+      device_->waitsForTheDisplay() && SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0)
+    period = 0.5 / mode.refresh_rate;
+  FramePacer pacer(period);
+  double last = now();
   bool mouseDown = false;
   while (!quit_) {
+    double due = pacer.due(now());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -503,6 +569,15 @@ int Harness::runWindow() {
             touchEnd(kMouseFinger, device_->windowToFrame({float(e.button.x), float(e.button.y)}));
           }
           break;
+        // A notch of the wheel, turned to down and right positive whichever way the system counts it.
+        case SDL_MOUSEWHEEL: {
+          float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          wheel(device_->windowToFrame({float(x), float(y)}), flip * e.wheel.preciseX,
+                -flip * e.wheel.preciseY);
+          break;
+        }
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) back();
           if (e.key.keysym.sym == SDLK_SPACE && hooks_.voiceKey) hooks_.voiceKey(true);
@@ -523,19 +598,25 @@ int Harness::runWindow() {
           break;
       }
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = std::min(0.1, double(now - last) / SDL_GetPerformanceFrequency());
-    last = now;
+    // The app's clock follows the real one, up to a tenth of a second a frame: a long stall is not
+    // played out at once.
+    double at = now();
+    double dt = std::min(0.1, at - last);
+    last = at;
     if (hooks_.advance) hooks_.advance(dt);
     engine::Director::instance().step(static_cast<float>(dt));
     followFrame();
-    // A minimised window shows nothing: its frames are not drawn.
-    if (!(SDL_GetWindowFlags(static_cast<SDL_Window*>(window_)) & SDL_WINDOW_MINIMIZED)) {
-      draw();
-      device_->present();
+    // A minimised window shows nothing: its frames are not drawn, and it wakes a few times a second
+    // for the app's background work, or at once for an event (restored, closed).
+    if (SDL_GetWindowFlags(win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
+      SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
+      continue;
     }
+    draw();
+    device_->present();
     followFrame();
-    SDL_Delay(static_cast<Uint32>(std::max(0.0, (kStep - dt) * 1000)));
+    std::this_thread::sleep_until(
+        origin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(due)));
   }
   return 0;
 }

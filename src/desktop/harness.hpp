@@ -32,6 +32,25 @@ struct StepClock {
 
 class DialogPainter;
 
+// When a window's frames are due: one a period, against a deadline clock rather than by sleeping a
+// period less the last frame's work, which lets the sleeps and the work drift into each other. A frame
+// that comes late moves the deadlines on from itself, so a slow frame is never made up for by a burst
+// of quick ones. Seconds on any steady clock.
+class FramePacer {
+ public:
+  explicit FramePacer(double period) : period_(period) {}
+  double period() const { return period_; }
+  // A frame starts at `now`: when the next one is due.
+  double due(double now) {
+    next_ = next_ < 0 || now - next_ >= period_ ? now + period_ : next_ + period_;
+    return next_;
+  }
+
+ private:
+  double period_;
+  double next_ = -1;
+};
+
 struct Options {
   std::string dataDir;   // settings, saved files, downloaded packs
   int frameWidth = 720;  // pixels, portrait
@@ -89,6 +108,10 @@ class Harness {
   void touchEnd(int id, engine::Vec2 pixel);
   void touchCancel(int id, engine::Vec2 pixel);
   void tap(engine::Vec2 pixel);
+  // The mouse wheel at a pixel, in notches (down and right positive): it scrolls the open dialog's text,
+  // or else the topmost scroll list under the pointer, as a desktop's wheel does. False when there is
+  // nothing there to scroll.
+  bool wheel(engine::Vec2 pixel, float right, float down);
   void drag(const std::vector<engine::Vec2>& path);
   void back();
   // Button N, from 0, of the open native dialog; false when there is none or no such button.

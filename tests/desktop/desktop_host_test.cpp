@@ -155,6 +155,89 @@ TEST_F(Desktop, EscEndsTheAppUnlessAReceiverTookTheKey) {
   EXPECT_EQ(r.backKeys, 1);
 }
 
+// An open dialog takes the back key, on a shell screen (where the key would end the app) and in a game
+// (where it would ask to leave) alike: a dialog with an answer that declines closes with that answer,
+// one that only tells something closes, and the terms of use, which must be answered, stay open. The
+// key goes no further; the next one, with no dialog open, does what it did before.
+TEST_F(Desktop, AnOpenDialogTakesTheBackKeyAsItsCancel) {
+  int ended = 0;
+  bridge::hostHooks().endMainLoop = [&] { ++ended; };
+  std::vector<std::string> events;
+  for (const char* name : {"backkeyDialogClosed_yes", "backkeyDialogClosed_no"})
+    engine::Director::instance().eventDispatcher().addCustomListener(
+        name, [&](engine::CustomEvent& e) { events.push_back(e.name); });
+  struct Case {
+    const char* name;
+    bool inAGame;  // a back-key receiver has the key, rather than the app's exit
+    std::function<void(Receiver&)> open;
+    bool staysOpen;
+    std::vector<std::pair<int, int>> answers;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"the game's question whether to leave",
+       true,
+       [&](Receiver& r) {
+         f->showDialogWithTarget(&r, 12345, "", "メニューへもどりますか？", "はい", "いいえ");
+       },
+       false,
+       {{12345, 1}},
+       {}},
+      {"the terms of use at the title",
+       false,
+       [&](Receiver& r) { f->showDialogWithTarget(&r, 5512, "利用規約", "本文", "同意しない", "同意する"); },
+       true,
+       {},
+       {}},
+      {"a download that failed",
+       false,
+       [&](Receiver&) { f->showDialog("エラー", "ダウンロードできませんでした"); },
+       false,
+       {},
+       {}},
+      {"the terms of use in the parents' corner",
+       false,
+       [&](Receiver& r) { f->showDialogWithTarget(&r, 7, "利用規約", "本文"); },
+       false,
+       {{7, 0}},
+       {}},
+      {"the activity's own question",
+       true,
+       [&](Receiver&) { VBridge::instance()->showBackDialogWithTarget(nullptr, 0, "やめる？", ""); },
+       false,
+       {},
+       {"backkeyDialogClosed_no"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Receiver r;
+    events.clear();
+    ended = 0;
+    f->setIsHandleBackKeyForAppExit(!c.inAGame);
+    if (c.inAGame) f->setBackKeyDelegate(&r);
+    c.open(r);
+    ASSERT_NE(host->dialog(), nullptr);
+    host->backKey();
+    step();
+    EXPECT_EQ(host->dialog() != nullptr, c.staysOpen);
+    EXPECT_EQ(r.answers, c.answers);
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(ended, 0) << "the key ended the app from under a dialog";
+    EXPECT_EQ(r.backKeys, 0) << "the key reached the screen under a dialog";
+    if (c.staysOpen) {
+      ASSERT_TRUE(host->answer(1));
+      step();
+    }
+    host->backKey();
+    step();
+    EXPECT_EQ(ended, c.inAGame ? 0 : 1);
+    EXPECT_EQ(r.backKeys, c.inAGame ? 1 : 0);
+    f->setBackKeyDelegate(nullptr);
+    while (host->dialog()) host->answer(0);  // the receiver goes now: nothing may answer it later
+    step();
+  }
+}
+
 TEST_F(Desktop, AnalyticsAndDatabasesStayInLocalFiles) {
   auto* a = VFIRAnalyticsManager::instance();
   a->logEvent("select_content",

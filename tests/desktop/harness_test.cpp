@@ -19,6 +19,7 @@
 #include "engine/director.hpp"
 #include "engine/menu.hpp"
 #include "engine/scene.hpp"
+#include "engine/scroll_view.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/sprite.hpp"
 
@@ -142,6 +143,71 @@ TEST(Headless, AnOpenDialogTakesTouchesAndShowsItsButtons) {
   shownDialog = desktop::Dialog{desktop::Dialog::Kind::Message, "おしらせ", std::string(40, 'a'), {"OK"}, {}};
   EXPECT_TRUE(h.shot(shot.string()));
   EXPECT_GT(fs::file_size(shot), 1000u);
+  shownDialog.reset();
+}
+
+// A long text of the kind the terms of use are, for a dialog whose message scrolls.
+std::string longText() {
+  std::string text;
+  for (int i = 0; i < 120; ++i)
+    text += "本アプリは、小さなお子さまが絵と音で英語に親しむためのアプリです。\n";
+  return text;
+}
+
+// A vertical list of 1000 points in a view of 400, its left edge at x 160 and its bottom at y 440 of the
+// 720x1280 design (pixels 160-560 across and 440-840 down a 720x1280 frame), on top of the screen.
+engine::ScrollView* addList() {
+  auto content = engine::Node::create();
+  content->setContentSize({400, 1000});
+  auto list = engine::ScrollView::create({400, 400}, content);
+  list->setDirection(engine::ScrollDirection::Vertical);
+  list->setPosition(160, 440);
+  engine::Director::instance().getRunningScene()->addChild(list, 10);
+  list->setContentOffset(list->minContainerOffset());  // its top shows first
+  return list.get();
+}
+
+// The mouse wheel scrolls what is under the pointer as a desktop's does: the list, down to its end and
+// no further, back up to its top and no further; outside the list it moves nothing; with a dialog open
+// it scrolls the dialog's long text, within its length, and leaves the list under it alone.
+TEST(Headless, TheWheelScrollsTheListUnderThePointerOrTheOpenDialogsText) {
+  TempDir dir;
+  desktop::Options o;
+  o.dataDir = dir.path.string();
+  desktop::Harness h(o);
+  std::string error;
+  ASSERT_TRUE(h.start(error)) << error;
+  engine::Director::instance().setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ShowAll);
+  engine::ScrollView* list = addList();
+  const float top = list->minContainerOffset().y;  // -600: the content's top at the view's top
+  const engine::Vec2 over{360, 640}, beside{80, 640};
+  EXPECT_FALSE(h.wheel(beside, 0, 1));
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, top);
+  EXPECT_FALSE(h.wheel(over, 0, -1)) << "the list's top is showing: up goes no further";
+  EXPECT_TRUE(h.wheel(over, 0, 1));
+  float oneNotch = list->getContentOffset().y - top;
+  EXPECT_GT(oneNotch, 20);
+  EXPECT_LT(oneNotch, 200);
+  for (int i = 0; i < 50; ++i) h.wheel(over, 0, 1);
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, 0) << "down to the list's end and no further";
+  h.tick();  // nothing springs back: the wheel leaves the list at rest within its bounds
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, 0);
+  h.wheel(over, 0, -2);
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, -2 * oneNotch);
+
+  shownDialog =
+      desktop::Dialog{desktop::Dialog::Kind::Message, "利用規約", longText(), {"同意しない", "同意する"}, {}};
+  float limit = desktop::layoutDialog(*shownDialog, 720, 1280).scrollLimit;
+  ASSERT_GT(limit, 500);
+  EXPECT_FALSE(h.wheel(over, 0, -1)) << "the text's start is showing";
+  EXPECT_TRUE(h.wheel(over, 0, 3));
+  float scrolled = h.state()["dialog"]["scrolled"].get<float>();
+  EXPECT_GT(scrolled, 60);
+  EXPECT_FLOAT_EQ(list->getContentOffset().y, -2 * oneNotch) << "the list under the dialog moved";
+  h.wheel(beside, 0, 1000);  // a spin far past the text's end
+  EXPECT_FLOAT_EQ(h.state()["dialog"]["scrolled"].get<float>(), limit);
+  h.wheel(beside, 0, -1);
+  EXPECT_LT(h.state()["dialog"]["scrolled"].get<float>(), limit);
   shownDialog.reset();
 }
 
@@ -291,6 +357,94 @@ TEST(Window, GoesOnThroughFocusAndMinimisingAtAnyMoment) {
   EXPECT_FALSE(director.isPaused());
   EXPECT_GT(director.totalTime(), before + 0.5);
   EXPECT_EQ(presses, 1);
+}
+
+// A real mouse wheel over the window scrolls the open dialog's long text down, and back up.
+TEST(Window, ARealWheelScrollsTheDialogsText) {
+  if (!std::getenv("LUMEKO_WINDOW_TEST")) GTEST_SKIP() << "runs under a virtual X server";
+  TempDir dir;
+  desktop::Harness h(windowOptions(dir, 360, 640));
+  std::string error;
+  ASSERT_TRUE(h.start(error)) << error;
+  shownDialog =
+      desktop::Dialog{desktop::Dialog::Kind::Message, "利用規約", longText(), {"同意しない", "同意する"}, {}};
+  // Read between runs of the window: its state is the main thread's while it runs.
+  runWhile(h, [&] {
+    sh(std::string(kFindWindow) + " mousemove --window %1 180 320 sleep 0.2 click --repeat 3 5");
+    hold(0.5);
+  });
+  float down = h.state()["dialog"]["scrolled"].get<float>();
+  runWhile(h, [&] {
+    sh(std::string(kFindWindow) + " mousemove --window %1 180 320 click 4");
+    hold(0.5);
+  });
+  float up = h.state()["dialog"]["scrolled"].get<float>();
+  shownDialog.reset();
+  EXPECT_GT(down, 0);
+  EXPECT_LT(up, down);
+}
+
+// A minimised (here: unmapped) window shows nothing and wakes only a few times a second, where a
+// loop that sleeps a 60th less its work runs on at a frame a 60th or faster; mapped again, it goes on.
+TEST(Window, MinimisedWakesOnlyAFewTimesASecond) {
+  if (!std::getenv("LUMEKO_WINDOW_TEST")) GTEST_SKIP() << "runs under a virtual X server";
+  TempDir dir;
+  desktop::Harness h(windowOptions(dir, 360, 640));
+  std::string error;
+  ASSERT_TRUE(h.start(error)) << error;
+  auto& director = engine::Director::instance();
+  unsigned away = 0, back = 0;
+  runWhile(h, [&] {
+    sh(std::string(kFindWindow) + " windowunmap --sync %1");
+    hold(0.5);
+    unsigned from = director.frameCount();
+    hold(2);
+    away = director.frameCount() - from;
+    sh("xdotool search --sync --name '^Lumeko$' windowmap --sync %1");
+    hold(0.5);
+    from = director.frameCount();
+    hold(1);
+    back = director.frameCount() - from;
+  });
+  EXPECT_LE(away, 16u) << "steps in 2 s while minimised";
+  EXPECT_GT(back, away / 2) << "steps in 1 s after being shown again";
+}
+
+// The window's frames are due a 60th of a second apart on a deadline clock, whatever each frame's work
+// and however late each sleep wakes: the frames neither drift nor alternate short and long, and a frame
+// that came late is followed by frames a period apart again, not by a burst that makes up for it.
+TEST(Pacing, FramesComeAPeriodApartAndALateOneIsNotMadeUpFor) {
+  constexpr double kPeriod = 1.0 / 60, kWake = 0.0008;
+  struct Case {
+    const char* name;
+    double work;  // at most this many seconds of a frame's work, before it sleeps until the next is due
+    int stallAt;  // the frame that takes 50 ms, or -1
+  };
+  for (auto c : {Case{"light frames", 0.002, -1}, Case{"heavy frames", 0.015, -1},
+                 Case{"a stall among light frames", 0.002, 300}, Case{"a stall among heavy", 0.015, 300}}) {
+    SCOPED_TRACE(c.name);
+    desktop::FramePacer pacer(kPeriod);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> jitter(0, kWake);
+    std::vector<double> starts;
+    double t = 0;
+    for (int i = 0; i < 600; ++i) {
+      starts.push_back(t);
+      double due = pacer.due(t);
+      t += i == c.stallAt ? 0.05 : c.work * (0.5 + 0.5 * jitter(random) / kWake);
+      t = std::max(t, due) + jitter(random);
+    }
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+      double gap = starts[i] - starts[i - 1];
+      if (int(i) - 1 == c.stallAt) {
+        EXPECT_GE(gap, 0.05);
+        continue;
+      }
+      EXPECT_NEAR(gap, kPeriod, kWake + 1e-9) << "frame " << i;
+    }
+    double expected = 599 * kPeriod + (c.stallAt >= 0 ? 0.05 : 0);
+    EXPECT_NEAR(starts.back(), expected, 2 * kPeriod);
+  }
 }
 
 // The back key's question is a small panel, not a large empty box, and the same size on a turned frame;

@@ -10,9 +10,9 @@ ALIKE = 12
 
 
 class Driver:
-    def __init__(self, program, data, frame, quiet=False):
+    def __init__(self, program, data, frame, quiet=False, extra=()):
         self.frame = frame
-        self.proc = subprocess.Popen([program, "--data", data, "--frame", "%dx%d" % frame],
+        self.proc = subprocess.Popen([program, "--data", data, "--frame", "%dx%d" % frame, *extra],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL if quiet else None, text=True)
         self.state = self.say("wait 0")

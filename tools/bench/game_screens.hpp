@@ -3,6 +3,7 @@
 // download leaves them; a dialog or panel of its own built over the screen that opens it.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "desktop/harness.hpp"
 #include "engine/director.hpp"
 #include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "games/eek/help_screen.hpp"
 #include "games/eek/memorize_screen.hpp"
 #include "games/eek/play_screen.hpp"
@@ -23,6 +25,7 @@
 #include "games/egr/title_screen.hpp"
 #include "games/ehmb/count_screen.hpp"
 #include "games/ehmb/parents_page.hpp"
+#include "games/ehmb/rules.hpp"
 #include "games/ehmb/settings_panel.hpp"
 #include "games/ehmb/title_screen.hpp"
 #include "games/eist/parents_page.hpp"
@@ -66,12 +69,18 @@ struct Game {
   std::vector<std::string> packs;
 };
 
-// One screen: its factory, or for a dialog the factory of the screen it opens over and its own.
+// Plays a screen that has just come in on to the moment that is measured (the end of a round, say), as
+// a child's touches or the game's own course bring it there. False when it does not get there.
+using Reach = std::function<bool(desktop::Harness&)>;
+
+// One screen: its factory, or for a dialog the factory of the screen it opens over and its own; for a
+// screen that a round ends in, the play that ends the round.
 struct Case {
   const Game& game;
   const char* screen;
   SceneFactory scene;
   LayerFactory layer;
+  Reach reach = {};
 };
 
 constexpr int kDialogZ = 10000;  // above the screen, where the games add their dialogs
@@ -108,6 +117,57 @@ LayerFactory over(Make make) {
   };
 }
 
+// A tap on a node's centre, in the frame's pixels, where a finger on the screen would touch it.
+inline void tapOn(desktop::Harness& h, const Node& n) {
+  engine::Size s = n.getContentSize();
+  engine::Vec2 at = (engine::Director::instance().viewTransform() * n.nodeToWorldTransform())
+                        .apply({s.width / 2, s.height / 2});
+  h.tap(at);
+}
+
+template <class Layer>
+Layer* running() {
+  return game_test::find<Layer>(engine::Director::instance().getRunningScene());
+}
+
+// A round of the word cards played to its end: every card called tapped (a clear), or four wrong
+// cards (game over); the clear's dance or the game-over screen has begun.
+inline bool playWordCards(desktop::Harness& h, bool win) {
+  auto* play = running<EEKMainLayer>();
+  if (!play) return false;
+  for (int i = 0; i < (win ? eek::kTableCards : 4); ++i) {
+    for (int wait = 0; wait < 600 && !play->canTouchCard; ++wait) h.tick();
+    if (!play->canTouchCard) return false;
+    int asked = play->round().asked();
+    int card = win ? asked : (asked + 1) % eek::kTableCards;
+    auto at = std::find_if(play->cards().begin(), play->cards().end(),
+                           [&](auto* c) { return c->getTag() == card; });
+    if (at == play->cards().end()) return false;
+    tapOn(h, **at);
+    h.advance(1.2);
+  }
+  h.advance(win ? 2.2 : 2.0);
+  return win ? play->isClearAnimating : play->isGameOverAnimating;
+}
+
+// The bubble game's end after the child's blow: `mode` 1 (one to ten) ends with the mascot's joy, the
+// other ranges with falling show `show` (1 to 4), whichever the deal draws.
+inline bool clearBubbles(desktop::Harness& h, int show) {
+  auto* play = running<EHMBCountLayer>();
+  if (!play) return false;
+  play->huhuToMain();
+  h.stepOnce(1.0 / 60);
+  // The deal that draws this show: the show is the clear's first draw.
+  std::uint32_t seed = 1;
+  for (; show > 0 && seed < 1000; ++seed) {
+    engine::seedRandom(seed);
+    if (ehmb::drawClearShow() == show) break;
+  }
+  engine::seedRandom(seed);
+  play->mainToClear();
+  return show == 0 || play->clearShowNumber == show;
+}
+
 inline const SceneFactory eekPlay = [] { return EEKMainLayer::sceneWith(kEEKCategory); };
 inline const SceneFactory etaTitle = [] { return ETATitleCreditLayer::sceneWith(kETALevel, false); };
 inline const SceneFactory etaTrace = [] {
@@ -115,12 +175,19 @@ inline const SceneFactory etaTrace = [] {
 };
 inline const SceneFactory ehmbTitle = [] { return EHMBTopLayer::scene(); };
 inline const SceneFactory ehmbCount = [] { return EHMBCountLayer::scene(); };
+inline SceneFactory ehmbCountInMode(int mode) {
+  return [mode] {
+    EHMBDataStore::instance()->mode = mode;
+    return EHMBCountLayer::scene();
+  };
+}
 inline const SceneFactory eistTitle = [] { return EISTTitleCreditLayer::sceneWith(kEISTCategory, false); };
 inline const SceneFactory eistQuiz = [] { return EISTMainLayer::sceneWith(kEISTCategory); };
 inline const SceneFactory ewtaSearch = [] { return EWTASearchAnimalLayer::scene(); };
 inline const SceneFactory epsStory = [] { return EPSMainLayer::sceneWith(kEPSStory, false); };
 inline const SceneFactory epcTop = [] { return EPCTopLayer::scene(); };
 inline const SceneFactory epcQuestion = [] { return EPCGameLayer::scene(); };
+inline const SceneFactory egrStory = [] { return EGRMainLayer::sceneWith(kEGRPattern, kEGRStory); };
 
 inline const std::vector<Case> kCases = {
     {kEEK, "title", [] { return EEKTitleCreditLayer::sceneWith(kEEKCategory, false); }, {}},
@@ -128,6 +195,8 @@ inline const std::vector<Case> kCases = {
     {kEEK, "memorize", [] { return EEKMemoryLayer::sceneWith(kEEKCategory); }, {}},
     {kEEK, "help", [] { return EEKOuchiLayer::sceneWith(kEEKCategory); }, {}},
     {kEEK, "pause", eekPlay, over<EEKMainLayer>([](auto* host) { return EEKPauseLayer::create(host); })},
+    {kEEK, "clear", eekPlay, {}, [](desktop::Harness& h) { return playWordCards(h, true); }},
+    {kEEK, "game_over", eekPlay, {}, [](desktop::Harness& h) { return playWordCards(h, false); }},
 
     {kETA, "title", etaTitle, {}},
     {kETA, "select_capitals", [] { return ETASelectLayer::sceneWith(kETALevel, 0); }, {}},
@@ -145,6 +214,11 @@ inline const std::vector<Case> kCases = {
      over<EHMBTopLayer>([](auto* host) { return EHMBSettingsLayer::create(host); })},
     {kEHMB, "pause", ehmbCount,
      over<EHMBCountLayer>([](auto* host) { return EHMBPauseLayer::create(host); })},
+    {kEHMB, "clear_to_ten", ehmbCountInMode(1), {}, [](desktop::Harness& h) { return clearBubbles(h, 0); }},
+    {kEHMB, "clear_show1", ehmbCountInMode(2), {}, [](desktop::Harness& h) { return clearBubbles(h, 1); }},
+    {kEHMB, "clear_show2", ehmbCountInMode(2), {}, [](desktop::Harness& h) { return clearBubbles(h, 2); }},
+    {kEHMB, "clear_show3", ehmbCountInMode(2), {}, [](desktop::Harness& h) { return clearBubbles(h, 3); }},
+    {kEHMB, "clear_show4", ehmbCountInMode(2), {}, [](desktop::Harness& h) { return clearBubbles(h, 4); }},
 
     {kEIST, "title", eistTitle, {}},
     {kEIST, "quiz", eistQuiz, {}},
@@ -174,7 +248,28 @@ inline const std::vector<Case> kCases = {
     {kEPC, "pause", epcQuestion, over<EPCGameLayer>([](auto* host) { return EPCPauseLayer::create(host); })},
 
     {kEGR, "title", [] { return EGRTitleCreditLayer::sceneWith(kEGRPattern, false); }, {}},
-    {kEGR, "story", [] { return EGRMainLayer::sceneWith(kEGRPattern, kEGRStory); }, {}},
+    {kEGR, "story", egrStory, {}},
+    // The story's end: the scoring show, and the ending's buttons over the last page.
+    {kEGR,
+     "scoring",
+     egrStory,
+     {},
+     [](desktop::Harness&) {
+       auto* story = running<EGRMainLayer>();
+       if (story) story->_doSaitenLater();
+       return story != nullptr;
+     }},
+    {kEGR,
+     "ending",
+     egrStory,
+     {},
+     [](desktop::Harness& h) {
+       auto* story = running<EGRMainLayer>();
+       if (!story) return false;
+       h.advance(1);
+       story->_doEnding();
+       return true;
+     }},
     {kEGR, "parents", [] { return EGROuchiLayer::sceneWith(kEGRPattern); }, {}},
 };
 
@@ -210,6 +305,12 @@ inline std::string openGame(desktop::Harness& h, const Case& c) {
   std::string error;
   if (!h.start(error)) return error;
   h.advance(kStartUp);
+  // The terms of use, accepted as a parent does at the first launch: while they are open they would
+  // take every touch.
+  if (auto terms = h.openDialog()) {
+    auto agree = std::find(terms->buttons.begin(), terms->buttons.end(), "同意する");
+    if (agree != terms->buttons.end()) h.answer(int(agree - terms->buttons.begin()));
+  }
   auto& director = engine::Director::instance();
   director.replaceScene(VSceneSwitchLayer::sceneWithSwitch(c.game.content));
   h.advance(kIntoGame);
@@ -235,6 +336,10 @@ inline bool build(desktop::Harness& h, const Case& c, Ptr<Node>& layer) {
     director.replaceScene(scene);
   }
   h.stepOnce(0);
+  if (built && c.reach) {
+    h.advance(kSettle);
+    built = c.reach(h);
+  }
   return built;
 }
 

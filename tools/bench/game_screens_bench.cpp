@@ -46,11 +46,12 @@ void GameScreenBuilt(benchmark::State& state, const Case& c) {
 
 const bool kRegistered = [] {
   for (const auto& c : kCases)
-    benchmark::RegisterBenchmark((std::string("GameScreenBuilt/") + c.game.name + "/" + c.screen).c_str(),
-                                 [&c](benchmark::State& state) { GameScreenBuilt(state, c); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(10);
+    if (!c.reach)  // a screen that a round ends in is played to, not built
+      benchmark::RegisterBenchmark((std::string("GameScreenBuilt/") + c.game.name + "/" + c.screen).c_str(),
+                                   [&c](benchmark::State& state) { GameScreenBuilt(state, c); })
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(10);
   return true;
 }();
 

@@ -51,6 +51,13 @@ json run(desktop::Harness& h, const std::string& line) {
     }
     if (path.size() < 2) return error("drag needs at least two points");
     h.drag(path);
+  } else if (command == "wheel") {
+    // Notches of the mouse wheel at a pixel: down positive, and then, if given, right positive.
+    double x, y, down, right = 0;
+    if (!number(in, x) || !number(in, y) || !number(in, down)) return error("wheel needs X Y DOWN [RIGHT]");
+    number(in, right);
+    h.wheel({float(x), float(y)}, float(right), float(down));
+    h.tick();
   } else if (command == "back") {
     h.back();
   } else if (command == "answer") {

@@ -384,13 +384,21 @@ bool glDrawsOnTheProcessor(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<Device> Device::forWindow(SDL_Window* window) {
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  // Graphics hardware shows each frame at the display's refresh, and the window's loop follows it.
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
   // Someone who names a renderer (SDL_RENDER_DRIVER) gets it as it is.
   if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && glDrawsOnTheProcessor(r)) {
     SDL_DestroyRenderer(r);
     r = nullptr;
   }
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    // The software renderer's picture goes to the window as it is, through the display's shared memory.
+    // By default SDL would show it through a texture of a GL of its own, which here draws on the
+    // processor too: a second copy of every frame on a dozen threads, as much again as drawing it.
+    // Someone who sets SDL_FRAMEBUFFER_ACCELERATION keeps their choice.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r) return nullptr;
   std::unique_ptr<Device> d(new Device());
   d->impl_ = std::make_unique<Impl>();
@@ -399,6 +407,13 @@ std::unique_ptr<Device> Device::forWindow(SDL_Window* window) {
   d->impl_->batch->renderer = r;
   d->impl_->software = d->rendererName() == "software";
   return d;
+}
+
+bool Device::waitsForTheDisplay() const {
+  // The software renderer says it has vsync, but its picture is handed to the window without waiting.
+  SDL_RendererInfo info{};
+  return impl_->window && !impl_->software && SDL_GetRendererInfo(impl_->renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 std::string Device::rendererName() const {

@@ -40,6 +40,8 @@ class Device : public GraphicsDevice {
   Vec2 windowToFrame(Vec2 point) const;
   // SDL's name of the renderer that draws: "software", "opengl", ...
   std::string rendererName() const;
+  // Whether present() waits for the display's next refresh (graphics hardware with vsync).
+  bool waitsForTheDisplay() const;
 
  private:
   Device() = default;
