@@ -110,4 +110,65 @@ COLD_NOODLES = _doc(
     '<path d="M3 7.6 L30.5 2.6 M3.6 9.4 L31 4.8" stroke="#c98b4b" stroke-width="1.1" '
     'stroke-linecap="round"/>')
 
-DRAWINGS = {"cold-noodles": COLD_NOODLES, "white-flag": WHITE_FLAG, "mortar": MORTAR, "mallet": MALLET, "paper-plane": PAPER_PLANE, "pyjamas": PYJAMAS, "soup": SOUP}
+# Oden as it is eaten in winter: a clay pot of golden broth with steam rising, a round of radish, a
+# boiled egg browned by the broth, and a skewer of a fish ball under a grey triangle of konnyaku
+# standing out of it.
+ODEN = _doc(
+    '<g fill="none" stroke="#b9c4d2" stroke-width="1.2" stroke-linecap="round">'
+    '<path d="M6.5 11 q-1.5 -1.7 0 -3.4 q1.5 -1.7 0 -3.4"/>'
+    '<path d="M11.5 10 q-1.5 -1.7 0 -3.4 q1.5 -1.7 0 -3.4"/>'
+    '<path d="M16.5 11 q-1.5 -1.7 0 -3.4 q1.5 -1.7 0 -3.4"/></g>'
+    # the pot's far rim and the broth in it
+    '<ellipse cx="16" cy="17" rx="14.6" ry="3.6" fill="#6b3a1f"/>'
+    '<ellipse cx="16" cy="17" rx="13.2" ry="2.8" fill="#e0a84a"/>'
+    # the skewer with its fish ball and triangle
+    '<path d="M17.5 19 L29.6 1.6" stroke="#d9b27a" stroke-width="1.1" stroke-linecap="round"/>'
+    '<circle cx="22" cy="12.6" r="2.9" fill="#b07a45" stroke="#7d5128" stroke-width="0.6"/>'
+    '<path d="M22.6 9.6 L30.6 8.2 L27.4 1.4 Z" fill="#8f8c88" stroke="#5f5c58" stroke-width="0.6" '
+    'stroke-linejoin="round"/>'
+    '<circle cx="25.6" cy="6.4" r="0.4" fill="#4b4945"/><circle cx="27.6" cy="7.4" r="0.4" fill="#4b4945"/>'
+    '<circle cx="27.3" cy="4.6" r="0.4" fill="#4b4945"/>'
+    # the radish round and the egg in the broth
+    '<ellipse cx="8" cy="15.6" rx="5" ry="3.6" fill="#f3e1b4" stroke="#c8994f" stroke-width="0.7"/>'
+    '<ellipse cx="8" cy="15.4" rx="3.2" ry="2" fill="none" stroke="#e2c486" stroke-width="0.6"/>'
+    '<ellipse cx="16.2" cy="14.6" rx="3.4" ry="4.2" fill="#e9bf72" stroke="#b78536" stroke-width="0.7"/>'
+    '<ellipse cx="15.2" cy="13.2" rx="1" ry="1.4" fill="#f7e2b6"/>'
+    # the pot's front, in front of the pieces, with its handles
+    '<path d="M1.4 17 Q16 23.2 30.6 17 L29.2 26.4 Q28.6 30.4 24 30.6 H8 Q3.4 30.4 2.8 26.4 Z" fill="#9a5630"/>'
+    '<path d="M2.2 22.6 Q16 27.6 29.8 22.6" stroke="#7a4122" stroke-width="0.9" fill="none"/>'
+    '<rect x="0" y="18.4" width="3.2" height="2.6" rx="1.2" fill="#6b3a1f"/>'
+    '<rect x="28.8" y="18.4" width="3.2" height="2.6" rx="1.2" fill="#6b3a1f"/>')
+
+
+def _snail(moving):
+    """A snail crawling to the right, its shell on its back and its two long feelers up from its head,
+    each with an eye at its tip; moving adds the marks of the feelers going up and down."""
+    marks = ('<g fill="none" stroke="#6f7f95" stroke-width="0.8" stroke-linecap="round">'
+             '<path d="M18.6 1.6 q-1.1 1.8 0 3.6"/><path d="M16.8 0.8 q-1.8 2.6 0 5.2"/>'
+             '<path d="M30 1.4 q1.1 1.8 0 3.6"/>'
+             '<path d="M21.2 8.4 v-2.2 M20.2 7.2 l1 -1 l1 1"/>'
+             '<path d="M29.8 9.2 v2.2 M28.8 10.4 l1 1 l1 -1"/></g>') if moving else ""
+    return _doc(
+        '<path d="M1.5 29 Q1.5 26.6 5 26.4 L19 26 Q21.8 25.8 22.6 22.4 Q23.6 16.4 26.4 16.2 '
+        'Q29.8 16.2 29.8 20.4 Q29.8 24.6 27.6 27.6 Q26 29.8 22.4 29.8 L3 29.8 Q1.5 29.8 1.5 29 Z" '
+        'fill="#e8c08f" stroke="#a97c50" stroke-width="0.8"/>'
+        '<g stroke="#a97c50" stroke-width="1.1" stroke-linecap="round">'
+        '<path d="M24.8 17.2 L21.4 3.6"/><path d="M27 16.8 L28.2 3.2"/></g>'
+        '<circle cx="21.4" cy="3.6" r="1.5" fill="#3b2a1a"/><circle cx="28.2" cy="3.2" r="1.5" fill="#3b2a1a"/>'
+        '<circle cx="21.8" cy="3.1" r="0.5" fill="#ffffff"/><circle cx="28.6" cy="2.7" r="0.5" fill="#ffffff"/>'
+        '<path d="M26 22.2 q1.2 1.1 2.4 0" stroke="#3b2a1a" stroke-width="0.7" fill="none" '
+        'stroke-linecap="round"/>'
+        '<ellipse cx="28.4" cy="21" rx="0.9" ry="0.6" fill="#f29aa3"/>'
+        '<circle cx="12.5" cy="18.4" r="8.6" fill="#d98c4a" stroke="#9a5526" stroke-width="0.9"/>'
+        '<path d="M12.5 18.4 A1.4 1.4 0 0 1 15.3 18.4 A2.8 2.8 0 0 1 9.7 18.4 A4.2 4.2 0 0 1 18.1 18.4 '
+        'A5.6 5.6 0 0 1 6.9 18.4" fill="none" stroke="#9a5526" stroke-width="1.1" stroke-linecap="round"/>'
+        '<path d="M7.4 13.4 Q9.6 11 12.6 10.8" stroke="#f2b27a" stroke-width="1" fill="none" '
+        'stroke-linecap="round"/>'
+        + marks)
+
+
+SNAIL = _snail(False)
+SNAIL_FEELING = _snail(True)
+
+DRAWINGS = {"cold-noodles": COLD_NOODLES, "oden": ODEN, "snail": SNAIL,
+            "snail-feeling": SNAIL_FEELING, "white-flag": WHITE_FLAG, "mortar": MORTAR, "mallet": MALLET, "paper-plane": PAPER_PLANE, "pyjamas": PYJAMAS, "soup": SOUP}

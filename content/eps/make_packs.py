@@ -17,7 +17,7 @@ from cells import button, layers, pair  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
                                 "tools", "content"))
-from lumeko_content.draw.poses import face_box  # noqa: E402
+from lumeko_content.draw.poses import POSES, face_box  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from drawings import DRAWINGS  # noqa: E402
@@ -230,6 +230,49 @@ def cast_layer(entry, feet=STAGE_FEET[0]):
     if turn:
         layer["turn"] = turn
     return layer
+
+
+# Where each figure's arms hang from and how long they are, in its 100 x 100 frame: Lumeko's paws and
+# Tobi's wing tips end this far from the shoulders, turned out by the pose's arm angles.
+SHOULDERS = {"lumeko": ((24, 64), (76, 64), 14), "tobi": ((25, 58), (75, 58), 21)}
+
+
+def hands(layer):
+    """The page points of a figure layer's two hands (its left arm's, its right's), as the figure draws them:
+    the pose's arm angles, then its bob and tilt, its mirroring, its fitting into the box and its turn."""
+    pose = POSES[layer["pose"]]
+    x, y, w, h = layer["box"]
+    side = min(w, h)
+    tilt = math.radians(pose["tilt"])
+    left, right, length = SHOULDERS[layer["who"]]
+    points = []
+    for (sx, sy), angle, out in ((left, pose["arms"][0], -1), (right, pose["arms"][1], 1)):
+        a = math.radians(angle)
+        u, v = sx + out * math.sin(a) * length, sy + math.cos(a) * length + pose["bob"]
+        du, dv = u - 50, v - 92
+        u, v = 50 + du * math.cos(tilt) - dv * math.sin(tilt), 92 + du * math.sin(tilt) + dv * math.cos(tilt)
+        if layer["flip"]:
+            u = 100 - u
+        px, py = x + (w - side) / 2 + u * side / 100, y + (h - side) + v * side / 100
+        turn = math.radians(layer.get("turn", 0))
+        if turn:
+            mx, my = x + w / 2, y + h / 2
+            px, py = (mx + (px - mx) * math.cos(turn) - (py - my) * math.sin(turn),
+                      my + (px - mx) * math.sin(turn) + (py - my) * math.cos(turn))
+        points.append((px, py))
+    return points
+
+
+def held(story, code, n, ref):
+    """Whether each thing on page n whose entry starts with ref is in a friend's hand: a hand lies in
+    its box. A thing that the sentence has someone eat, hold or use is drawn in a hand, not beside one."""
+    page = story["pages"][n - 1]
+    feet = STAGE_FEET[page_lines(page)]
+    figures = [cast_layer(entry, feet) for entry in page.get("cast", [])]
+    boxes = [layer["box"] for key in ("behind", "things") for item in page.get(key, [])
+             if item.lstrip(NAMED).startswith(ref) for layer in item_layers(item.lstrip(NAMED), feet)]
+    return bool(boxes) and all(any(bx <= px <= bx + bw and by <= py <= by + bh
+                                   for figure in figures for px, py in hands(figure)) for bx, by, bw, bh in boxes)
 
 
 def thing_layer(entry):

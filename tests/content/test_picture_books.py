@@ -123,7 +123,7 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
 
 # The concrete things the sentences name, each with what may draw it: a page whose sentence names one
 # shows it. A passenger jet is no paper plane and a T-shirt no pyjamas: where the vector sets have no such
-# thing, the books draw their own.
+# thing, the books draw their own, and a skewer alone is no pot of hot oden.
 NAMED_THINGS = {
     r"\bant\b": ["fluent:ant"], r"\bapple": ["fluent:red-apple"],
     r"(?<!rice )\bball\b": ["fluent:soccer-ball", "fluent:baseball"], r"\bbanana": ["fluent:banana"],
@@ -140,12 +140,12 @@ NAMED_THINGS = {
     r"\bhat\b": ["fluent:top-hat", "fluent:womans-hat"], r"\bhouse\b": ["fluent:house"],
     r"\bkite\b": ["fluent:kite"], r"\bladder\b": ["fluent:ladder"],
     r"\bleaves\b": ["fluent:maple-leaf", "fluent:fallen-leaf", "fluent:leaf-fluttering-in-wind"],
-    r"\bnoodles\b": ["draw:cold-noodles"], r"\boden\b": ["fluent:oden"], r"\bpajamas\b": ["draw:pyjamas"],
+    r"\bnoodles\b": ["draw:cold-noodles"], r"\boden\b": ["draw:oden"], r"\bpajamas\b": ["draw:pyjamas"],
     r"\bpaper plane\b": ["draw:paper-plane"], r"\bpaper and\b": ["fluent:page-facing-up"],
     r"\bphone\b": ["fluent:mobile-phone"], r"\bplates\b": ["dot:white"],
     r"\bpotatoes\b": ["fluent:roasted-sweet-potato"], r"\brice balls\b": ["fluent:rice-ball"],
     r"\bschool\b": ["fluent:school"], r"\bseeds\b": ["seed@", "dandelion:seeds"], r"\bshop\b": ["fluent:convenience-store"],
-    r"\bshoes\b": ["fluent:running-shoe"], r"\bsnail\b": ["fluent:snail"], r"\bsoup\b": ["draw:soup"],
+    r"\bshoes\b": ["fluent:running-shoe"], r"\bsnail\b": ["fluent:snail", "draw:snail"], r"\bsoup\b": ["draw:soup"],
     r"\bspoons\b": ["fluent:spoon"], r"\bstrawberries\b": ["fluent:strawberry"],
     r"\bsun\b": ["fluent:sun", "fluent:sun-with-face", "dot:#ff8c42"], r"\btable\b": ["table@"],
     r"\btrain\b": ["fluent:train"], r"\btree\b": ["fluent:deciduous-tree"],
@@ -219,6 +219,72 @@ class EveryPageShowsWhatItsSentenceSays(unittest.TestCase):
                 self.assertAlmostEqual(mirrored_left, right, delta=40)
         with self.assertRaises(ValueError):
             packs.drawing_layer("draw:spaceship@1,1,1")
+
+
+# What a sentence has a friend eat, hold or use, with the page and the thing that must be in a hand.
+HELD = [
+    ("myphone", 3, "fluent:mobile-phone"),  # both friends on the phone
+    ("abusyman", 3, "fluent:bread@213"),  # he eats his bread (a second loaf waits on the table)
+    ("abusyman", 7, "fluent:hot-beverage"),  # the cup Lumeko brings to the sofa
+    ("ricecake", 2, "draw:mallet"), ("ricecake", 4, "draw:mallet"),  # pound, pound, pound
+    ("take", 7, "fluent:umbrella"),  # he takes out his umbrella
+    ("get", 5, "fluent:ladder"), ("get", 7, "fluent:baseball"),  # he gets the ball
+    ("make", 5, "fluent:spoon"), ("put", 7, "draw:pyjamas"),
+]
+LITTLE = 0.75  # of a friend's 135-point box, the most that a thing a sentence calls little stands
+
+
+class ThingsAreTheSizeAndInTheHandsTheSentenceSays(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.stories = {story["name"]: (code, story) for code, story in enumerate(packs.load_stories())}
+
+    def test_what_a_friend_eats_holds_or_uses_is_in_a_hand(self):
+        for name, n, ref in HELD:
+            with self.subTest(f"{name} page {n}"):
+                code, story = self.stories[name]
+                self.assertTrue(any(item.lstrip(packs.NAMED).startswith(ref) for item in
+                                    story["pages"][n - 1].get("behind", []) + story["pages"][n - 1]["things"]))
+                self.assertTrue(packs.held(story, code, n, ref))
+        # the phones once floating beside the friends' heads, out of reach of their hands, are found
+        code, story = self.stories["myphone"]
+        story = copy.deepcopy(story)
+        page = story["pages"][2]
+        page["cast"] = ["lumeko:talk@110", "tobi:talk@380<"]
+        page["things"][:2] = ["fluent:mobile-phone@166,131,30,15", "fluent:mobile-phone@326,131,30,-15"]
+        self.assertFalse(packs.held(story, code, 3, "fluent:mobile-phone"))
+        self.assertFalse(packs.held(story, code, 3, "fluent:banana"))  # nothing to hold is not held
+
+    def test_a_hand_follows_the_pose_and_the_mirror(self):
+        layer = packs.cast_layer("lumeko:hold@200", 238)
+        left, right = packs.hands(layer)
+        self.assertAlmostEqual(left[1], right[1], delta=0.1)  # both held out alike
+        self.assertAlmostEqual((left[0] + right[0]) / 2, 200, delta=0.1)
+        up = packs.hands(packs.cast_layer("tobi:up@200", 238))[1]
+        down = packs.hands(packs.cast_layer("tobi:idle@200", 238))[1]
+        self.assertLess(up[1], down[1] - 30)  # the raised wing is far higher than the hanging one
+        mirrored = packs.hands(packs.cast_layer("tobi:up@200<", 238))[1]  # the same wing, now on the left
+        self.assertAlmostEqual(mirrored[0], 400 - up[0], delta=0.5)
+        self.assertAlmostEqual(mirrored[1], up[1], delta=0.5)
+
+    def test_a_thing_a_sentence_calls_little_is_smaller_than_the_friends(self):
+        def too_big(page):
+            feet = packs.STAGE_FEET[packs.page_lines(page)]
+            tallest = LITTLE * min(packs.cast_layer(entry, feet)["box"][3] for entry in page["cast"])
+            return [item for item in page["things"] if item.startswith(packs.NAMED)
+                    for layer in packs.item_layers(item.lstrip(packs.NAMED), feet) if layer["box"][3] > tallest]
+
+        little = [(name, n, page) for name, (_, story) in self.stories.items()
+                  for n, page in enumerate(story["pages"], start=1)
+                  if re.search(r"\blittle\b", packs.subtitle(page).lower()) and page.get("cast")]
+        self.assertGreaterEqual(len(little), 4)
+        for name, n, page in little:
+            with self.subTest(f"{name} page {n}"):
+                self.assertEqual(too_big(page), [])
+        # the flower once drawn taller than Lumeko is found
+        page = copy.deepcopy(self.stories["dandelion"][1]["pages"][0])
+        page["things"][0] = "*dandelion:flower@290,238,54"
+        self.assertEqual(too_big(page), ["*dandelion:flower@290,238,54"])
 
 
 class ContactSheetsShowThePageAsRead(unittest.TestCase):
