@@ -179,7 +179,7 @@ bool DesktopHost::answer(int index) {
 }
 
 std::optional<int> Dialog::cancelButton() const {
-  static constexpr std::string_view kDeclines[] = {"いいえ", "キャンセル", "とじる", "閉じる"};
+  static constexpr std::string_view kDeclines[] = {"いいえ", "キャンセル", "とじる", "閉じる", "やめる"};
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (std::find(std::begin(kDeclines), std::end(kDeclines), buttons[i]) != std::end(kDeclines))
       return int(i);

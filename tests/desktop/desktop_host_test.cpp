@@ -195,6 +195,14 @@ TEST_F(Desktop, AnOpenDialogTakesTheBackKeyAsItsCancel) {
        false,
        {},
        {}},
+      {"a pack that could not be installed, offered again",
+       false,
+       [&](Receiver& r) {
+         f->showDialogWithTarget(&r, 31, "インストール失敗", "本文", "やめる", "もう一度");
+       },
+       false,
+       {{31, 0}},
+       {}},
       {"the terms of use in the parents' corner",
        false,
        [&](Receiver& r) { f->showDialogWithTarget(&r, 7, "利用規約", "本文"); },
