@@ -14,6 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# the figures' poses, to place what they hold
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                                "tools", "content"))
 from cells import button, pair  # noqa: E402
 from cells import layers as compose  # noqa: E402
 
@@ -320,14 +323,71 @@ SHAPES = {
 }
 
 
+def _bite(bx, by, r=4.6):
+    """A mask that takes a bite out of a thing at bx, by in its own 32 units: three round tooth marks."""
+    a = math.atan2(by - 16, bx - 16) + math.pi / 2  # along the thing's edge
+    marks = "".join(f'<circle cx="{bx + k * r * 0.95 * math.cos(a):.2f}" cy="{by + k * r * 0.95 * math.sin(a):.2f}" '
+                    f'r="{r * (1 if k == 0 else 0.8):.2f}" fill="#000"/>' for k in (-1, 0, 1))
+    return ('<mask id="bite" maskUnits="userSpaceOnUse" x="0" y="0" width="32" height="32">'
+            f'<rect width="32" height="32" fill="#fff"/>{marks}</mask><style>svg > g {{ mask: url(#bite); }}</style>')
+
+
+def _crumbs(x, y):
+    return drawing("".join(f'<circle cx="{x + dx}" cy="{y + dy}" r="{r}" fill="#d9a05b" stroke="#a86d32" '
+                           f'stroke-width="0.8"/>' for dx, dy, r in ((0, 0, 2.2), (-6, 9, 1.8), (4, 16, 2))))
+
+
+# Where a held thing goes for the pose that holds it: beside the cheek, out to the side, or in front of
+# the tummy below the face. Placed from the face's own box, it can never cover the face.
+AT_CHEEK, AT_SIDE = ("eat", "cuddle"), ("show", "greet")
+
+
+def held(figure, ref, size, options=None):
+    """A thing in a figure's hands: [held, L or T, thing, size, options]; options nudge it (dx, dy, with
+    dx away from the body), turn it, take a bite out of it ([x, y] in its own 32 units, facing the mouth)
+    or mirror it. A thing eaten drops crumbs below it."""
+    from lumeko_content.draw.poses import face_box
+    options = options or {}
+    x, y, w, h = face_box(figure["who"], figure["pose"], figure["box"], figure["flip"], figure.get("turn", 0))
+    out = -1 if figure["flip"] else 1
+    gap = size / 2 + 1
+    if figure["pose"] in AT_CHEEK:
+        cx, cy = (x + w + gap if out > 0 else x - gap), y + h * 0.5
+    elif figure["pose"] in AT_SIDE:
+        cx, cy = (x + w + gap if out > 0 else x - gap), y + h
+    else:
+        fx, _, fw, _ = figure["box"]
+        cx, cy = fx + fw / 2, y + h + gap
+    cx += out * options.get("dx", 0)
+    cy += options.get("dy", 0)
+    mirror = options.get("mirror", False) != (out < 0)
+    if "bite" not in options:
+        return [prop(ref, cx, cy, size, out * options.get("turn", 0), mirror)]
+    # A bitten thing is not mirrored, for a mask does not draw mirrored: its bite moves to the other side.
+    bx, by = options["bite"]
+    layer = prop(ref, cx, cy, size, out * options.get("turn", 0))
+    layer["add"] = _bite(32 - bx if mirror else bx, by)
+    return [layer, _crumbs(cx - out * size * 0.45, cy + size * 0.35)]
+
+
 SKY_LIGHTS = {"fluent:sun", "fluent:sun-with-face", "fluent:full-moon", "fluent:crescent-moon"}
 
 
-def _item(entry, story):
-    """A thing ([ref, x, y, size, turn, mirror]) or a shape ([name, arguments...]) of a scene."""
+def _item(entry, story, figures):
+    """A thing ([ref, x, y, size, turn, mirror]), a thing held ([held, ...]) or a shape ([name, arguments...])
+    of a scene, as a list of layers."""
     name, *args = entry
     if name == "$":
         name = story["thing"]
+    if name == "held":
+        who, ref, *rest = args
+        if who not in figures:
+            raise ValueError(f"{story['name']}: {who} holds a thing but is not on the page")
+        return held(figures[who], story["thing"] if ref == "$" else ref, *rest)
+    return [_one(name, args, story)]
+
+
+def _one(name, args, story):
     if ":" in name:
         return prop(name, *args)
     if name == "say":  # a small speech bubble: [text, x, y, width, tail]
@@ -382,11 +442,12 @@ def story_pages(story, seed, scenes):
         items = scene.get("back", []) + scene.get("front", [])
         own_sky = any(e[0] in SKY_LIGHTS for e in items)  # a page's own sun or moon replaces the backdrop's
         layers = [scenery(bg, seed * 10 + page, scene.get("sun", not own_sky))]
-        layers += [_item(e, story) for e in scene.get("back", [])]
-        for name, key in (("lumeko", "L"), ("tobi", "T")):
-            if scene.get(key):
-                layers.append(who(name, scene[key]))
-        layers += [_item(e, story) for e in scene.get("front", [])]
+        figures = {key: who(name, scene[key]) for name, key in (("lumeko", "L"), ("tobi", "T")) if scene.get(key)}
+        for e in scene.get("back", []):
+            layers += _item(e, story, figures)
+        layers += figures.values()
+        for e in scene.get("front", []):
+            layers += _item(e, story, figures)
         if page == 2:
             layers.append(bubble(story["friend"], scene["bubble"], "right"))
         elif page == 5:
@@ -416,19 +477,31 @@ def _corners(box):
     return (x, y, x + w, y + h)
 
 
+def _name(layer):
+    return layer.get("ref", layer.get("text", layer["kind"])).partition(":")[2] or layer.get("text", layer["kind"])
+
+
 def page_faults(story, code, scenes):
     """What the screen would hide of a story's pages: a face or a speech bubble out of the part that
     every screen shows or under the home button, a face or the line to say under the microphone, a face
-    under the analysis meter or under the ending menu's buttons."""
+    under the analysis meter or under the ending menu's buttons; and a face under a thing, a number or
+    a bubble drawn over it, such as a present held up too high. A thing's square box stands for it, also
+    when it is turned, for its drawing keeps near the middle of its box."""
     from lumeko_content.draw.poses import face_box
     faults = []
     left, top, right, bottom = SAFE
     for page, layers in enumerate(story_pages(story, code, scenes), start=1):
         where = f"{story['name']} page {page}"
+        faces = []  # the faces drawn so far: whatever comes later lies over them
         for layer in layers:
+            if layer["kind"] in ("thing", "lettering", "bubble"):
+                for name, face in faces:
+                    if _meets(_corners(layer["box"]), face):
+                        faults.append(f"{where}: {_name(layer)} covers the face of {name}")
             if layer["kind"] == "figure":
                 what = f"the face of {layer['who']}"
                 box = _corners(face_box(layer["who"], layer["pose"], layer["box"], layer["flip"], layer.get("turn", 0)))
+                faces.append((layer["who"], box))
             elif layer["kind"] == "bubble":
                 what, box = f"the bubble \"{layer['text']}\"", _corners(layer["box"])
             else:

@@ -1,7 +1,7 @@
 """The greeting game's story pages as the screens show them: every face and speech bubble inside the part
 of the page that a tablet and a phone both show, clear of the home button, of the microphone and the
-analysis meter on the recording page and of the ending menu over the last page; the scoring show's reaction beside the ending
-menu; and the pack manifests are the ones that the stories and their scenes make."""
+analysis meter on the recording page and of the ending menu over the last page, and under nothing held or
+drawn over it; the scoring show's reaction beside the ending menu; and the pack manifests are the ones that the stories and their scenes make."""
 import copy
 import importlib.util
 import json
@@ -62,6 +62,8 @@ class EveryPageShowsWhatTheScreenLeavesInSight(unittest.TestCase):
             (5, {"bubble": 30}, "leaves the screen"),
             (3, {"L": ["idle", 40]}, "face of lumeko leaves the screen"),
             (1, {"L": ["idle", 32, False, 1, 0, 330]}, "home button covers the face of lumeko"),
+            (7, {"front": [["fluent:teddy-bear", 170, 240, 64]]}, "teddy-bear covers the face of lumeko"),
+            (3, {"front": [["big", "5", 400, 236, 40]]}, "5 covers the face of tobi"),
         ]
         for page, change, fault in cases:
             with self.subTest(page=page, change=change):
@@ -69,6 +71,27 @@ class EveryPageShowsWhatTheScreenLeavesInSight(unittest.TestCase):
                 changed[page - 1].update(change)
                 self.assertTrue(any(fault in f for f in packs.page_faults(story, 0, changed)),
                                 packs.page_faults(story, 0, changed))
+
+    def test_a_thing_behind_a_face_hides_nothing_and_a_held_thing_sits_next_to_the_face(self):
+        from lumeko_content.draw.poses import face_box
+        story = self.stories[0]
+        behind = [{"L": ["idle", 200], "back": [["fluent:sunrise", 200, 230, 90]]}]
+        self.assertFalse([f for f in packs.page_faults(story, 0, behind) if "page 1" in f])
+        for pose in ("eat", "cuddle", "show", "hold", "hug", "talk"):
+            for key, who in (("L", "lumeko"), ("T", "tobi")):
+                with self.subTest(pose=pose, who=who):
+                    scene = [{"L": None, key: [pose, 280], "back": [], "front": [["held", key, "fluent:cookie", 40, {"bite": [28, 12]}]]}]
+                    page = packs.story_pages(story, 0, scene)[0]
+                    figure = next(layer for layer in page if layer["kind"] == "figure")
+                    thing = next(layer for layer in page if layer["kind"] == "thing")
+                    face = packs._corners(face_box(who, pose, figure["box"], figure["flip"]))
+                    box = packs._corners(thing["box"])
+                    self.assertFalse(packs._meets(box, face))
+                    gap = max(face[0] - box[2], box[0] - face[2], face[1] - box[3], box[1] - face[3])
+                    self.assertLessEqual(gap, 2, (box, face))  # in the hands, not anywhere clear of the face
+                    self.assertIn("mask", thing["add"])  # the bite
+        with self.assertRaises(ValueError):
+            packs.story_pages(story, 0, [{"back": [], "front": [["held", "T", "fluent:cookie", 40]]}])
 
     def test_a_scene_overrides_its_page_and_an_unknown_shape_fails(self):
         story = self.stories[0]

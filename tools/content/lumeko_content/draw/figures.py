@@ -96,6 +96,11 @@ def _mouth(ctx, pose, cx, cy, size=1.0):
         stroke(ctx, "ink", 1.6 * size)
         ellipse(ctx, cx, cy + 6.0, 2.6 * size, 1.6 * size)
         fill(ctx, "#ff8c9a")
+    elif kind == "chew":  # a full mouth, munching
+        ctx.move_to(cx - 4.5 * size, cy + 1)
+        ctx.curve_to(cx - 3.5 * size, cy + 4 * size, cx - 1 * size, cy + 4 * size, cx, cy + 1.5)
+        ctx.curve_to(cx + 1 * size, cy + 4 * size, cx + 3.5 * size, cy + 4 * size, cx + 4.5 * size, cy + 1)
+        stroke(ctx, "ink", 1.8 * size)
     elif kind == "talk":
         ellipse(ctx, cx, cy + 1.8, 3.4 * size, 4.0 * size)
         fill(ctx, "#c0404f", keep=True)

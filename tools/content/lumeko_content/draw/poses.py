@@ -25,6 +25,18 @@ POSES = {
     "sleep": dict(arms=(10, 10), feet=(0, 0), tilt=0, bob=0, eyes="closed", mouth="smile", look=(0, 0)),
     # the head turning from side to side: no, thank you
     "shake": dict(arms=(16, 16), feet=(0, 0), tilt=-4, bob=0, eyes="closed", mouth="frown", look=(0, 0)),
+    # the front hand up at the cheek with a bite of food beside it, the mouth munching
+    "eat":   dict(arms=(22, 128), feet=(0, 0), tilt=0, bob=0, eyes="happy", mouth="chew", look=(0, 0)),
+    # the front hand up at the cheek, a soft thing pressed to it
+    "cuddle": dict(arms=(22, 128), feet=(0, 0), tilt=2, bob=-1, eyes="happy", mouth="smile", look=(0, 0)),
+    # the front hand held out to the side, showing or giving what it holds
+    "show":  dict(arms=(22, 80), feet=(0, 0), tilt=-2, bob=0, eyes="open", mouth="smile", look=(1.2, 0)),
+    # the front hand stretched towards a friend's, to shake it
+    "greet": dict(arms=(22, 98), feet=(0, 0), tilt=-2, bob=0, eyes="happy", mouth="grin", look=(0, 0)),
+    # head back and eyes on the sky, a hand pointing up at it
+    "gaze":  dict(arms=(20, 140), feet=(0, 0), tilt=-12, bob=0, eyes="open", mouth="smile", look=(1.4, -3.0)),
+    # leaning over and looking down into something at the feet
+    "peek":  dict(arms=(30, 60), feet=(0, 0), tilt=12, bob=1, eyes="open", mouth="smile", look=(1.6, 2.6)),
 }
 # Where each face lies in the figure's 100 x 100 frame before its pose's bob and tilt: eyes, brows,
 # cheeks and mouth (or beak), so that a page can keep the face clear of what lies over it.
