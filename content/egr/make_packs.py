@@ -114,9 +114,11 @@ def scoring_sheet():
                                                               "box": COMMENT_BOX}))
     cells.append(compose([0, 530, 175, 125], {"kind": "bubble", "text": "こえが きこえ なかったよ", "size": 15,
                                                "box": COMMENT_BOX}))
+    # The score's two digits stand 35 points apart, a cell each: drawn to fill their cells, so that 51
+    # reads as one number rather than a 5 and a 1. A face's side bearings may leave the cell's box.
     for d in range(10):
-        cells.append({"rect": [375 + 35 * (d % 5), 40 * (d // 5), 35, 40], "draw": "digit", "digit": str(d),
-                      "size": 34})
+        cells.append(compose([375 + 35 * (d % 5), 40 * (d // 5), 35, 40],
+                             {"kind": "digit", "digit": str(d), "size": 46, "box": [-4, 0, 43, 40]}))
     cells.append(compose([550, 0, 38, 23], text("てん", [0, 0, 38, 23], 15, "berry_dark")))
     for strip, colour in enumerate(["berry", "peach", "sun", "leaf", "sky"]):  # top strip is the loudest
         cells.append(compose([290, 15 * strip, 85, 15], {"kind": "rect", "colour": colour, "radius": 4,
