@@ -23,6 +23,14 @@ NIGHT, DUSK, HILL = "#1d2350", "#2e3a78", "#17203f"
 # darker and plainer than a cucumber.
 KETTLE = {"ref": "fluent:teapot", "map": {"#f8312f": "#b9c2cc", "#ca0b4a": "#7f8a98", "#ff822d": "#e9c25c"}}
 ZUCCHINI = {"ref": "fluent:cucumber", "map": {"#86d72f": "#4f8f2a", "#44911b": "#2f6418"}}
+# A hawk, not a white-headed eagle: the eagle's head and tail brown as its back, and a pale breast with
+# brown bars below its hooked beak.
+HAWK_BODY = "m19 16l4.977 6H17.12C12.636 22 9 18.413 9 14s3.636-8 8.12-8H19z"
+HAWK = {"ref": "fluent:eagle", "map": {"#d3d3d3": "#8a5636", "#a56953": "#a0663f"},
+        "add": f'<clipPath id="hawk-body"><path d="{HAWK_BODY}"/></clipPath><g clip-path="url(#hawk-body)">'
+               '<ellipse cx="12.4" cy="17.6" rx="4.2" ry="5.2" fill="#f3e5c8"/>'
+               '<path d="M9.6 15.4h1.8M12.4 15.8h1.8M10 17.3h1.8M12.9 17.6h1.8M10 19.2h1.8M12.8 19.5h1.8'
+               'M11 21h1.8" stroke="#8a5636" stroke-width=".7" stroke-linecap="round"/></g>'}
 
 # The word of each letter, its picture and how it is spoken (capitals first, then small letters).
 CAPITALS = [("apple", "fluent:red-apple"), ("bag", "fluent:handbag"), ("car", "fluent:automobile"),
@@ -36,11 +44,11 @@ CAPITALS = [("apple", "fluent:red-apple"), ("bag", "fluent:handbag"), ("car", "f
             ("zebra", "fluent:zebra")]
 SMALLS = [("ant", "fluent:ant"), ("balloon", "fluent:balloon"), ("carrot", "fluent:carrot"),
           ("dolphin", "fluent:dolphin"), ("elephant", "fluent:elephant"), ("flower", "fluent:tulip"),
-          ("glasses", "fluent:glasses"), ("hawk", "fluent:eagle"), ("icecream", "fluent:ice-cream"),
+          ("glasses", "fluent:glasses"), ("hawk", HAWK), ("icecream", "fluent:ice-cream"),
           ("jellyfish", "fluent:jellyfish"), ("kite", "fluent:kite"), ("leaf", "fluent:leaf-fluttering-in-wind"),
           ("milk", "fluent:glass-of-milk"), ("notebook", "fluent:notebook"), ("onion", "fluent:onion"),
           ("peach", "fluent:peach"), ("queen", "fluent:princess"), ("rabbit", "fluent:rabbit-face"),
-          ("sun", "fluent:sun"), ("table", None), ("unicorn", "fluent:unicorn"), ("volleyball", "fluent:volleyball"),
+          ("sun", "noto:sun"), ("table", None), ("unicorn", "fluent:unicorn"), ("volleyball", "fluent:volleyball"),
           ("watermelon", "fluent:watermelon"), ("box", "fluent:package"), ("yarn", "fluent:yarn"),
           ("zucchini", ZUCCHINI)]
 SPOKEN = {"icecream": "ice cream"}
@@ -89,14 +97,21 @@ def thing_layers(picture, box):
 STARS = {"ant": 24, "jellyfish": 22, "zebra": 20, "question": 18, "umbrella": 18, "violin": 18, "kite": 18,
          "unicorn": 18, "elephant": 16, "hawk": 18, "yacht": 16, "nurse": 16, "queen": 16, "whale": 16, "fox": 14,
          "rabbit": 16, "dolphin": 16, "car": 14, "grape": 16, "flower": 16, "leaf": 16, "glasses": 18, "shoes": 22,
-         "ink": 18, "yarn": 16, "icecream": 14}
-INNER = {"dog": 2, "rabbit": 3, "sun": 8, "nurse": 2, "queen": 2, "volleyball": 3,
+         "ink": 18, "yarn": 16, "icecream": 14, "sun": 26}
+INNER = {"dog": 2, "rabbit": 3, "nurse": 2, "queen": 2, "volleyball": 3,
          "watermelon": 3, "box": 3, "notebook": 2, "car": 2}
 
 
+# How strongly a card's constellation shows its thing behind the stars: strong enough that the thing's own
+# colours name it (a purple grape, a yellow lemon, a striped zebra), as a child who cannot read the word
+# below must know it by them.
+GHOST = 0.9
+
+
 def constellation_layer(word, picture, box):
-    """The word's thing as a figure of stars over a faint ghost of itself."""
-    layer = {"kind": "constellation", "box": box, "stars": STARS.get(word, 12), "inner": INNER.get(word, 0)}
+    """The word's thing as a figure of stars over a ghost of itself."""
+    layer = {"kind": "constellation", "box": box, "stars": STARS.get(word, 12), "inner": INNER.get(word, 0),
+             "ghost": GHOST}
     if isinstance(picture, dict) or picture in COMPOSED:
         layer["layers"] = thing_layers(picture, [0, 0, box[2], box[3]])
     elif picture:

@@ -7,10 +7,16 @@ import os
 import shutil
 import unittest
 
-from fixture import REPO, Content
+import numpy as np
+
+from fixture import REPO, VECTOR_CACHE, Content
 
 from lumeko_content import ContentError
 from lumeko_content.catalogue import Catalogue
+from lumeko_content.draw.constellation import draw_mask
+from lumeko_content.draw.recipes import draw
+from lumeko_content.draw.render import META_KEYS
+from lumeko_content.draw.vectors import ensure_vector_sets
 from lumeko_content.manifest import load_packs
 
 CONTENT = os.path.join(REPO, "content")
@@ -88,6 +94,49 @@ class ShelfIconsShowTheirOwnContent(unittest.TestCase):
                 icon = self.jobs[APP_ICON.format(content["code"] if family["family"] not in ("EPC", "ETA", "EHMB")
                                                  else family["family"])]
                 self.assertEqual(shown(icon), shown(entry), "the button and the shelf show one picture")
+
+
+def tile_pixels(entry, **change):
+    """The icon's tile as its job draws it, with some of its arguments changed (None leaves one out)."""
+    args = {k: v for k, v in entry.items() if k not in META_KEYS}
+    args.update(change)
+    args = {k: v for k, v in args.items() if v is not None}
+    env = {"where": entry["file"], "cache_dir": VECTOR_CACHE, "folder": os.path.join(CONTENT, "shell")}
+    box = (0, 0, *entry["size"])
+    image, scale = draw_mask(box, lambda ctx: draw(ctx, entry["draw"], box, args, env))
+    return image, scale[0]
+
+
+def changed(a, b):
+    """Where two drawings of a tile differ to the eye."""
+    return np.abs(a - b).max(axis=2) > 0.06
+
+
+class ShelfIconsKeepTheirThingClearOfTheNumber(unittest.TestCase):
+    """Each icon's thing, with the ground it stands on, is drawn whole where the number's badge is not:
+    the box of every pixel the thing changes holds no pixel of the badge, in both of the tile's states
+    (each a job of its own), and the thing is not shrunk away to make room."""
+
+    def test_the_things_box_holds_no_pixel_of_the_badge(self):
+        ensure_vector_sets(VECTOR_CACHE)
+        shell = next(p for p in load_packs(CONTENT, Catalogue(os.path.join(CONTENT, "catalogue.json")))
+                     if p.name == "shell")
+        icons = [job.entry for job in shell.jobs if job.out.startswith(APP_ICON.format("")[:-4])]
+        self.assertTrue(any(entry.get("number") for entry in icons))
+        self.assertTrue(any(entry.get("state") == "pressed" for entry in icons))
+        for entry in icons:
+            with self.subTest(entry["file"]):
+                bare, scale = tile_pixels(entry, picture=None)
+                whole, _ = tile_pixels(entry)
+                ys, xs = np.nonzero(changed(whole, bare))
+                self.assertTrue(len(xs), "the picture draws nothing")
+                top, bottom, left, right = ys.min(), ys.max() + 1, xs.min(), xs.max() + 1
+                self.assertGreater(max(bottom - top, right - left) / scale, 36, "the thing is shrunk away")
+                if entry.get("number"):
+                    plain, _ = tile_pixels(entry, picture=None, number=None)
+                    badge = changed(bare, plain)
+                    self.assertTrue(badge.any())
+                    self.assertFalse(badge[top:bottom, left:right].any(), "the thing's box reaches under the badge")
 
 
 STORIES = {"stories": [{"title": "Two Things", "cover": ["lumeko:happy@92", "fluent:dog@300,200,40",

@@ -6,13 +6,14 @@
 import math
 
 import cairo
+import numpy as np
 
 from .. import ContentError
 from . import scenery, widgets
 from .canvas import ellipse, fill, rounded, soft_shadow, star, stroke
 from .figures import draw_figure
 from .plants import dandelion, dandelion_seed
-from .palette import dark_of, lighter
+from .palette import dark_of, lighter, rgb
 from .text import set_text
 from .vectors import draw_svg, draw_thing
 
@@ -253,6 +254,129 @@ def bubble(ctx, box, args, env):
              colour=args.get("colour", "ink"), where=env["where"])
 
 
+# A shelf icon's picture stands on a white ground that reaches ICON_GROUND points beyond its outline, so
+# that a pale or tan thing reads on any family's colour. The thing's box and its ground keep ICON_MARGIN
+# from the face's edge, and the ground keeps ICON_GAP from the number's badge (its outline and the ground's
+# own shadow take half of that); the longest side of the thing is at most ICON_LARGEST. A wide thing fits
+# above the badge, a tall one beside it, anything else up and to the left of it.
+ICON_GROUND = 2.2
+ICON_MARGIN = 3.8
+ICON_GAP = 2.6
+ICON_LARGEST = 50.0
+ICON_MASK_SCALE = 4.0  # pixels a point of the masks that measure the thing and draw its ground
+
+
+def icon_badge(face):
+    """The number's badge of a tile's face: its middle and its radii, in points."""
+    fx, fy, fw, fh = face
+    return fx + fw - 13, fy + fh - 12, 12, 11
+
+
+def _alpha_of(area, paint):
+    """What paint draws over area, as an array of coverage (0..1) at ICON_MASK_SCALE pixels a point."""
+    x, y, w, h = area
+    pw, ph = max(1, round(w * ICON_MASK_SCALE)), max(1, round(h * ICON_MASK_SCALE))
+    target = cairo.ImageSurface(cairo.FORMAT_ARGB32, pw, ph)
+    ctx = cairo.Context(target)
+    ctx.scale(ICON_MASK_SCALE, ICON_MASK_SCALE)
+    ctx.translate(-x, -y)
+    paint(ctx)
+    target.flush()
+    data = np.frombuffer(bytes(target.get_data()), dtype=np.uint8).reshape(ph, target.get_stride() // 4, 4)
+    return data[:, :pw, 3].astype(np.float64) / 255
+
+
+def icon_picture_place(face, ink, badge):
+    """Where the thing's box goes on the face: (x, y, scale), the box being ink's (w, h) at scale 1.
+
+    The box is as large as fits, then as near the face's middle as it may be without meeting the badge."""
+    fx, fy, fw, fh = face
+    iw, ih = ink
+    inset = ICON_MARGIN + ICON_GROUND
+    left, top, right, bottom = fx + inset, fy + inset, fx + fw - inset, fy + fh - inset
+    if badge is None:
+        corners = [(right, bottom)]
+    else:  # the box's lower right corner on the badge's round, widened by the ground and the gap
+        bx, by, rx, ry = badge
+        reach = ICON_GROUND + ICON_GAP
+        corners = [(bx - (rx + reach) * math.cos(t), by - (ry + reach) * math.sin(t))
+                   for t in (math.pi / 2 * k / 45 for k in range(46))]
+        corners += [(bx - rx - reach, bottom), (right, by - ry - reach)]  # beside it, or above it
+        corners = [(min(cx, right), min(cy, bottom)) for cx, cy in corners]
+    largest = ICON_LARGEST / max(iw, ih)
+    fits = [min(largest, (cx - left) / iw, (cy - top) / ih) for cx, cy in corners]
+    scale = max(fits)
+    w, h = iw * scale, ih * scale
+    middle_x, middle_y = fx + fw / 2 - w / 2, fy + fh / 2 - h / 2
+    places = [(min(max(middle_x, left), cx - w), min(max(middle_y, top), cy - h))
+              for (cx, cy), fit in zip(corners, fits) if fit >= scale - 1e-6]
+    x, y = min(places, key=lambda p: (math.hypot(p[0] - middle_x, p[1] - middle_y), p))
+    return x, y, scale
+
+
+def _spread(alpha, radius):
+    """The coverage widened by radius pixels all round, with a soft rim."""
+    r = int(math.ceil(radius))
+    h, w = alpha.shape
+    padded = np.pad(alpha, r + 1)
+    out = np.zeros((h + 2, w + 2))
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            weight = min(1.0, radius + 0.5 - math.hypot(dx, dy))
+            if weight > 0:
+                part = padded[r + dy:r + dy + h + 2, r + dx:r + dx + w + 2]
+                out = np.maximum(out, part * weight)
+    return out[1:-1, 1:-1]
+
+
+def _paint_coverage(ctx, coverage, origin, colour, alpha=1.0):
+    """Fills the colour through a coverage array whose pixel (0, 0) lies at origin."""
+    h, w = coverage.shape
+    stride = cairo.ImageSurface.format_stride_for_width(cairo.FORMAT_A8, w)
+    data = np.zeros((h, stride), dtype=np.uint8)
+    data[:, :w] = np.round(np.clip(coverage, 0, 1) * 255)
+    mask = cairo.ImageSurface.create_for_data(bytearray(data.tobytes()), cairo.FORMAT_A8, w, h, stride)
+    ctx.save()
+    ctx.translate(*origin)
+    ctx.scale(1 / ICON_MASK_SCALE, 1 / ICON_MASK_SCALE)
+    ctx.set_source_rgba(*rgb(colour, alpha))
+    ctx.mask_surface(mask, 0, 0)
+    ctx.restore()
+
+
+def icon_picture(ctx, face, picture, badge, env):
+    """The icon's thing on its white ground, clear of the badge; returns the thing's box (x, y, w, h)."""
+    layer = dict(picture)
+    kind = layer.pop("kind", "thing")
+    fx, fy, fw, fh = face
+    drawn = _box((fx + fw * 0.12, fy + fh * 0.08, fw * 0.76, fh * 0.76), layer.pop("box", None))
+
+    def paint(c):
+        RECIPES[kind](c, drawn, dict(layer), env)
+
+    area = (fx - fw, fy - fh, fw * 3, fh * 3)  # room for a thing that reaches out of its box
+    ys, xs = np.nonzero(_alpha_of(area, paint) > 0.02)
+    if len(xs) == 0:
+        raise ContentError(env["where"], "the icon's picture draws nothing")
+    ink_x, ink_y = area[0] + xs.min() / ICON_MASK_SCALE, area[1] + ys.min() / ICON_MASK_SCALE
+    ink_w, ink_h = (xs.max() + 1 - xs.min()) / ICON_MASK_SCALE, (ys.max() + 1 - ys.min()) / ICON_MASK_SCALE
+    x, y, scale = icon_picture_place(face, (ink_w, ink_h), badge)
+
+    def placed(c):
+        c.save()
+        c.translate(x, y)
+        c.scale(scale, scale)
+        c.translate(-ink_x, -ink_y)
+        paint(c)
+        c.restore()
+
+    ground = _spread(_alpha_of(face, placed), ICON_GROUND * ICON_MASK_SCALE)
+    _paint_coverage(ctx, ground, (fx, fy + 0.8), "shadow", 0.22)
+    _paint_coverage(ctx, ground, (fx, fy), "white", 0.92)
+    placed(ctx)
+    return x, y, ink_w * scale, ink_h * scale
+
+
 def icon_tile(ctx, box, args, env):
     """A content icon: a rounded tile in the family's colour, its own picture, and its number."""
     x, y, w, h = box
@@ -274,20 +398,17 @@ def icon_tile(ctx, box, args, env):
     ctx.clip()
     ellipse(ctx, fx + fw / 2, fy + fh * 1.05, fw * 0.7, fh * 0.45)
     fill(ctx, "white", 0.35)
-    picture = args.get("picture")
-    inner = (fx + fw * 0.12, fy + fh * 0.08, fw * 0.76, fh * 0.76)
-    if picture:
-        layer = dict(picture)
-        kind = layer.pop("kind", "thing")
-        RECIPES[kind](ctx, _box(inner, layer.pop("box", None)), layer, env)
-    ctx.restore()
     number = str(args.get("number", ""))
-    if number:
-        nb = (fx + fw - 25, fy + fh - 23, 24, 22)
-        ellipse(ctx, nb[0] + 12, nb[1] + 11, 12, 11)
+    badge = icon_badge(face) if number else None
+    if args.get("picture"):
+        icon_picture(ctx, face, args["picture"], badge, env)
+    ctx.restore()
+    if badge:
+        bx, by, rx, ry = badge
+        ellipse(ctx, bx, by, rx, ry)
         fill(ctx, "white", keep=True)
         stroke(ctx, dark_of(hue), 1.6)
-        set_text(ctx, number, nb, 13, colour=dark_of(hue), where=env["where"])
+        set_text(ctx, number, (bx - rx, by - ry, 2 * rx, 2 * ry), 13, colour=dark_of(hue), where=env["where"])
     if state == "pressed":
         rounded(ctx, *face, w * 0.2)
         fill(ctx, "shadow", 0.12)
