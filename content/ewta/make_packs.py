@@ -212,7 +212,7 @@ FILL = {
     "fluent:seal": (0.25, 0.906, 0.062, 0.938), "fluent:leopard": (0.25, 0.938, 0.062, 0.938),
     "fluent:tiger": (0.25, 0.938, 0.062, 0.938), "fluent:bird": (0.062, 0.938, 0.094, 0.934),
     "fluent:hatching-chick": (0.062, 0.951, 0.062, 0.939), "noto:ewe": (0.031, 0.969, 0.029, 0.967),
-    "noto:dolphin": (0.035, 0.959, 0.068, 0.928),
+    "fluent:dolphin": (0.062, 0.938, 0.154, 0.85),
 }
 FILL_MOST = (0.062, 0.938, 0.062, 0.938)
 # Where the art differs from its thing's drawing: the walrus's whiskers reach past the seal's nose.
@@ -250,7 +250,8 @@ SIDE_ART = {"inu": "fluent:dog-face", "neko": "fluent:cat-face", "nezumi": "flue
 # enough for its face. A face looking out shows both eyes; the chick in its egg, whose face is the middle
 # of it, most of its egg; the sheep, whose face is its front, a little of its wool besides; the squirrel
 # the bend of its tail over its back.
-SIDE_SHOWS = {"inu": 0.7, "neko": 0.7, "nezumi": 0.7, "raion": 0.68, "hiyoko": 0.76, "hitsuji": 0.5, "risu": 0.7}
+SIDE_SHOWS = {"inu": 0.7, "neko": 0.7, "nezumi": 0.7, "kuma": 0.68, "raion": 0.68, "hiyoko": 0.76, "hitsuji": 0.5,
+              "risu": 0.76}
 SIDE_SHOWS_MOST = 0.56
 
 
