@@ -60,7 +60,7 @@ ANIMALS = [
     ("neko", "cat", "fluent:cat", (202, 215), (135, 256),
      {"record": "/usr/share/tuxpaint/stamps/seasonal/halloween/blackcat.ogg"}),
     ("nezumi", "mouse", "fluent:mouse", (325, 125), (255, 215), {"record": STAMPS + "mammals/rodents/mouse.ogg"}),
-    ("hitsuji", "sheep", "fluent:ewe", (225, 194), None, {"record": STAMPS + "mammals/bovines/sheep.ogg"}),
+    ("hitsuji", "sheep", "noto:ewe", (225, 194), None, {"record": STAMPS + "mammals/bovines/sheep.ogg"}),
     ("buta", "pig", "fluent:pig", (252, 140), None, {"record": STAMPS + "mammals/pig.ogg"}),
     ("raion", "lion", "fluent:lion", (268, 221), (200, 256), {"record": STAMPS + "mammals/cats/lion.ogg"}),
     ("risu", "squirrel", "fluent:chipmunk", (250, 160), None, {"record": STAMPS + "mammals/rodents/squirrel.ogg"}),
@@ -71,7 +71,7 @@ ANIMALS = [
      shaped("mammals/cats/lion.ogg", "pitch", "450", "tempo", "1.35")),
     ("tora", "tiger", "fluent:tiger", (335, 244), None, shaped("mammals/cats/tiger.ogg", *SHORT)),
     ("iruka", "dolphin", "fluent:dolphin", (341, 204), "both", shaped("mammals/aquatic/dolphin.ogg", *SHORT)),
-    ("taka", "hawk", "fluent:eagle", None, (273, 256), shaped("birds/seagull.ogg", "trim", "0", "1.6", "pitch", "500")),
+    ("taka", "hawk", "noto:eagle", None, (273, 256), shaped("birds/seagull.ogg", "trim", "0", "1.6", "pitch", "500")),
     ("kanaria", "canary", "fluent:bird", (249, 182), None, {"record": STAMPS + "birds/lark.ogg"}),
     ("seiuchi", "walrus", "fluent:seal", (341, 214), None,
      shaped("mammals/aquatic/sea_lion.ogg", "pitch", "-800", "tempo", "0.8")),
@@ -83,8 +83,8 @@ FACING_RIGHT = set()
 # Animals drawn from another animal's thing, recoloured colour by colour (a turn of the colour wheel
 # leaves greys grey): the canary is the red bird in yellow with an orange beak and feet (the chick is
 # still half in its egg, so the two never look alike); the walrus is the seal in browns with a whiskered
-# muzzle and two long tusks over it, drawn in the seal's own units so that they turn and grow with it,
-# and it is drawn bigger than the seal.
+# muzzle and two long tusks over it, drawn in the seal's own units so that they turn and grow with it;
+# its frame is the larger, so it is drawn bigger than the seal.
 WALRUS = (
     # the tusks, from under the muzzle down over the chest
     '<path d="M5.9 18.2h1.9l-0.6 8.3q-0.35 0.7-0.7 0z" fill="#fffaf0" stroke="#b89f80" stroke-width="0.3" '
@@ -120,17 +120,41 @@ LEOPARD_FACE = (
         (21.8, 10.9, 0.9), (8.3, 14.6, 0.8), (23.7, 14.6, 0.8), (5.2, 17.8, 0.9), (26.8, 17.8, 0.9),
         (4.2, 21.3, 0.8), (27.8, 21.3, 0.8), (6.6, 20.3, 0.7), (25.4, 20.3, 0.7)))
     + '</g>')
+# The hawk is the eagle with a hawk's brown head and a rufous tail, a pale barred breast from its throat
+# down, and a pale ring that keeps its eye clear on the brown.
+HAWK_BROWN = "#9a6640"
+HAWK = {
+    "map": {"#ffeac8": HAWK_BROWN, "#f4ddbe": "#b0683c", "#cdb099": "#a25c34", "#b59482": "#8f4f2c",
+            "#ac8979": "#7e4527"},
+    "add": ('<path d="M33 70.5q4.5-2 9.5 1.5q9 5.5 15.5 6.5q4.5 1.5 4.5 7q-1 9.5-9 13q-9-0.5-13.5-10q-3-6.5-7-18z" '
+            'fill="#f6ead4"/>'
+            '<path d="M38.5 76.5q1.6 1 3.2 0M44 79q1.6 1 3.2 0M50.5 81.5q1.6 1 3.2 0M56 83q1.6 1 3.2 0'
+            'M42.5 84q1.6 1 3.2 0M48.5 86.5q1.6 1 3.2 0M55 89q1.6 1 3.2 0M47 92q1.6 1 3.2 0M53 94.5q1.6 1 3.2 0" '
+            'stroke="#8a5634" stroke-width="1.2" stroke-linecap="round" fill="none"/>'
+            '<circle cx="31.1" cy="60.6" r="3.4" fill="#f6ead4"/>'
+            # the eye again, over its ring
+            '<path fill="#302f2f" d="M29.01 61.25c.08.66.6 1.97 2.43 1.58c1.52-.32 2.64-2.39 2.15-3.87'
+            'c-.4-1.19-1.37-1.44-2.04-1.02s-2.72 1.87-2.54 3.31"/>')}
+# The cat and the monkey smile with their mouths shut: a wide open mouth reads as crying out, and the cry
+# a child hears may be another animal's. Each open mouth is left out and a smile drawn in its place.
+CAT_SMILE = {"drop": [5], "add": ('<path d="M16 21.9v1.3M12.6 22.6q1.7 2.2 3.4 0.6q1.7 1.6 3.4-0.6" '
+                                  'stroke="#402a32" stroke-width="0.85" stroke-linecap="round" '
+                                  'stroke-linejoin="round" fill="none"/>')}
+MONKEY_SMILE = {"drop": [2], "add": ('<path d="M8.55 13.35q1.45 1.15 2.9 0" stroke="#1c1c1c" stroke-width="0.45" '
+                                     'stroke-linecap="round" fill="none"/>')}
 LOOKS = {
     "hato": {"map": {"#ffffff": "#b7c0cc", "#9b9b9b": "#6c7686", "#44911b": "none"}, "add": PIGEON_NECK},
     "kanaria": {"map": {"#ca0b4a": "#ffd23f", "#f9c23c": "#f08a24"}},
     "seiuchi": {"map": {"#9b9b9b": "#9a6644", "#636363": "#6b4529", "#d3d3d3": "#d9b48c"}, "add": WALRUS},
+    "taka": HAWK,
+    "saru": MONKEY_SMILE,
 }
 # Looks of the top sheets' own pictures.
 TOP_LOOKS = {
     "hyou": {"map": {"#ff822d": LEOPARD_FUR, "#ff6723": "#d98b2b"}, "add": LEOPARD_FACE},
 }
-# How big an animal is drawn in its frame, as a share of the frame's shorter side.
-SIZE = {"seiuchi": 0.96, "buta": 1.0, "ushi": 1.0, "nezumi": 1.0, "hitsuji": 0.9}
+# Looks of a face wherever it is drawn.
+FACE_LOOKS = {"fluent:cat-face": CAT_SMILE}
 
 
 def img(name):
@@ -165,18 +189,48 @@ TOP_ART = {
     "inu": "fluent:dog-face", "kitsune": "fluent:fox", "neko": "fluent:cat-face", "nezumi": "fluent:mouse-face",
     "raion": "fluent:lion", "fukurou": "fluent:owl", "hyou": "fluent:tiger-face", "taka": "noto:eagle",
 }
-# The peek offsets at the top (the table of the catalogue).
+# The peek offsets (the table of the catalogue): at the top how far the frame's middle stands below the
+# screen's top edge, at a side how far it stands outside the screen's edge.
 TOP_PEEK = {"inu": 20, "kitsune": 10, "neko": 30, "nezumi": -20, "raion": 25, "fukurou": 0, "hyou": 30, "taka": 20}
+SIDE_PEEK = {
+    "ahiru": 20, "inu": -5, "ushi": 50, "uma": 40, "karasu": 10, "kitsune": -5, "kuma": 60, "saru": 20, "zou": 90,
+    "niwatori": -10, "neko": -5, "nezumi": 5, "hitsuji": 40, "buta": 50, "raion": -20, "risu": -10, "azarashi": 30,
+    "rakuda": 40, "hyou": 0, "tora": 20, "iruka": 30, "kanaria": 0, "seiuchi": 30, "hiyoko": 0, "hato": 0,
+}
 # The share of a thing's square that its art fills: from the top, to the bottom, from the left and to the
-# right (as measured on the vector set's drawings), so that the art itself, not its square, fills the rows.
+# right (as measured on the vector set's drawings), so that the art itself, not its square, is placed.
+# Most of the set's things leave a sixteenth of their square clear on every side.
 FILL = {
     "fluent:dog-face": (0.128, 0.938, 0.065, 0.932), "fluent:fox": (0.062, 0.938, 0.062, 0.912),
     "fluent:cat-face": (0.155, 0.938, 0.06, 0.94), "fluent:mouse-face": (0.188, 0.938, 0.062, 0.938),
     "fluent:lion": (0.062, 0.935, 0.062, 0.938), "fluent:owl": (0.062, 0.938, 0.155, 0.845),
     "fluent:tiger-face": (0.092, 0.938, 0.062, 0.938), "noto:eagle": (0.028, 0.97, 0.05, 0.943),
+    "fluent:cow": (0.109, 0.938, 0.062, 0.938), "noto:black-bird": (0.164, 0.928, 0.043, 0.953),
+    "fluent:bear": (0.156, 0.93, 0.062, 0.938), "fluent:monkey": (0.172, 0.938, 0.066, 0.939),
+    "fluent:elephant": (0.188, 0.906, 0.062, 0.938), "fluent:rooster": (0.062, 0.938, 0.094, 0.938),
+    "fluent:pig": (0.281, 0.938, 0.062, 0.938), "fluent:chipmunk": (0.094, 0.938, 0.062, 0.938),
+    "fluent:seal": (0.25, 0.906, 0.062, 0.938), "fluent:leopard": (0.25, 0.938, 0.062, 0.938),
+    "fluent:tiger": (0.25, 0.938, 0.062, 0.938), "fluent:bird": (0.062, 0.938, 0.094, 0.934),
+    "fluent:hatching-chick": (0.062, 0.951, 0.062, 0.939), "noto:ewe": (0.031, 0.969, 0.029, 0.967),
+    "fluent:dolphin": (0.062, 0.938, 0.154, 0.85),
 }
-# Room kept between the art and the edges of its frame: the shows grow the art a little.
+FILL_MOST = (0.062, 0.938, 0.062, 0.938)
+# Where the art differs from its thing's drawing: the walrus's whiskers reach past the seal's nose.
+FILL_OWN = {"seiuchi": (0.25, 0.906, 0.025, 0.938)}
+# Room kept between the art and the edges of its frame.
 MARGIN = 2
+# The mascot's size in its frame.
+MASCOT = 112
+
+
+def fill_of(name, ref, mirror=False, turn=0):
+    """The share of its box that an animal's art fills, once mirrored and turned clockwise as it is drawn."""
+    top, bottom, left, right = (ref == picture_of(name) and FILL_OWN.get(name)) or FILL.get(ref, FILL_MOST)
+    if mirror:
+        left, right = 1 - right, 1 - left
+    for _ in range(turn // 90 % 4):  # a quarter turn clockwise: the top edge goes to the right
+        top, bottom, left, right = left, right, 1 - bottom, 1 - top
+    return top, bottom, left, right
 
 
 def top_box(name, ref, w, h):
@@ -189,66 +243,115 @@ def top_box(name, ref, w, h):
 
 
 # Side sheets that show a face rather than the whole animal: a dog and a cat, both tan on four legs,
-# would look alike at a side; their faces never do.
-SIDE_ART = {"inu": "fluent:dog-face", "neko": "fluent:cat-face"}
+# would look alike at a side; their faces never do. The mouse's frame is too low for more of it than a
+# face to show large.
+SIDE_ART = {"inu": "fluent:dog-face", "neko": "fluent:cat-face", "nezumi": "fluent:mouse-face"}
+# At a side the screen's edge cuts the animal: this share of its art's width, from its front, shows,
+# enough for its face. A face looking out shows both eyes; the chick in its egg, whose face is the middle
+# of it, most of its egg; the sheep, whose face is its front, a little of its wool besides; the squirrel
+# the bend of its tail over its back.
+SIDE_SHOWS = {"inu": 0.7, "neko": 0.7, "nezumi": 0.7, "kuma": 0.68, "raion": 0.68, "hiyoko": 0.76, "hitsuji": 0.5,
+              "risu": 0.76}
+SIDE_SHOWS_MOST = 0.56
 
 
-def side_box(name, w, h):
-    """A side sheet is drawn for the left edge and mirrored at the right: the animal faces in, against the
-    frame's inner edge, so its head and front are what shows of it."""
-    side = min(w, h) * SIZE.get(name, 0.8)
-    return w - side - 6, (h - side) / 2 - h * 0.04, side, side
+def side_box(name, ref, w, h, mirror):
+    """A side sheet is drawn for the left edge and mirrored at the right: the animal faces in, as large
+    as the frame allows, and stands across the line of the screen's edge so that its front peeks out and
+    the rest of it stays behind the edge."""
+    line = w / 2 + SIDE_PEEK[name]            # the screen's edge, counted from the frame's outer side
+    shows = SIDE_SHOWS.get(name, SIDE_SHOWS_MOST)
+    top, bottom, left, right = fill_of(name, ref, mirror)
+    size = min((h - 2 * MARGIN) / (bottom - top), (w - 2 * MARGIN) / (right - left),
+               (w - line - MARGIN) / shows / (right - left))
+    front = line + shows * (right - left) * size
+    y = (h - (bottom - top) * size) / 2 - h * 0.04 - top * size  # a little above the middle
+    return front - right * size, y, size, size
+
+
+# The dolphin's thing, mirrored and turned a quarter so that its head, at its upper right, comes to its
+# lower right, pointing down.
+DOLPHIN, DOLPHIN_TURN = "fluent:dolphin", 90
 
 
 def dolphin_box(w, h):
     """The dolphin has one sheet for every place: at the top its lower half shows, at a side its inner
-    half. It dives into the corner that both show, turned a quarter so that its head comes to the lower
-    inner corner; the box is the one it is drawn in before it is turned, upright, about the same middle."""
-    bw, bh = h / 2 + 10, w / 2 - 16
-    cx, cy = w - MARGIN - bh / 2, h - MARGIN - bw / 2
-    return cx - bw / 2, cy - bh / 2, bw, bh
+    part. It dives head first into the lower inner corner, which both show, as large as the frame's
+    height allows, so that the top edge and a side both cut it behind its head. The box is the one it is
+    drawn in before it is turned, about the same middle."""
+    top, bottom, left, right = fill_of("iruka", DOLPHIN, True, DOLPHIN_TURN)
+    size = min((h - 2 * MARGIN) / (bottom - top), (w - 2 * MARGIN) / (right - left))
+    return w - MARGIN - right * size, h - MARGIN - bottom * size, size, size
+
+
+def picture_of(name):
+    return next(picture for n, _, picture, _, _, _ in ANIMALS if n == name)
+
+
+def look_of(name, ref, place):
+    """What an animal's art is drawn with besides its thing: its own looks on its own picture, a top
+    sheet's looks on its top picture, and a face's looks wherever that face is drawn."""
+    if ref == picture_of(name):
+        return LOOKS.get(name, {})
+    if place == "top" and name in TOP_LOOKS:
+        return TOP_LOOKS[name]
+    return FACE_LOOKS.get(ref, {})
+
+
+def fitted(box, fill, w, h):
+    """A frame's box for the art, shrunk where a show would grow the art past the frame and moved until
+    the art lies inside the frame, MARGIN from its edges; and the art's rectangle."""
+    x, y, bw, bh = box
+    top, bottom, left, right = fill
+    sx = min(1, (w - 2 * MARGIN) / ((right - left) * bw))
+    sy = min(1, (h - 2 * MARGIN) / ((bottom - top) * bh))
+    x, y, bw, bh = x + bw * (1 - sx) / 2, y + bh * (1 - sy) / 2, bw * sx, bh * sy
+    ax, ay, aw, ah = x + left * bw, y + top * bh, (right - left) * bw, (bottom - top) * bh
+    dx = max(MARGIN - ax, 0) - max(ax + aw - (w - MARGIN), 0)
+    dy = max(MARGIN - ay, 0) - max(ay + ah - (h - MARGIN), 0)
+    return (x + dx, y + dy, bw, bh), (ax + dx, ay + dy, aw, ah)
 
 
 def animal_cells(name, picture, w, h, place):
     cells = []
-    look = LOOKS.get(name, {})
     ref = picture
     mirror = picture not in FACING_RIGHT
     turn = 0
     if place == "top":
         ref = TOP_ART[name]
-        box = top_box(name, ref, w, h)
         mirror = False
+        box = top_box(name, ref, w, h)
     elif place == "both":
+        ref = DOLPHIN
+        turn = DOLPHIN_TURN
         box = dolphin_box(w, h)
-        turn = 90  # the mirrored dolphin's head, at its upper right, comes to its lower right
     else:
         ref = SIDE_ART.get(name, picture)
         if ref != picture:
             mirror = False
-        box = side_box(name, w, h)
+        box = side_box(name, ref, w, h, mirror)
+    fill = fill_of(name, ref, mirror, turn)
+    look = look_of(name, ref, place)
     x0, y0, bw0, bh0 = box
     for (c, r), (dx, dy, sw, sh, extra) in FRAMES.items():
         bw, bh = bw0 * sw, bh0 * sh
-        bx = min(max(x0 + bw0 / 2 - bw / 2 + dx * bw0, 1), w - bw - 1)  # never past the frame's edges
-        by = min(max(y0 + bh0 / 2 - bh / 2 + dy * bh0, 1), h - bh - 1)
+        shown = (x0 + bw0 / 2 - bw / 2 + dx * bw0, y0 + bh0 / 2 - bh / 2 + dy * bh0, bw, bh)
+        (bx, by, bw, bh), (ax, ay, aw, ah) = fitted(shown, fill, w, h)
         thing = {"kind": "thing", "ref": ref, "box": [round(bx, 1), round(by, 1), round(bw, 1), round(bh, 1)]}
         if mirror:
             thing["mirror"] = True
         if turn:
             thing["turn"] = turn
-        if ref == picture:
-            thing.update(look)
-        elif place == "top":
-            thing.update(TOP_LOOKS.get(name, {}))
+        thing.update(look)
         layers = [thing]
+        # the marks stand by the art, not its box, and inside the frame
         if extra == "sweat":
             layers.append({"kind": "dot", "colour": "#6ec6f0",
-                           "box": [round(min(bx + bw * 0.82, w - 13), 1), round(max(by + 2, 1), 1), 12, 16]})
+                           "box": [round(min(ax + aw * 0.82, w - 13), 1), round(max(ay - 4, 1), 1), 12, 16]})
         if extra == "joy":
             layers += [{"kind": "star", "colour": "gold",
                         "box": [round(min(max(x, 1), w - 17), 1), round(min(max(y, 1), h - 17), 1), 16, 16]}
-                       for x, y in ((bx - 4, by + 6), (bx + bw - 12, by + 2), (bx + bw / 2 - 8, by - 10))]
+                       for x, y in ((ax - 4, ay + 6), (ax + aw - 12, ay + 2), (ax + aw / 2 - 8, ay - 10))]
         cells.append({"rect": [c * w, r * h, w, h], "draw": "compose", "layers": layers})
     return cells
 
@@ -283,10 +386,14 @@ def atlas():
         {"rect": [876, 203, 111, 69], "draw": "bubble", "text": "!!", "size": 26},
         {"rect": [876, 272, 87, 72], "draw": "button", "hue": "sky", "shape": "circle", "icon": "sound_on"},
     ]
+    # The mascot peeks up from the screen's bottom edge, below the replay button that stands over the top
+    # of its frame (its upper 36 points): drawn smaller and low in its frame, its sprout and ears clear of
+    # the button and its face above the edge; the rest of it is behind the edge.
     poses = ["talk", "happy", "talk", "idle", "point"]
     frames = [(480, 203), (612, 203), (744, 203), (480, 344), (612, 344)]
     for (x, y), pose in zip(frames, poses):
-        cells.append({"rect": [x, y, 132, 141], "draw": "figure", "who": "lumeko", "pose": pose})
+        cells.append({"rect": [x, y, 132, 141], "draw": "compose", "layers": [
+            {"kind": "figure", "who": "lumeko", "pose": pose, "box": [10, 37, MASCOT, MASCOT]}]})
     cells += pair([894, 0, 90, 90], [894, 90, 90, 90], icon="next", shape="circle", hue="leaf")
     cells += pair([876, 416, 50, 50], [926, 416, 50, 50], icon="home", shape="circle", hue="sky")
     cells += pair([776, 416, 50, 50], [826, 416, 50, 50], icon="settings", shape="circle", hue="sky")
