@@ -4,7 +4,8 @@
 #   build.sh build   build what changed (LUMEKO_BUILD_DIR, default build/ of the repository)
 #   build.sh test    run the builder's own tests
 #   build.sh clean   forget every built file and the stamp cache
-#   build.sh screens contact sheets of the screenshots that the play-throughs took (build/shots)
+#   build.sh screens contact sheets of the screenshots that the play-throughs took (build/shots), and
+#                    each family's own large sheets
 # The builder runs on Debian's Python, because its cairo, Pango and librsvg bindings come from Debian.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -21,8 +22,15 @@ fi
 cmd="${1:-build}"
 [ $# -gt 0 ] && shift
 case "$cmd" in
-  build|clean|screens)
+  build|clean)
     exec "$py" -m lumeko_content "$cmd" --repo "$repo" --out "${LUMEKO_BUILD_DIR:-$repo/build}" "$@" ;;
+  screens)
+    "$py" -m lumeko_content screens --repo "$repo" --out "${LUMEKO_BUILD_DIR:-$repo/build}" "$@"
+    # A family may draw sheets of its own, larger than a pack's thumbnails (the picture books' pages
+    # with their strips and sentences, into contact/eps/).
+    for sheet in "$repo"/content/*/contact_sheet.py; do
+      [ -e "$sheet" ] && "$py" "$sheet" "${LUMEKO_BUILD_DIR:-$repo/build}" >/dev/null
+    done ;;
   test)
     exec "$py" -W ignore::ImportWarning -m unittest discover -s "$repo/tests/content" -t "$repo/tests/content" "$@" ;;
   *)
