@@ -170,5 +170,123 @@ def _snail(moving):
 SNAIL = _snail(False)
 SNAIL_FEELING = _snail(True)
 
-DRAWINGS = {"cold-noodles": COLD_NOODLES, "oden": ODEN, "snail": SNAIL,
-            "snail-feeling": SNAIL_FEELING, "white-flag": WHITE_FLAG, "mortar": MORTAR, "mallet": MALLET, "paper-plane": PAPER_PLANE, "pyjamas": PYJAMAS, "soup": SOUP}
+def _bitten(body, bites):
+    """A food with a bite out of its upper left, where the mouth of a friend holding it at its own right
+    has been: the bite's round tooth marks, each (cx, cy, r), are cut out of everything drawn."""
+    marks = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="black"/>' for x, y, r in bites)
+    return _doc('<defs><mask id="bite" maskUnits="userSpaceOnUse" x="0" y="0" width="32" height="32">'
+                '<rect width="32" height="32" fill="white"/>' + marks + '</mask></defs>'
+                '<g mask="url(#bite)">' + body + '</g>')
+
+
+# A rice ball in its strip of seaweed, its top corner bitten off.
+RICE_BALL_BITTEN = _bitten(
+    '<path d="M16 2.5 Q18.2 2.5 19.6 5 L29.2 22 Q30.8 25.2 28.2 27.8 Q26.2 29.6 22.2 29.6 H9.8 Q5.8 29.6 3.8 27.8 '
+    'Q1.2 25.2 2.8 22 L12.4 5 Q13.8 2.5 16 2.5 Z" fill="#ffffff" stroke="#b9c4d2" stroke-width="1"/>'
+    '<path d="M10 19 H22 V29.6 H10 Z" fill="#2f3d36"/><path d="M10.8 20 H21.2 V21.2 H10.8 Z" fill="#46594f"/>'
+    '<g fill="#e6ebf1"><ellipse cx="17" cy="10" rx="0.9" ry="0.5"/><ellipse cx="21" cy="15" rx="0.9" ry="0.5"/>'
+    '<ellipse cx="8" cy="21" rx="0.9" ry="0.5"/><ellipse cx="25" cy="24" rx="0.9" ry="0.5"/></g>',
+    ((12.2, 6.2, 4.4), (9.2, 10.2, 3.4), (15.6, 3.6, 3.2)))
+
+# A wedge of watermelon, its red point bitten off: green rind, a pale line and black seeds.
+WATERMELON_BITTEN = _bitten(
+    '<path d="M2.2 22.6 Q16 33 29.8 22.6 L28 20.6 Q16 29 4 20.6 Z" fill="#3f9e4a"/>'
+    '<path d="M4 20.6 Q16 29 28 20.6 L27 19.4 Q16 27 5 19.4 Z" fill="#e9f7d2"/>'
+    '<path d="M16 2 L27 19.4 Q16 27 5 19.4 Z" fill="#f0474f"/>'
+    '<g fill="#2b2b2b"><ellipse cx="12" cy="15" rx="0.8" ry="1.3"/><ellipse cx="20" cy="15" rx="0.8" ry="1.3"/>'
+    '<ellipse cx="16" cy="19.5" rx="0.8" ry="1.3"/><ellipse cx="10" cy="20.2" rx="0.8" ry="1.3"/>'
+    '<ellipse cx="22" cy="20.2" rx="0.8" ry="1.3"/><ellipse cx="16" cy="12.4" rx="0.8" ry="1.3"/></g>',
+    ((13.4, 4.6, 4.6), (10.2, 8.6, 3.2), (17.6, 2.4, 3)))
+
+# A strawberry with a bite out of its shoulder, its green leaves on top.
+STRAWBERRY_BITTEN = _bitten(
+    '<path d="M16 30.5 Q6 23 4.6 14 Q4.4 8.4 10 8.2 Q13.2 8.2 16 9.8 Q18.8 8.2 22 8.2 Q27.6 8.4 27.4 14 '
+    'Q26 23 16 30.5 Z" fill="#e8333f"/>'
+    '<g fill="#ffd54a"><ellipse cx="11" cy="14" rx="0.6" ry="0.9"/><ellipse cx="16" cy="15" rx="0.6" ry="0.9"/>'
+    '<ellipse cx="21" cy="14" rx="0.6" ry="0.9"/><ellipse cx="13" cy="20" rx="0.6" ry="0.9"/>'
+    '<ellipse cx="19" cy="20" rx="0.6" ry="0.9"/><ellipse cx="16" cy="25" rx="0.6" ry="0.9"/>'
+    '<ellipse cx="24" cy="18" rx="0.6" ry="0.9"/></g>'
+    '<path d="M16 11 L10.4 7.2 L13.8 7.2 L12.6 3.4 L16 6.2 L19.4 3.4 L18.2 7.2 L21.6 7.2 Z" fill="#4caf50"/>'
+    '<path d="M15.4 6 L15.8 1.6 H16.8 L16.6 6 Z" fill="#3b8a3e"/>',
+    ((5.6, 13.6, 3.8), (5.2, 18.4, 3), (7.6, 10, 2.8)))
+
+# A round white rice cake, soft and a little flat, with a bite out of its top.
+RICE_CAKE_BITTEN = _bitten(
+    '<ellipse cx="16" cy="18.5" rx="13.5" ry="10.5" fill="#ffffff" stroke="#c9d3df" stroke-width="1"/>'
+    '<ellipse cx="16" cy="25" rx="10" ry="2.6" fill="#eef1f5"/>'
+    '<ellipse cx="11" cy="14" rx="3.5" ry="1.6" fill="#f5f8fb"/>',
+    ((9.4, 8.8, 4.4), (5.4, 12.4, 3.2), (13.8, 7.2, 3)))
+
+# Dango on a skewer with its top ball eaten: the bare stick above the white ball and the green one.
+DANGO_EATEN = _doc(
+    '<rect x="15" y="1" width="2" height="30" rx="1" fill="#c98b4b"/>'
+    '<circle cx="16" cy="14" r="6.4" fill="#fbf6ee" stroke="#d8cbb8" stroke-width="0.8"/>'
+    '<circle cx="16" cy="24.6" r="6.4" fill="#8bc34a" stroke="#5f9a2c" stroke-width="0.8"/>'
+    '<ellipse cx="13.6" cy="11.6" rx="2" ry="1.2" fill="#ffffff"/>'
+    '<ellipse cx="13.6" cy="22.2" rx="2" ry="1.2" fill="#b5dd85"/>')
+
+
+# An open cardboard box in two parts, so that what is put in it is drawn between them and sinks in:
+# the back holds its dark inside and the flap standing up behind, the front its near wall with the
+# front flap folded down over it and the side flaps splayed out.
+OPEN_BOX_BACK = _doc(
+    '<path d="M8.4 12.4 L23.6 12.4 L25.6 3.6 L6.4 3.6 Z" fill="#c98d4e" stroke="#a8733f" stroke-width="0.8" '
+    'stroke-linejoin="round"/>'
+    '<path d="M3.4 12 H28.6 V20 H3.4 Z" fill="#8a5a2c"/>')
+OPEN_BOX_FRONT = _doc(
+    '<path d="M3.4 12.4 L0.6 6.6 L3 5.6 L6.6 12.4 Z" fill="#c48a4c" stroke="#a8733f" stroke-width="0.8" '
+    'stroke-linejoin="round"/>'
+    '<path d="M28.6 12.4 L31.4 6.6 L29 5.6 L25.4 12.4 Z" fill="#c48a4c" stroke="#a8733f" stroke-width="0.8" '
+    'stroke-linejoin="round"/>'
+    '<rect x="3" y="16" width="26" height="14.6" rx="1" fill="#d9a25f" stroke="#a8733f" stroke-width="0.8"/>'
+    '<path d="M3 16 H29 L27.6 20.4 H4.4 Z" fill="#c48a4c" stroke="#a8733f" stroke-width="0.8" '
+    'stroke-linejoin="round"/>'
+    '<path d="M8 25 H14" stroke="#b47d45" stroke-width="0.9" stroke-linecap="round"/>')
+
+# A door standing open onto the day outside: the frame, the sky and grass through it and the door
+# itself swung out on its hinges towards the one who goes out.
+OPEN_DOOR = _doc(
+    '<rect x="7" y="1" width="22" height="30.6" rx="1" fill="#8a5526"/>'
+    '<rect x="9" y="3" width="18" height="28.6" fill="#bfe3ff"/>'
+    '<path d="M9 24 Q18 21.6 27 23.4 V31.6 H9 Z" fill="#7cc46a"/>'
+    '<circle cx="22" cy="9" r="2.4" fill="#ffffff"/><circle cx="24.4" cy="9.6" r="1.8" fill="#ffffff"/>'
+    '<path d="M9 3 L2 0.6 V31.4 L9 31.6 Z" fill="#c98b4b" stroke="#8a5526" stroke-width="0.8" '
+    'stroke-linejoin="round"/>'
+    '<path d="M3.6 4 L7.4 5.2 V13.6 L3.6 13 Z M3.6 17 L7.4 17.4 V28.4 L3.6 28.6 Z" fill="#b37838"/>'
+    '<circle cx="3.4" cy="16" r="0.9" fill="#f2c14e"/>')
+
+
+# The nightcap that goes with the pyjamas: the same sky blue with yellow stars, its tip flopping over
+# to one side with a pompom, a white band round the head.
+NIGHTCAP = _doc(
+    '<path d="M3 27 Q4 12 15 6 Q22 2.4 27.4 6.6 Q30 9.4 28.4 14 Q27 11.4 24.6 11.2 Q27.4 18 29 27 Z" '
+    'fill="#8ec5ff"/>'
+    '<path d="M24.6 11.2 Q27 11.4 28.4 14 Q27.6 16.4 26.8 15.2 Q25.8 12.8 24.6 11.2 Z" fill="#6fa8e8"/>'
+    + "".join(f'<path transform="translate({x} {y})" d="{_STAR}" fill="#ffe066"/>'
+              for x, y in ((10, 20), (17, 13), (22, 22), (15, 23.5)))
+    + '<rect x="1.6" y="25" width="28.8" height="5" rx="2.5" fill="#ffffff" stroke="#c9d3df" '
+    'stroke-width="0.6"/>'
+    '<circle cx="28.2" cy="16.4" r="2.8" fill="#ffffff" stroke="#c9d3df" stroke-width="0.6"/>')
+
+
+DRAWINGS = {
+    "cold-noodles": COLD_NOODLES,
+    "oden": ODEN,
+    "snail": SNAIL,
+    "snail-feeling": SNAIL_FEELING,
+    "white-flag": WHITE_FLAG,
+    "mortar": MORTAR,
+    "mallet": MALLET,
+    "paper-plane": PAPER_PLANE,
+    "pyjamas": PYJAMAS,
+    "soup": SOUP,
+    "rice-ball-bitten": RICE_BALL_BITTEN,
+    "watermelon-bitten": WATERMELON_BITTEN,
+    "strawberry-bitten": STRAWBERRY_BITTEN,
+    "rice-cake-bitten": RICE_CAKE_BITTEN,
+    "dango-eaten": DANGO_EATEN,
+    "open-box-back": OPEN_BOX_BACK,
+    "open-box-front": OPEN_BOX_FRONT,
+    "open-door": OPEN_DOOR,
+    "nightcap": NIGHTCAP,
+}

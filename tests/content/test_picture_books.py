@@ -4,6 +4,7 @@ that the stories make."""
 import copy
 import importlib.util
 import json
+import math
 import os
 import re
 import unittest
@@ -128,14 +129,14 @@ NAMED_THINGS = {
     r"\bant\b": ["fluent:ant"], r"\bapple": ["fluent:red-apple"],
     r"(?<!rice )\bball\b": ["fluent:soccer-ball", "fluent:baseball"], r"\bbanana": ["fluent:banana"],
     r"\bbear\b": ["fluent:teddy-bear"], r"\bbed\b": ["fluent:bed"], r"\bbirds?\b": ["fluent:bird"],
-    r"\bbooks\b": ["fluent:blue-book", "fluent:green-book", "fluent:books"], r"\bbox\b": ["fluent:package"],
+    r"\bbooks\b": ["fluent:blue-book", "fluent:green-book", "fluent:books"], r"\bbox\b": ["fluent:package", "draw:open-box-front"],
     r"\bbread\b": ["fluent:bread"], r"\bbus\b": ["fluent:bus"], r"\bbutterfly\b": ["fluent:butterfly"],
     r"(?<!rice )\bcake\b": ["fluent:birthday-cake", "fluent:shortcake"],
     r"\brice cakes\b": ["draw:mortar", "draw:mallet"], r"\bcastle\b": ["fluent:japanese-castle"],
     r"\bcat\b": ["fluent:cat"], r"\bchestnuts\b": ["fluent:chestnut"], r"\bchopsticks\b": ["fluent:chopsticks"],
     r"\bcrab\b": ["fluent:crab"], r"\bcrayons\b": ["fluent:crayon"], r"\bcrown\b": ["fluent:crown"],
     r"\bcups\b": ["fluent:teacup-without-handle"], r"\bdandelion\b": ["dandelion:flower"],
-    r"\bdango\b": ["fluent:dango"], r"\bdog\b": ["fluent:dog"], r"\bdoor\b": ["fluent:door"],
+    r"\bdango\b": ["fluent:dango", "draw:dango-eaten"], r"\bdog\b": ["fluent:dog"], r"\bdoor\b": ["fluent:door", "draw:open-door"],
     r"\bfish\b": ["fluent:fish", "fluent:tropical-fish"], r"\bflowers?\b": ["fluent:tulip", "dandelion:"],
     r"\bhat\b": ["fluent:top-hat", "fluent:womans-hat"], r"\bhouse\b": ["fluent:house"],
     r"\bkite\b": ["fluent:kite"], r"\bladder\b": ["fluent:ladder"],
@@ -143,13 +144,13 @@ NAMED_THINGS = {
     r"\bnoodles\b": ["draw:cold-noodles"], r"\boden\b": ["draw:oden"], r"\bpajamas\b": ["draw:pyjamas"],
     r"\bpaper plane\b": ["draw:paper-plane"], r"\bpaper and\b": ["fluent:page-facing-up"],
     r"\bphone\b": ["fluent:mobile-phone"], r"\bplates\b": ["dot:white"],
-    r"\bpotatoes\b": ["fluent:roasted-sweet-potato"], r"\brice balls\b": ["fluent:rice-ball"],
+    r"\bpotatoes\b": ["fluent:roasted-sweet-potato"], r"\brice balls\b": ["fluent:rice-ball", "draw:rice-ball-bitten"],
     r"\bschool\b": ["fluent:school"], r"\bseeds\b": ["seed@", "dandelion:seeds"], r"\bshop\b": ["fluent:convenience-store"],
     r"\bshoes\b": ["fluent:running-shoe"], r"\bsnail\b": ["fluent:snail", "draw:snail"], r"\bsoup\b": ["draw:soup"],
-    r"\bspoons\b": ["fluent:spoon"], r"\bstrawberries\b": ["fluent:strawberry"],
+    r"\bspoons\b": ["fluent:spoon"], r"\bstrawberries\b": ["fluent:strawberry", "draw:strawberry-bitten"],
     r"\bsun\b": ["fluent:sun", "fluent:sun-with-face", "dot:#ff8c42"], r"\btable\b": ["table@"],
     r"\btrain\b": ["fluent:train"], r"\btree\b": ["fluent:deciduous-tree"],
-    r"\bumbrella\b": ["fluent:umbrella", "fluent:closed-umbrella"], r"\bwatermelon\b": ["fluent:watermelon"],
+    r"\bumbrella\b": ["fluent:umbrella", "fluent:closed-umbrella"], r"\bwatermelon\b": ["fluent:watermelon", "draw:watermelon-bitten"],
 }
 # Sentences that speak of a thing without its word, with the words they mean: "Red and sweet!" are the
 # strawberries of the page before, eaten under the cherry blossoms with the dango.
@@ -230,7 +231,23 @@ HELD = [
     ("take", 7, "fluent:umbrella"),  # he takes out his umbrella
     ("get", 5, "fluent:ladder"), ("get", 7, "fluent:baseball"),  # he gets the ball
     ("make", 5, "fluent:spoon"), ("put", 7, "draw:pyjamas"),
+    ("myphone", 5, "fluent:mobile-phone"), ("myphone", 8, "fluent:mobile-phone"),  # on the phone, held close
+    ("have", 2, "fluent:red-apple"), ("have", 3, "fluent:banana"), ("have", 4, "fluent:soccer-ball"),
+    ("take", 2, "fluent:top-hat"), ("take", 3, "fluent:backpack"),  # Lumeko hands him what he must take
+    ("take", 4, "fluent:closed-umbrella"),
+    ("gentleman", 4, "fluent:shopping-bags"), ("gentleman", 4, "fluent:handbag"),  # and Tobi takes one
+    ("make", 2, "fluent:page-facing-up"),
+    # what the friends eat is at their mouths, most of it with a bite taken
+    ("ricecake", 7, "draw:rice-cake-bitten"), ("summerday", 6, "draw:watermelon-bitten"),
+    ("shorttrip", 5, "draw:rice-ball-bitten"), ("seasonaldelicacies", 1, "draw:strawberry-bitten"),
+    ("seasonaldelicacies", 2, "draw:dango-eaten"), ("seasonaldelicacies", 3, "draw:watermelon-bitten"),
+    ("seasonaldelicacies", 5, "fluent:chestnut@190.5"), ("seasonaldelicacies", 7, "fluent:oden"),
 ]
+# A hand drawn on its own, with no friend at its wrist, floats in the air: the friends wave and point
+# with their own arms.
+LOOSE_HANDS = ("fluent:waving-hand", "fluent:index-pointing-at-the-viewer", "fluent:backhand-index",
+               "fluent:raised-hand", "fluent:index-pointing")
+STRING_SLACK = 8  # how far, in points, a kite's string may end from the hand that flies it or the kite
 LITTLE = 0.75  # of a friend's 135-point box, the most that a thing a sentence calls little stands
 
 
@@ -254,6 +271,63 @@ class ThingsAreTheSizeAndInTheHandsTheSentenceSays(unittest.TestCase):
         page["things"][:2] = ["fluent:mobile-phone@166,131,30,15", "fluent:mobile-phone@326,131,30,-15"]
         self.assertFalse(packs.held(story, code, 3, "fluent:mobile-phone"))
         self.assertFalse(packs.held(story, code, 3, "fluent:banana"))  # nothing to hold is not held
+
+    def test_no_hand_floats_alone_and_every_kite_string_runs_from_a_hand_to_its_kite(self):
+        loose, strings = [], 0
+        for name, (code, story) in self.stories.items():
+            for where, items in [("title", story["cover"])] + [
+                    (f"page {n}", page.get("behind", []) + page.get("things", []))
+                    for n, page in enumerate(story["pages"], start=1)]:
+                loose += [f"{name} {where}: {item}" for item in items
+                          if item.lstrip(packs.NAMED).startswith(LOOSE_HANDS)]
+            for n, page in enumerate(story["pages"], start=1):
+                if not any(item.lstrip(packs.NAMED).startswith("fluent:kite") for item in page.get("things", [])):
+                    continue
+                for item in page["things"]:
+                    if item.startswith("line:ink@"):
+                        strings += 1
+                        with self.subTest(f"{name} page {n}"):
+                            self.assertEqual(self.string_faults(page, item), [])
+        self.assertEqual(loose, [])
+        self.assertGreaterEqual(strings, 4)
+        # the string once tied to the soccer ball instead of Tobi's wing, and the one across his face
+        page = copy.deepcopy(self.stories["abusyman"][1]["pages"][7])
+        self.assertEqual(self.string_faults(page, "line:ink@245,212,290,86.5,1.5"), ["no hand holds it"])
+        page = copy.deepcopy(self.stories["awindyday"][1]["pages"][7])
+        self.assertEqual(self.string_faults(page, "line:ink@290,194,400,65.8,1.5"), ["no hand holds it"])
+        self.assertEqual(self.string_faults(page, "line:ink@383,165,300,66,1.5"), ["it does not reach the kite"])
+
+    @staticmethod
+    def string_faults(page, string):
+        feet = packs.STAGE_FEET[packs.page_lines(page)]
+        x1, y1, x2, y2 = packs._place(string.split("@")[1])[0][:4]
+        hands = [hand for entry in page["cast"] for hand in packs.hands(packs.cast_layer(entry, feet))]
+        kites = [layer["box"] for item in page["things"] if item.lstrip(packs.NAMED).startswith("fluent:kite")
+                 for layer in packs.item_layers(item.lstrip(packs.NAMED), feet)]
+        near_hand = lambda x, y: any(math.hypot(x - hx, y - hy) <= STRING_SLACK for hx, hy in hands)  # noqa: E731
+        at_kite = lambda x, y: any(bx - STRING_SLACK <= x <= bx + bw + STRING_SLACK and  # noqa: E731
+                                   by - STRING_SLACK <= y <= by + bh + STRING_SLACK for bx, by, bw, bh in kites)
+        for (hx, hy), (kx, ky) in (((x1, y1), (x2, y2)), ((x2, y2), (x1, y1))):
+            if near_hand(hx, hy):
+                return [] if at_kite(kx, ky) else ["it does not reach the kite"]
+        return ["no hand holds it"]
+
+    def test_what_is_put_in_a_box_sinks_into_it(self):
+        # The ball is drawn between the open box's back and its front, its lower part behind the front wall.
+        code, story = self.stories["put"]
+        page = story["pages"][3]
+        self.assertIn("in the box", packs.subtitle(page))
+        feet = packs.STAGE_FEET[packs.page_lines(page)]
+        items = [item.lstrip(packs.NAMED) for item in page["things"]]
+        order = [next(i for i, item in enumerate(items) if item.startswith(ref))
+                 for ref in ("draw:open-box-back", "fluent:soccer-ball", "draw:open-box-front")]
+        self.assertEqual(order, sorted(order))
+        ball = packs.item_layers(items[order[1]], feet)[0]["box"]
+        front = packs.item_layers(items[order[2]], feet)[0]["box"]
+        wall_top = front[1] + front[3] * 16 / 32  # the front wall's top edge on the drawing's grid
+        self.assertTrue(front[0] < ball[0] + ball[2] / 2 < front[0] + front[2])
+        self.assertGreater(ball[1] + ball[3] * 0.9, wall_top)  # the ball's lower part is hidden
+        self.assertLess(ball[1] + ball[3] * 0.2, wall_top)  # and its top shows above the wall
 
     def test_a_hand_follows_the_pose_and_the_mirror(self):
         layer = packs.cast_layer("lumeko:hold@200", 238)
