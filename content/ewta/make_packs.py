@@ -107,8 +107,11 @@ WALRUS = (
 PIGEON_NECK = ('<path d="M9.6 15.2q2.6 -0.6 4.6 1.4q-0.3 2.3 -2.6 2.9q-2.2 -0.9 -2 -4.3z" fill="#5a9c8c"/>'
                '<path d="M10.8 17.6q1.8 -0.2 3.3 0.6q-0.6 1.3 -2 1.4q-1.1 -0.6 -1.3 -2z" fill="#8d69a6"/>')
 # The leopard's face is the tiger's in gold: its stripes are painted over in the fur's own colour, following
-# the face's outline, and dark spots are set on the forehead and cheeks.
+# the face's outline, and dark spots are set on the forehead and cheeks. The tiger's pale chin under its
+# muzzle would read as an open mouth or a mask: the chin is fur, the muzzle a warm cream, and a closed
+# mouth is drawn under the nose.
 LEOPARD_FUR = "#f2b33d"
+LEOPARD_MUZZLE = {"#e1d8ec": LEOPARD_FUR, "#f3eef8": "#fbe6bf", "#cdc4d6": "#c98f3c"}
 LEOPARD_FACE = (
     f'<g fill="{LEOPARD_FUR}">'
     '<path d="M8.6 15.3H2.6C2.1 16.5 1.65 17.5 1.65 18.4V22.3C1.65 22.95 1.8 23.56 2.05 24.2H8.6z"/>'
@@ -119,7 +122,9 @@ LEOPARD_FACE = (
         (16, 6.4, 1.0), (13.2, 8.6, 0.9), (18.8, 8.6, 0.9), (16, 10.6, 0.8), (10.2, 10.9, 0.9),
         (21.8, 10.9, 0.9), (8.3, 14.6, 0.8), (23.7, 14.6, 0.8), (5.2, 17.8, 0.9), (26.8, 17.8, 0.9),
         (4.2, 21.3, 0.8), (27.8, 21.3, 0.8), (6.6, 20.3, 0.7), (25.4, 20.3, 0.7)))
-    + '</g>')
+    + '</g>'
+    '<path d="M16 20.6v1.7M13.4 22.7q1.3 1.5 2.6 0.2q1.3 1.3 2.6-0.2" stroke="#4a2c17" stroke-width="0.6" '
+    'stroke-linecap="round" stroke-linejoin="round" fill="none"/>')
 # The hawk is the eagle with a hawk's brown head and a rufous tail, a pale barred breast from its throat
 # down, and a pale ring that keeps its eye clear on the brown.
 HAWK_BROWN = "#9a6640"
@@ -151,7 +156,7 @@ LOOKS = {
 }
 # Looks of the top sheets' own pictures.
 TOP_LOOKS = {
-    "hyou": {"map": {"#ff822d": LEOPARD_FUR, "#ff6723": "#d98b2b"}, "add": LEOPARD_FACE},
+    "hyou": {"map": {"#ff822d": LEOPARD_FUR, "#ff6723": "#d98b2b", **LEOPARD_MUZZLE}, "add": LEOPARD_FACE},
 }
 # Looks of a face wherever it is drawn.
 FACE_LOOKS = {"fluent:cat-face": CAT_SMILE}
@@ -223,13 +228,11 @@ MARGIN = 2
 MASCOT = 112
 
 
-def fill_of(name, ref, mirror=False, turn=0):
-    """The share of its box that an animal's art fills, once mirrored and turned clockwise as it is drawn."""
+def fill_of(name, ref, mirror=False):
+    """The share of its box that an animal's art fills, once mirrored as it is drawn."""
     top, bottom, left, right = (ref == picture_of(name) and FILL_OWN.get(name)) or FILL.get(ref, FILL_MOST)
     if mirror:
         left, right = 1 - right, 1 - left
-    for _ in range(turn // 90 % 4):  # a quarter turn clockwise: the top edge goes to the right
-        top, bottom, left, right = left, right, 1 - bottom, 1 - top
     return top, bottom, left, right
 
 
@@ -247,11 +250,11 @@ def top_box(name, ref, w, h):
 # face to show large.
 SIDE_ART = {"inu": "fluent:dog-face", "neko": "fluent:cat-face", "nezumi": "fluent:mouse-face"}
 # At a side the screen's edge cuts the animal: this share of its art's width, from its front, shows,
-# enough for its face. A face looking out shows both eyes; the chick in its egg, whose face is the middle
-# of it, most of its egg; the sheep, whose face is its front, a little of its wool besides; the squirrel
-# the bend of its tail over its back.
-SIDE_SHOWS = {"inu": 0.7, "neko": 0.7, "nezumi": 0.7, "kuma": 0.68, "raion": 0.68, "hiyoko": 0.76, "hitsuji": 0.5,
-              "risu": 0.76}
+# enough for its face. A face looking out shows both eyes; the fox, whose snout is long, its eye behind
+# it; the chick in its egg, whose face is the middle of it, most of its egg; the sheep, whose face is its
+# front, a little of its wool besides; the squirrel the bend of its tail over its back.
+SIDE_SHOWS = {"inu": 0.7, "kitsune": 0.7, "neko": 0.7, "nezumi": 0.7, "kuma": 0.68, "raion": 0.68, "hiyoko": 0.76,
+              "hitsuji": 0.5, "risu": 0.76}
 SIDE_SHOWS_MOST = 0.56
 
 
@@ -269,19 +272,22 @@ def side_box(name, ref, w, h, mirror):
     return front - right * size, y, size, size
 
 
-# The dolphin's thing, mirrored and turned a quarter so that its head, at its upper right, comes to its
-# lower right, pointing down.
-DOLPHIN, DOLPHIN_TURN = "fluent:dolphin", 90
+# The dolphin leaps upright, its beak towards the middle. It has one sheet for every place: at the top the
+# rows below the frame's middle show, at a side the inner part of the frame. So it stands in the lower
+# inner part, which both show, as tall as those rows allow, and on its card it stands upright. At a side
+# the screen's edge hides the back of its curve, so that it comes out from behind the edge.
+DOLPHIN = "fluent:dolphin"
+DOLPHIN_BEHIND = 0.12
 
 
 def dolphin_box(w, h):
-    """The dolphin has one sheet for every place: at the top its lower half shows, at a side its inner
-    part. It dives head first into the lower inner corner, which both show, as large as the frame's
-    height allows, so that the top edge and a side both cut it behind its head. The box is the one it is
-    drawn in before it is turned, about the same middle."""
-    top, bottom, left, right = fill_of("iruka", DOLPHIN, True, DOLPHIN_TURN)
-    size = min((h - 2 * MARGIN) / (bottom - top), (w - 2 * MARGIN) / (right - left))
-    return w - MARGIN - right * size, h - MARGIN - bottom * size, size, size
+    """The box the dolphin's art is drawn in: its tail at the frame's bottom, the tip of its fin just
+    below the frame's middle, the back of its curve behind the line of a side's edge."""
+    top, bottom, left, right = fill_of("iruka", DOLPHIN, True)
+    line = w / 2 + SIDE_PEEK["iruka"]         # a side's edge, counted from the frame's outer side
+    size = min((h / 2 - 2 * MARGIN) / (bottom - top),
+               (w - line - MARGIN) / (1 - DOLPHIN_BEHIND) / (right - left))
+    return line - DOLPHIN_BEHIND * (right - left) * size - left * size, h - MARGIN - bottom * size, size, size
 
 
 def picture_of(name):
@@ -316,21 +322,19 @@ def animal_cells(name, picture, w, h, place):
     cells = []
     ref = picture
     mirror = picture not in FACING_RIGHT
-    turn = 0
     if place == "top":
         ref = TOP_ART[name]
         mirror = False
         box = top_box(name, ref, w, h)
     elif place == "both":
         ref = DOLPHIN
-        turn = DOLPHIN_TURN
         box = dolphin_box(w, h)
     else:
         ref = SIDE_ART.get(name, picture)
         if ref != picture:
             mirror = False
         box = side_box(name, ref, w, h, mirror)
-    fill = fill_of(name, ref, mirror, turn)
+    fill = fill_of(name, ref, mirror)
     look = look_of(name, ref, place)
     x0, y0, bw0, bh0 = box
     for (c, r), (dx, dy, sw, sh, extra) in FRAMES.items():
@@ -340,8 +344,6 @@ def animal_cells(name, picture, w, h, place):
         thing = {"kind": "thing", "ref": ref, "box": [round(bx, 1), round(by, 1), round(bw, 1), round(bh, 1)]}
         if mirror:
             thing["mirror"] = True
-        if turn:
-            thing["turn"] = turn
         thing.update(look)
         layers = [thing]
         # the marks stand by the art, not its box, and inside the frame
