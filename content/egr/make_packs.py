@@ -316,6 +316,24 @@ SHAPES = {
                   f'stroke-width="{max(2, r / 14)}" stroke-linecap="round"/>'
                   f'<circle cx="{x + r * math.cos(a)}" cy="{y + r * math.sin(a)}" r="{max(2, r / 12)}" '
                   f'fill="#fff6c2"/>' for a in (i * math.pi / 7 for i in range(14)))),
+    # a cord from the top of the page, for a thing hung up such as a confetti ball
+    "cord": lambda x, y1, y2: (
+        f'<line x1="{x}" y1="{y1}" x2="{x}" y2="{y2}" stroke="#5b4a3e" stroke-width="2"/>'),
+    # a birthday cake of two tiers standing on its plate at x, y, w wide, with a candle for each year
+    "cake": lambda x, y, w, candles=5: (
+        f'<ellipse cx="{x}" cy="{y - w * 0.03}" rx="{w * 0.62}" ry="{w * 0.07}" fill="#eef3f8" stroke="#b9c4cf" stroke-width="2"/>'
+        f'<rect x="{x - w / 2}" y="{y - w * 0.4}" width="{w}" height="{w * 0.36}" rx="{w * 0.05}" fill="#f6d3a8" stroke="#b7793f" stroke-width="2"/>'
+        f'<path d="M{x - w / 2} {y - w * 0.36} v{w * 0.06}' + "".join(
+            f' q{w / 16} {w * 0.09} {w / 8} 0' for _ in range(8)) + f' v{-w * 0.06} z" fill="#ff8fb1" stroke="#d9577d" stroke-width="1.5"/>'
+        f'<rect x="{x - w * 0.34}" y="{y - w * 0.64}" width="{w * 0.68}" height="{w * 0.25}" rx="{w * 0.04}" fill="#fff6ea" stroke="#b7793f" stroke-width="2"/>'
+        + "".join(f'<circle cx="{x - w * 0.4 + w * 0.8 * (i + 0.5) / 6}" cy="{y - w * 0.2}" r="{w * 0.03}" fill="#e8344e"/>'
+                  for i in range(6))
+        + "".join(
+            f'<rect x="{cx - w * 0.022}" y="{y - w * 0.82}" width="{w * 0.044}" height="{w * 0.18}" rx="{w * 0.01}" '
+            f'fill="{("#6ec6f0", "#ffd54a", "#9be37a", "#ff8fb1", "#b79cf0")[i % 5]}" stroke="#6b5d52" stroke-width="1"/>'
+            f'<ellipse cx="{cx}" cy="{y - w * 0.87}" rx="{w * 0.028}" ry="{w * 0.05}" fill="#ffb12e"/>'
+            f'<ellipse cx="{cx}" cy="{y - w * 0.86}" rx="{w * 0.013}" ry="{w * 0.028}" fill="#fff2a8"/>'
+            for i, cx in enumerate(x - w * 0.26 + w * 0.52 * i / (candles - 1) for i in range(candles)))),
     # a shelf on the wall
     "shelf": lambda x, y, w: (
         f'<rect x="{x - w / 2}" y="{y}" width="{w}" height="10" rx="3" fill="#b7793f" stroke="#7a4a22" stroke-width="2"/>'),
@@ -344,15 +362,53 @@ def _crumbs(x, y):
 AT_CHEEK, AT_SIDE = ("eat", "cuddle"), ("show", "greet")
 
 
+def front_hand(figure):
+    """Where the front hand of a figure ends, in the page's points: Lumeko's arm from its shoulder,
+    Tobi's wing from its hinge, both turned with the pose's tilt and the figure's flip and turn as they
+    are drawn."""
+    from lumeko_content.draw.poses import POSES
+    values = POSES[figure["pose"]]
+    a = math.radians(values["arms"][1])
+    if figure["who"] == "tobi":
+        u, v = 75 + 18 * math.sin(a), 58 + 18 * math.cos(a)
+    else:
+        u, v = 76 + 13 * math.sin(a), 64 + 13 * math.cos(a)
+    tilt = math.radians(values["tilt"])
+    du, dv = u - 50, v - 92
+    u, v = 50 + du * math.cos(tilt) - dv * math.sin(tilt), 92 + values["bob"] + du * math.sin(tilt) + dv * math.cos(tilt)
+    if figure["flip"]:
+        u = 100 - u
+    x, y, w, h = figure["box"]
+    side = min(w, h)
+    px, py = x + (w - side) / 2 + u * side / 100, y + (h - side) + v * side / 100
+    turn = figure.get("turn", 0)
+    if turn:
+        t, mx, my = math.radians(turn), x + w / 2, y + h / 2
+        px, py = (mx + (px - mx) * math.cos(t) - (py - my) * math.sin(t),
+                  my + (px - mx) * math.sin(t) + (py - my) * math.cos(t))
+    return px, py
+
+
 def held(figure, ref, size, options=None):
     """A thing in a figure's hands: [held, L or T, thing, size, options]; options nudge it (dx, dy, with
     dx away from the body), turn it, take a bite out of it ([x, y] in its own 32 units, facing the mouth)
-    or mirror it. A thing eaten drops crumbs below it."""
+    or mirror it. A thing with a handle says where it is gripped (grip, [x, y] in its own 32 units): that
+    point lies in the front hand, as an umbrella's handle or a party popper's cone does. A thing eaten
+    drops crumbs below it."""
     from lumeko_content.draw.poses import face_box
     options = options or {}
     x, y, w, h = face_box(figure["who"], figure["pose"], figure["box"], figure["flip"], figure.get("turn", 0))
     out = -1 if figure["flip"] else 1
     gap = size / 2 + 1
+    if "grip" in options:
+        hx, hy = front_hand(figure)
+        mirror = options.get("mirror", False) != (out < 0)
+        gx, gy = options["grip"]
+        gx = 32 - gx if mirror else gx
+        ox, oy = (gx - 16) * size / 32, (gy - 16) * size / 32
+        t = math.radians(out * options.get("turn", 0))
+        ox, oy = ox * math.cos(t) - oy * math.sin(t), ox * math.sin(t) + oy * math.cos(t)
+        return [prop(ref, hx - ox, hy - oy, size, out * options.get("turn", 0), mirror)]
     if figure["pose"] in AT_CHEEK:
         cx, cy = (x + w + gap if out > 0 else x - gap), y + h * 0.5
     elif figure["pose"] in AT_SIDE:

@@ -5,6 +5,7 @@ drawn over it; the scoring show's reaction beside the ending menu; and the pack 
 import copy
 import importlib.util
 import json
+import math
 import os
 import unittest
 
@@ -92,6 +93,41 @@ class EveryPageShowsWhatTheScreenLeavesInSight(unittest.TestCase):
                     self.assertIn("mask", thing["add"])  # the bite
         with self.assertRaises(ValueError):
             packs.story_pages(story, 0, [{"back": [], "front": [["held", "T", "fluent:cookie", 40]]}])
+
+    def test_a_thing_with_a_handle_is_gripped_by_the_front_hand(self):
+        from lumeko_content.draw.poses import face_box
+        story = self.stories[0]
+        cases = [  # who, pose, flip, turn of the thing: the hand reaches up or out in front of the face
+            ("L", "lumeko", "up", False, 0), ("T", "tobi", "up", False, 0), ("T", "tobi", "show", None, 30),
+            ("L", "lumeko", "show", False, 0), ("L", "lumeko", "show", True, -20)]
+        for key, who, pose, flip, turn in cases:
+            with self.subTest(who=who, pose=pose, flip=flip):
+                scene = [{"L": None, key: [pose, 280, flip], "back": [],
+                          "front": [["held", key, "fluent:umbrella", 64, {"grip": [16, 24], "turn": turn}]]}]
+                page = packs.story_pages(story, 0, scene)[0]
+                figure = next(layer for layer in page if layer["kind"] == "figure")
+                thing = next(layer for layer in page if layer["kind"] == "thing")
+                hx, hy = packs.front_hand(figure)
+                fx, fy, fw, fh = face_box(who, pose, figure["box"], figure["flip"])
+                if pose == "up":  # short arms: raised, the hand is beside the eyes
+                    self.assertLess(hy, fy + fh / 2)
+                else:  # out beyond the face on the side the figure faces
+                    self.assertTrue(hx > fx + fw if not figure["flip"] else hx < fx, (hx, fx, fw))
+                # the handle, 8 of the thing's 32 units below its middle, turned with it, lies in the hand
+                x, y, w, _ = thing["box"]
+                a = math.radians(thing.get("turn", 0))
+                gx, gy = x + w / 2 - 8 * w / 32 * math.sin(a), y + w / 2 + 8 * w / 32 * math.cos(a)
+                self.assertAlmostEqual(gx, hx, places=6)
+                self.assertAlmostEqual(gy, hy, places=6)
+
+    def test_nothing_that_needs_a_hand_stands_or_floats_alone(self):
+        for name, pages in self.scenes.items():
+            for n, scene in enumerate(pages, start=1):
+                for entry in scene.get("back", []) + scene.get("front", []):
+                    with self.subTest(story=name, page=n):
+                        self.assertNotIn(entry[0], ("fluent:umbrella", "fluent:party-popper"))
+                        if entry[0] == "held" and entry[2] in ("fluent:umbrella", "fluent:party-popper"):
+                            self.assertIn("grip", entry[4] if len(entry) > 4 else {})
 
     def test_a_scene_overrides_its_page_and_an_unknown_shape_fails(self):
         story = self.stories[0]
