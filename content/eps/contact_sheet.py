@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Contact sheets of the picture books as the child reads them: one sheet a story, its title page, the
 eight pages with their subtitle strips where the reader puts them, and the closing picture, each large
-enough to judge what it shows, with the page's sentence written under it.
+enough to judge what it shows, with the page's sentence written under it. On each page the swipe finger
+is drawn where its slide starts, inside the dashed box that its hand sweeps.
 
 Run it after building the content once (the vector sets are installed then):
     python3 content/eps/contact_sheet.py [build folder [story codes]]
@@ -51,6 +52,26 @@ def controls(n):
         return [RING] + ENDING
     dots = [([680 if p == n else 698, 150, 18, 18], dot_at(p)) for p in range(1, 9)]
     return [RING] + PLAYING + dots
+
+
+def finger(n):
+    """The swipe finger over page n (1 to 8) where its slide starts; the dashed box shows how far it goes."""
+    x, y, w, h = make_packs.FINGER_CELL
+    left = make_packs.PAGE[0] / 2 + make_packs.FINGER_AT[0] - w / 2
+    top = make_packs.PAGE[1] / 2 - make_packs.FINGER_AT[1] - h / 2
+    return [([x, y, w, h], (left, top))] if 1 <= n <= 8 else []
+
+
+def outline_path(ctx):
+    """The box the finger's hand sweeps, dashed, so that what lies under its slide is seen at a glance."""
+    x, y, w, h = make_packs.finger_path()
+    ctx.save()
+    ctx.set_source_rgba(0.85, 0.1, 0.1, 0.9)
+    ctx.set_line_width(1.2)
+    ctx.set_dash([4, 3])
+    ctx.rectangle(x, y, w, h)
+    ctx.stroke()
+    ctx.restore()
 
 
 def lay_over(ctx, sheet, pieces, per_point):
@@ -113,7 +134,11 @@ def story_sheet(build, code, story, out, sheet):
         if sheet:
             per_point = image.get_width() / make_packs.PAGE[0]
             ctx.scale(per_point, per_point)
-            lay_over(ctx, sheet, controls(i), per_point)
+            lay_over(ctx, sheet, controls(i) + finger(i), per_point)
+        if 1 <= i <= 8:
+            if not sheet:
+                ctx.scale(image.get_width() / make_packs.PAGE[0], image.get_width() / make_packs.PAGE[0])
+            outline_path(ctx)
         ctx.restore()
         set_text(ctx, caption, (x, y + PAGE_H + 4, PAGE_W, CAPTION - 8), 18, align="left", where=out)
     target.write_to_png(out + ".tmp")

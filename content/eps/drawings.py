@@ -269,6 +269,36 @@ NIGHTCAP = _doc(
     '<circle cx="28.2" cy="16.4" r="2.8" fill="#ffffff" stroke="#c9d3df" stroke-width="0.6"/>')
 
 
+# Chopsticks as they are set at a Japanese table: side by side, lying across in front of the bowl with
+# their tips to the left on a small rest. Standing them upright is done only at funerals.
+CHOPSTICKS_LAID = _doc(
+    '<ellipse cx="7.4" cy="20.2" rx="3.6" ry="2.2" fill="#c8553d"/>'
+    '<ellipse cx="7.4" cy="19.4" rx="3" ry="1.3" fill="#e07a5f"/>'
+    '<path d="M2.6 14.6 L30 12.6 L30.2 15.8 L2.6 16 Z" fill="#a8683a"/>'
+    '<path d="M2.6 17.2 L30 15.8 L30.2 19 L2.6 18.6 Z" fill="#8a5526"/>'
+    '<path d="M25 12.95 L30 12.6 L30.2 15.8 L25 15.85 Z M25 16.05 L30 15.8 L30.2 19 L25 18.95 Z" '
+    'fill="#c0392b"/>')
+
+
+# A big beach bag: a wide striped tote with a rope handle.
+BEACH_BAG = _doc(
+    '<path d="M9.4 13 Q9.4 3 16 3 Q22.6 3 22.6 13" fill="none" stroke="#b37838" stroke-width="2.2"/>'
+    '<path d="M2.6 12 H29.4 L27 29.4 H5 Z" fill="#ffffff"/>'
+    '<path d="M2.9 14.2 H29.1 L28.6 17.6 H3.4 Z M3.9 21 H28.1 L27.6 24.4 H4.4 Z" fill="#3f8fd8"/>'
+    '<path d="M5 27.4 H27 L27 29.4 H5 Z" fill="#2f6fb0"/>'
+    '<path d="M2.6 12 H29.4 L29.2 13.6 H2.8 Z" fill="#e35d5b"/>'
+    '<circle cx="16" cy="19.4" r="2.6" fill="#ffd54a"/>')
+
+
+# The stone walls a Japanese castle stands on, their sides curving out to the foot.
+CASTLE_WALL = _doc(
+    '<path d="M3 17 H29 Q29.6 25 31.6 30.6 H0.4 Q2.4 25 3 17 Z" fill="#a3a6ad"/>'
+    '<path d="M2.8 20.4 H29.2 M2.2 23.8 H29.8 M1.4 27.2 H30.6 M8 17 V20.4 M16 17 V20.4 M24 17 V20.4 '
+    'M5 20.4 V23.8 M12 20.4 V23.8 M20 20.4 V23.8 M27 20.4 V23.8 M8 23.8 V27.2 M16 23.8 V27.2 M24 23.8 V27.2 '
+    'M5 27.2 V30.6 M12 27.2 V30.6 M20 27.2 V30.6 M27 27.2 V30.6" stroke="#7d8088" stroke-width="0.6" fill="none"/>'
+    '<path d="M3 17 H29 V18 H3 Z" fill="#7d8088"/>')
+
+
 DRAWINGS = {
     "cold-noodles": COLD_NOODLES,
     "oden": ODEN,
@@ -289,4 +319,7 @@ DRAWINGS = {
     "open-box-front": OPEN_BOX_FRONT,
     "open-door": OPEN_DOOR,
     "nightcap": NIGHTCAP,
+    "chopsticks-laid": CHOPSTICKS_LAID,
+    "beach-bag": BEACH_BAG,
+    "castle-wall": CASTLE_WALL,
 }

@@ -40,23 +40,67 @@ def frame_ring(x, y, w, h, t, colour):
             ([x, y, w, t], [x, y + h - t, w, t], [x, y, t, h], [x + w - t, y, t, h])]
 
 
-# The ending's stamp lies under the right door, at its lower left; a shut right door has a round window
-# there, framed in gold, the stamp's own size, so that the whole stamp shows and, once it is pressed,
-# fills it. Centre and radius in the door's own points:
-STAMP_WINDOW = (37, 274, 42)
+# The ending's stamp lies under the right door, at its lower left, and slides 50 points left across the
+# seam to be pressed, then back. The shut doors hold a slot for it, the stamp's own height, round at both
+# ends and framed in gold: through the right door's part the closing picture's card shows, and the left
+# door's part is painted as the same card, so that the stamp's whole ring is seen both where it rests and
+# where it is pressed over the seam. Where its round ends are centred on the doors (the rest on the right
+# door, the press on the left one, each from its door's seam) and their radius, in points:
+STAMP_REST, STAMP_PRESS, STAMP_ROW, STAMP_RADIUS = 37, 13, 274, 42
+PALETTE_HEX = {"wood_dark": "#a86f3c", "wood": "#d9a066", "gold": "#ffd24a", "paper": "#fffaf0",
+               "panel": "#c98b3f"}
+
+
+def _slot(radius, end, towards):
+    """The slot's outline grown by radius: a round end centred at x = end, running straight off the door
+    on the side of towards (-1 left, 1 right)."""
+    top, bottom = STAMP_ROW - radius, STAMP_ROW + radius
+    far = end + towards * 400
+    sweep = 1 if towards < 0 else 0
+    return f"M{far} {top} H{end} A{radius} {radius} 0 0 {sweep} {end} {bottom} H{far} Z"
+
+
+def _rounded(x, y, w, h, r):
+    return (f"M{x + r} {y} H{x + w - r} A{r} {r} 0 0 1 {x + w} {y + r} V{y + h - r} A{r} {r} 0 0 1 {x + w - r} "
+            f"{y + h} H{x + r} A{r} {r} 0 0 1 {x} {y + h - r} V{y + r} A{r} {r} 0 0 1 {x + r} {y} Z")
+
+
+def _slot_frame(end, towards):
+    """The gold ring round the slot and its dark rim, as SVG paths."""
+    ring = f'<path fill-rule="evenodd" fill="{PALETTE_HEX["wood_dark"]}" d="{_slot(STAMP_RADIUS + 6, end, towards)} {_slot(STAMP_RADIUS + 4, end, towards)}"/>'
+    return ring + (f'<path fill-rule="evenodd" fill="{PALETTE_HEX["gold"]}" '
+                   f'd="{_slot(STAMP_RADIUS + 4, end, towards)} {_slot(STAMP_RADIUS, end, towards)}"/>')
+
+
+def _door_svg(width, body):
+    """A door picture as SVG, nothing of it drawn beyond the door."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} 320" width="{width}" height="320">'
+            f'<clipPath id="door"><rect width="{width}" height="320"/></clipPath><g clip-path="url(#door)">'
+            + body + "</g></svg>")
 
 
 def windowed_door():
-    """The shut right door with the stamp's window cut through every layer."""
-    wx, wy, r = STAMP_WINDOW
-    cut = lambda box, margin: {"hole": [wx - box[0], wy - box[1], r + margin]}  # noqa: E731
-    return [{"kind": "rect", "colour": "wood_dark", "radius": 10, "box": [0, 0, 240, 320], **cut([0, 0], 0)},
-            {"kind": "rect", "colour": "wood", "radius": 8, "box": [6, 6, 228, 308], **cut([6, 6], 6)},
-            {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [20, 24, 200, 120]},
-            {"kind": "rect", "colour": "#c98b3f", "radius": 6, "box": [20, 170, 200, 120], **cut([20, 170], 12)},
-            {"kind": "rect", "colour": "gold", "radius": r + 4, "box": [wx - r - 4, wy - r - 4, 2 * r + 8, 2 * r + 8],
-             **cut([wx - r - 4, wy - r - 4], 0)},
-            {"kind": "dot", "colour": "gold", "box": [14, 150, 12, 12]}]
+    """The shut right door, its part of the stamp's slot cut through every layer."""
+    c = PALETTE_HEX
+    masks = "".join(f'<mask id="cut{grow}" maskUnits="userSpaceOnUse" x="0" y="0" width="240" height="320">'
+                    f'<rect width="240" height="320" fill="white"/>'
+                    f'<path d="{_slot(STAMP_RADIUS + grow, STAMP_REST, -1)}" fill="black"/></mask>'
+                    for grow in (0, 6, 12))
+    body = (f'<defs>{masks}</defs>'
+            f'<path fill="{c["wood_dark"]}" mask="url(#cut0)" d="{_rounded(0, 0, 240, 320, 10)}"/>'
+            f'<path fill="{c["wood"]}" mask="url(#cut6)" d="{_rounded(6, 6, 228, 308, 8)}"/>'
+            f'<path fill="{c["panel"]}" d="{_rounded(20, 24, 200, 120, 6)}"/>'
+            f'<path fill="{c["panel"]}" mask="url(#cut12)" d="{_rounded(20, 170, 200, 120, 6)}"/>'
+            + _slot_frame(STAMP_REST, -1) + f'<circle cx="20" cy="156" r="6" fill="{c["gold"]}"/>')
+    return [{"kind": "svg", "svg": _door_svg(240, body), "box": [0, 0, 240, 320]}]
+
+
+def slotted_left_door(width):
+    """The left door's part of the stamp's slot, painted over a shut left door as the card seen through
+    the right door."""
+    end = width - STAMP_PRESS
+    body = (f'<path fill="{PALETTE_HEX["paper"]}" d="{_slot(STAMP_RADIUS, end, 1)}"/>' + _slot_frame(end, 1))
+    return [{"kind": "svg", "svg": _door_svg(width, body), "box": [0, 0, width, 320]}]
 
 
 def door(width, open_by, left, second=False):
@@ -79,6 +123,8 @@ def door(width, open_by, left, second=False):
         hinge.append({"kind": "dot", "colour": "gold", "box": [knob_x, 150, 12, 12]})
     if second and panel > 60:
         hinge.append({"kind": "thing", "ref": "fluent:sparkles", "box": [x + panel / 2 - 20, 130, 40, 40]})
+    if left and open_by == 0:
+        hinge += slotted_left_door(width)
     return hinge
 
 
@@ -95,6 +141,35 @@ def door_strip(file, left):
     return {"file": "EPS/images/" + file, "size": [1201, 320], "cells": cells}
 
 
+# The swipe finger: a hand pointing left that the frame slides across the page's right half while the
+# child has not turned the page. It passes over the picture, so it is drawn as an outline round a pale,
+# see-through glove: what lies under it still shows, and the dark line with its white rim reads on a
+# light sky and on a dark night alike.
+FINGER_CELL = [806, 100, 67, 58]
+FINGER_ART = [2, 2, 63, 54]  # the hand's box in its cell
+FINGER_SVG = (
+    '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 56" width="64" height="56">'
+    '<defs><path id="hand" d="M31 13 L11 13 A5.5 5.5 0 0 0 11 24 L27 24 A3.8 3.8 0 0 0 27 31.5 A3.8 3.8 0 0 0 27 39 '
+    'A3.8 3.8 0 0 0 29 46 L45 46 Q53 46 54 39 L60 39 L60 16 L54 16 Q51 10 43 10 L36 10 Q33 10 31 13 Z"/></defs>'
+    '<use href="#hand" fill="none" stroke="white" stroke-width="6" stroke-linejoin="round" opacity="0.85"/>'
+    '<use href="#hand" fill="#fff3b0" fill-opacity="0.3" stroke="#5b3a1e" stroke-width="2.4" '
+    'stroke-linejoin="round"/>'
+    '<path d="M27 24 Q36 25 41 29 M27 31.5 L33 31.5 M27 39 L33 39 M54 16 L54 39" fill="none" stroke="#5b3a1e" '
+    'stroke-width="1.6" stroke-linecap="round"/>'
+    '</svg>')
+# Where the frame shows the finger, from the page's centre with y upward, and how far it slides.
+FINGER_AT = (120, 20)
+FINGER_SLIDE = -50
+
+
+def finger_path():
+    """The box of the page picture (x, y, w, h from its top left) that the finger's hand sweeps."""
+    cx = PAGE[0] / 2 + FINGER_AT[0] - FINGER_CELL[2] / 2
+    cy = PAGE[1] / 2 - FINGER_AT[1] - FINGER_CELL[3] / 2
+    ax, ay, aw, ah = FINGER_ART
+    return [cx + ax + min(0, FINGER_SLIDE), cy + ay, aw + abs(FINGER_SLIDE), ah]
+
+
 def common_pack():
     frame_sheet = {"file": "EPS/images/eps_frame_item.png", "size": [910, 460], "cells": [
         layers([0, 0, 480, 320], *frame_ring(0, 0, 480, 320, 8, "wood_dark"), *frame_ring(8, 8, 464, 304, 3, "gold")),
@@ -103,8 +178,7 @@ def common_pack():
         *pair([806, 50, 50, 50], [856, 50, 50, 50], icon="settings", hue="grape", shape="circle"),
         *pair([481, 65, 148, 30], [629, 65, 148, 30], label="おうちの かたへ", hue="peach", shape="pill", size=13),
         layers([481, 95, 296, 55], {"kind": "ribbon", "text": "えほんを よもう", "hue": "berry", "size": 22}),
-        layers([806, 100, 67, 58], {"kind": "thing", "ref": "fluent:backhand-index-pointing-left",
-                                    "box": [8, 4, 50, 50]}),
+        layers(FINGER_CELL, {"kind": "svg", "svg": FINGER_SVG, "box": FINGER_ART}),
         *pair([481, 150, 50, 50], [531, 150, 50, 50], icon="pause", hue="sun", shape="circle"),
         *pair([580, 150, 50, 50], [630, 150, 50, 50], icon="sound_on", hue="sky", shape="circle"),
         {"rect": [680, 150, 18, 18], "draw": "dot", "colour": "berry"},
@@ -306,6 +380,10 @@ def drawing_layer(entry):
     return layer
 
 
+# A dandelion in flower stands low among its leaves; its stalk grows tall only when it has gone to seed.
+DANDELION_TALL = {"flower": 1.25, "seeds": 1.7}  # height of its box to its width
+
+
 def plant_layer(entry):
     """dandelion:flower|seeds@x,foot,size[,gone][<]: a dandelion standing at x, its head size points
     across; gone takes that share of the seeds away on the side it faces. seed@x,y,size: one flying seed."""
@@ -316,8 +394,9 @@ def plant_layer(entry):
         return {"kind": "dandelion_seed", "box": [x - s / 2, y - s / 2, s, s]}
     x, foot, s = values[:3]
     width = s / 0.6
-    layer = {"kind": "dandelion", "stage": kind.split(":")[1], "box": [x - width / 2, foot - width * 1.7, width,
-                                                                      width * 1.7]}
+    stage = kind.split(":")[1]
+    tall = width * DANDELION_TALL[stage]
+    layer = {"kind": "dandelion", "stage": stage, "box": [x - width / 2, foot - tall, width, tall]}
     if len(values) > 3:
         layer.update(gone=values[3], wind=-1 if mirror else 1)
     return layer
@@ -454,9 +533,21 @@ def under_strip(box, strip):
     return max(0.0, min(y + h, strip[1] + strip[3]) - max(y, strip[1])) / h
 
 
+def under_finger(faces, named):
+    """What the swipe finger would pass over while the page waits to be turned: a face that its path
+    covers beyond what a hat's brim may, or a thing the sentence names that lies largely under it. The
+    hand is see-through, so the edge of a thing may lie under it; its middle may not."""
+    path = finger_path()
+    found = [f"the swipe finger passes over the face of {label}" for label, box in faces
+             if _shared(box, path) > FACE_COVER * box[2] * box[3]]
+    found += [f"the swipe finger passes over {label}" for label, box in named
+              if _shared(box, path) > CUT_SHARE * box[2] * box[3]]
+    return found
+
+
 def clashes(story, code, n):
-    """What keeps page n from being read with its strip on: faces or named things under the strip or
-    the frame's controls, outside the picture, too small, or named things over a face; and things in
+    """What keeps page n from being read with its strip on: faces or named things under the strip, the
+    frame's controls or the swipe finger's path, outside the picture, too small, or named things over a face; and things in
     front of the cast that the strip cuts in two or the controls cover, which the child sees as pieces.
     A thing wholly under the strip is only seen with the subtitles off. Empty when the page reads."""
     page = story["pages"][n - 1]
@@ -478,6 +569,7 @@ def clashes(story, code, n):
             found.append(f"{label} is smaller than {MIN_NAMED} points")
         found.extend(f"{label} covers the face of {who}" for who, face in faces if _overlap(box, face))
     found.extend(f"{item} hides the face of {who}" for item, who in hidden)
+    found.extend(under_finger(faces, named))
     feet = STAGE_FEET[page_lines(page)]
     for item in page.get("things", []):
         for layer in item_layers(item.lstrip(NAMED), feet):
@@ -542,10 +634,11 @@ def story_pack(code, story):
                 sounds.append({"file": snd(n, part), "say": words.replace("\n", " "), "voice": "narrator"})
         else:
             sounds.append({"file": snd(n), "say": say.replace("\n", " "), "voice": "narrator"})
-    # The closing picture: the stamp is pressed on the card at its lower middle, seen through the shut door.
+    # The closing picture: the stamp is pressed on the card at its lower middle, seen through the shut door's
+    # slot; the card runs wider than the slot, so that only its paper shows there.
     pictures.append({"file": img(9), "size": PAGE, "draw": "compose", "layers": [
         *scene_layers(["lumeko:happy@120", "tobi:happy@390<"], bg, code + 50),
-        {"kind": "panel", "colour": "paper", "border": "wood", "box": [234, 230, 88, 88]},
+        {"kind": "panel", "colour": "paper", "border": "wood", "box": [150, 222, 200, 112]},
         {"kind": "lettering", "text": "The End", "size": 44, "box": [80, 40, 320, 64]}]})
     pictures.append({"file": f"{folder}/images/eps_ouchi_bg_{name}.png", "size": [460, 250], "draw": "compose",
                      "layers": [

@@ -99,6 +99,34 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
         page["things"] = plain + ["fluent:ant@240,236,16"]
         self.assertEqual(packs.clashes(story, 18, 7), [])
 
+    def test_the_finger_path_is_where_the_reader_slides_the_finger(self):
+        # The frame shows the sheet's cell at (cx+120, cy+20) and slides it by (-50, 0): over the 480 x 320
+        # page centred on (cx, cy), its hand sweeps the rows 113 to 167 from x 278.5 to 391.5.
+        self.assertEqual(packs.finger_path(), [278.5, 113.0, 113, 54])
+        with open(os.path.join(REPO, "src", "games", "eps", "book_frame.cpp"), encoding="utf-8") as f:
+            frame = f.read()
+        x, y, w, h = packs.FINGER_CELL
+        self.assertIn(f"Rect{{{x}, {y}, {w}, {h}}}, {{cx + {packs.FINGER_AT[0]}, cy + {packs.FINGER_AT[1]}}}", frame)
+        self.assertIn(f"moveBy(0.5f, {{{packs.FINGER_SLIDE}, 0}})", frame)
+
+    def test_the_check_finds_a_face_or_a_named_thing_under_the_finger(self):
+        # "My Phone" page 3 is two lines; page 1 one line. Each case is a change that put something where
+        # the finger slides, and what must be said; the last ones only touch its edge and read.
+        phone, hello = copy.deepcopy(self.stories[0]), copy.deepcopy(self.stories[0])
+        self.assertEqual(packs.clashes(phone, 0, 1), [])
+        phone["pages"][0]["things"] = ["*fluent:mobile-phone@310,140.5,54"]  # the phone as it once lay
+        self.assertIn("myphone page 1: the swipe finger passes over fluent:mobile-phone@310,140.5,54",
+                      packs.clashes(phone, 0, 1))
+        page = hello["pages"][2]
+        page["cast"] = ["lumeko:wave@110", "tobi:wave@380<"]  # Tobi's face where the finger stops
+        page["things"] = []
+        self.assertTrue(any("swipe finger passes over the face of tobi" in f for f in packs.clashes(hello, 0, 3)))
+        for thing in ("*fluent:mobile-phone@250,140.5,54", "*fluent:mobile-phone@420,140.5,54",
+                      "*fluent:mobile-phone@330,85,30"):
+            with self.subTest(thing):
+                phone["pages"][0]["things"] = [thing]
+                self.assertFalse([f for f in packs.clashes(phone, 0, 1) if "finger" in f])
+
     def test_a_face_box_follows_the_figure_when_turned_or_mirrored(self):
         box = (100, 100, 120, 135)
         x, y, w, h = face_box("lumeko", "idle", box)
@@ -110,6 +138,13 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
         turned = face_box("tobi", "sad", box, turn=80)
         self.assertGreater(turned[2], face_box("tobi", "sad", box)[2] - 20)
         self.assertNotEqual(turned[:2], face_box("tobi", "sad", box)[:2])
+
+    def test_chopsticks_lie_side_by_side_and_are_never_stood_upright(self):
+        # Upright chopsticks belong to a funeral: every table lays them on their rest.
+        items = [item for story in self.stories for page in [{"things": story["cover"]}] + story["pages"]
+                 for key in ("behind", "things") for item in page.get(key, [])]
+        self.assertFalse([item for item in items if "fluent:chopsticks" in item])
+        self.assertGreaterEqual(len([item for item in items if "draw:chopsticks-laid" in item]), 5)
 
     def test_the_dandelion_is_drawn_as_one(self):
         story = self.stories[6]
@@ -133,7 +168,7 @@ NAMED_THINGS = {
     r"\bbread\b": ["fluent:bread"], r"\bbus\b": ["fluent:bus"], r"\bbutterfly\b": ["fluent:butterfly"],
     r"(?<!rice )\bcake\b": ["fluent:birthday-cake", "fluent:shortcake"],
     r"\brice cakes\b": ["draw:mortar", "draw:mallet"], r"\bcastle\b": ["fluent:japanese-castle"],
-    r"\bcat\b": ["fluent:cat"], r"\bchestnuts\b": ["fluent:chestnut"], r"\bchopsticks\b": ["fluent:chopsticks"],
+    r"\bcat\b": ["fluent:cat"], r"\bchestnuts\b": ["fluent:chestnut"], r"\bchopsticks\b": ["draw:chopsticks-laid"],
     r"\bcrab\b": ["fluent:crab"], r"\bcrayons\b": ["fluent:crayon"], r"\bcrown\b": ["fluent:crown"],
     r"\bcups\b": ["fluent:teacup-without-handle"], r"\bdandelion\b": ["dandelion:flower"],
     r"\bdango\b": ["fluent:dango", "draw:dango-eaten"], r"\bdog\b": ["fluent:dog"], r"\bdoor\b": ["fluent:door", "draw:open-door"],

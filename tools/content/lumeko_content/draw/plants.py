@@ -61,10 +61,12 @@ def dandelion(ctx, box, args, env):
         ellipse(ctx, cx, cy, r * 0.18, r * 0.18)
         fill(ctx, "#b8a27a")
         return
-    # green cup under the head, then two rings of narrow petals and a deeper yellow middle
+    # green cup under the head, then rings of narrow petals packed to the middle: a dandelion's head is
+    # yellow all through, with no dark disc in its centre
     ellipse(ctx, cx, cy + r * 0.55, r * 0.5, r * 0.35)
     fill(ctx, STEM)
-    for ring, (length, colour, count) in enumerate(((r, "#f6b90f", 22), (r * 0.72, "#ffd93b", 18))):
+    for ring, (length, colour, count) in enumerate(((r, "#f7c21a", 24), (r * 0.8, "#ffd12e", 22),
+                                                    (r * 0.6, "#ffdb45", 18), (r * 0.4, "#ffe35a", 12))):
         for i in range(count):
             a = 2 * math.pi * (i + ring * 0.5) / count
             ctx.save()
@@ -72,10 +74,10 @@ def dandelion(ctx, box, args, env):
             ctx.rotate(a)
             ellipse(ctx, length * 0.55, 0, length * 0.48, max(1.2, r * 0.1))
             fill(ctx, colour, keep=True)
-            stroke(ctx, "#e09a12", 0.5)
+            stroke(ctx, "#e8a814", 0.5)
             ctx.restore()
-    ellipse(ctx, cx, cy, r * 0.36, r * 0.36)
-    fill(ctx, "#f0a722")
+    ellipse(ctx, cx, cy, r * 0.16, r * 0.16)
+    fill(ctx, "#ffd12e")
 
 
 def dandelion_seed(ctx, box, args, env):
