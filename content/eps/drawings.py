@@ -299,6 +299,16 @@ CASTLE_WALL = _doc(
     '<path d="M3 17 H29 V18 H3 Z" fill="#7d8088"/>')
 
 
+# Steam rising from something hot: three soft wavy wisps (the hot-spring sign means a bath, not hot food).
+STEAM = _doc(
+    '<path d="M9 29 Q5 24 9 19 Q13 14 9 9 Q6 5 9 2 M16 30 Q12 25 16 20 Q20 15 16 10 Q13 6 16 3 '
+    'M23 29 Q19 24 23 19 Q27 14 23 9 Q20 5 23 2" fill="none" stroke="#ffffff" stroke-width="4.2" '
+    'stroke-linecap="round"/>'
+    '<path d="M9 29 Q5 24 9 19 Q13 14 9 9 Q6 5 9 2 M16 30 Q12 25 16 20 Q20 15 16 10 Q13 6 16 3 '
+    'M23 29 Q19 24 23 19 Q27 14 23 9 Q20 5 23 2" fill="none" stroke="#c9d3df" stroke-width="1.6" '
+    'stroke-linecap="round"/>')
+
+
 DRAWINGS = {
     "cold-noodles": COLD_NOODLES,
     "oden": ODEN,
@@ -322,4 +332,5 @@ DRAWINGS = {
     "chopsticks-laid": CHOPSTICKS_LAID,
     "beach-bag": BEACH_BAG,
     "castle-wall": CASTLE_WALL,
+    "steam": STEAM,
 }

@@ -533,13 +533,16 @@ def under_strip(box, strip):
     return max(0.0, min(y + h, strip[1] + strip[3]) - max(y, strip[1])) / h
 
 
+FINGER_FACE = 0.05  # of a face's box, what the finger's slide may cross: its rim, not an eye
+
+
 def under_finger(faces, named):
     """What the swipe finger would pass over while the page waits to be turned: a face that its path
-    covers beyond what a hat's brim may, or a thing the sentence names that lies largely under it. The
+    covers beyond the face's rim, or a thing the sentence names that lies largely under it. The
     hand is see-through, so the edge of a thing may lie under it; its middle may not."""
     path = finger_path()
     found = [f"the swipe finger passes over the face of {label}" for label, box in faces
-             if _shared(box, path) > FACE_COVER * box[2] * box[3]]
+             if _shared(box, path) > FINGER_FACE * box[2] * box[3]]
     found += [f"the swipe finger passes over {label}" for label, box in named
               if _shared(box, path) > CUT_SHARE * box[2] * box[3]]
     return found
