@@ -42,12 +42,11 @@ def frame_ring(x, y, w, h, t, colour):
 
 # The ending's stamp lies under the right door, at its lower left, and slides 50 points left across the
 # seam to be pressed, then back. The shut doors hold a slot for it, the stamp's own height, round at both
-# ends and framed in gold: through the right door's part the closing picture's card shows, and the left
-# door's part is painted as the same card, so that the stamp's whole ring is seen both where it rests and
-# where it is pressed over the seam. Where its round ends are centred on the doors (the rest on the right
+# ends, framed in gold and cut through both doors: the closing picture's card shows through it, so that
+# the stamp's whole ring is seen both where it rests and where it is pressed over the seam. Where its round ends are centred on the doors (the rest on the right
 # door, the press on the left one, each from its door's seam) and their radius, in points:
 STAMP_REST, STAMP_PRESS, STAMP_ROW, STAMP_RADIUS = 37, 13, 274, 42
-PALETTE_HEX = {"wood_dark": "#a86f3c", "wood": "#d9a066", "gold": "#ffd24a", "paper": "#fffaf0",
+PALETTE_HEX = {"wood_dark": "#a86f3c", "wood": "#d9a066", "gold": "#ffd24a",
                "panel": "#c98b3f"}
 
 
@@ -79,27 +78,21 @@ def _door_svg(width, body):
             + body + "</g></svg>")
 
 
-def windowed_door():
-    """The shut right door, its part of the stamp's slot cut through every layer."""
+def shut_door(width, left):
+    """A shut door with its part of the stamp's slot cut through every layer, down to the page."""
     c = PALETTE_HEX
-    masks = "".join(f'<mask id="cut{grow}" maskUnits="userSpaceOnUse" x="0" y="0" width="240" height="320">'
-                    f'<rect width="240" height="320" fill="white"/>'
-                    f'<path d="{_slot(STAMP_RADIUS + grow, STAMP_REST, -1)}" fill="black"/></mask>'
+    end, towards = (width - STAMP_PRESS, 1) if left else (STAMP_REST, -1)
+    masks = "".join(f'<mask id="cut{grow}" maskUnits="userSpaceOnUse" x="0" y="0" width="{width}" height="320">'
+                    f'<rect width="{width}" height="320" fill="white"/>'
+                    f'<path d="{_slot(STAMP_RADIUS + grow, end, towards)}" fill="black"/></mask>'
                     for grow in (0, 6, 12))
+    knob = width - 20 if left else 20
     body = (f'<defs>{masks}</defs>'
-            f'<path fill="{c["wood_dark"]}" mask="url(#cut0)" d="{_rounded(0, 0, 240, 320, 10)}"/>'
-            f'<path fill="{c["wood"]}" mask="url(#cut6)" d="{_rounded(6, 6, 228, 308, 8)}"/>'
-            f'<path fill="{c["panel"]}" d="{_rounded(20, 24, 200, 120, 6)}"/>'
-            f'<path fill="{c["panel"]}" mask="url(#cut12)" d="{_rounded(20, 170, 200, 120, 6)}"/>'
-            + _slot_frame(STAMP_REST, -1) + f'<circle cx="20" cy="156" r="6" fill="{c["gold"]}"/>')
-    return [{"kind": "svg", "svg": _door_svg(240, body), "box": [0, 0, 240, 320]}]
-
-
-def slotted_left_door(width):
-    """The left door's part of the stamp's slot, painted over a shut left door as the card seen through
-    the right door."""
-    end = width - STAMP_PRESS
-    body = (f'<path fill="{PALETTE_HEX["paper"]}" d="{_slot(STAMP_RADIUS, end, 1)}"/>' + _slot_frame(end, 1))
+            f'<path fill="{c["wood_dark"]}" mask="url(#cut0)" d="{_rounded(0, 0, width, 320, 10)}"/>'
+            f'<path fill="{c["wood"]}" mask="url(#cut6)" d="{_rounded(6, 6, width - 12, 308, 8)}"/>'
+            f'<path fill="{c["panel"]}" d="{_rounded(20, 24, width - 40, 120, 6)}"/>'
+            f'<path fill="{c["panel"]}" mask="url(#cut12)" d="{_rounded(20, 170, width - 40, 120, 6)}"/>'
+            + _slot_frame(end, towards) + f'<circle cx="{knob}" cy="156" r="6" fill="{c["gold"]}"/>')
     return [{"kind": "svg", "svg": _door_svg(width, body), "box": [0, 0, width, 320]}]
 
 
@@ -108,8 +101,8 @@ def door(width, open_by, left, second=False):
     panel = max(0, width - open_by)
     if panel <= 0:
         return []
-    if not left and panel == 240:
-        shut = windowed_door()
+    if open_by == 0:
+        shut = shut_door(width, left)
         if second:
             shut.append({"kind": "thing", "ref": "fluent:sparkles", "box": [100, 130, 40, 40]})
         return shut
@@ -123,8 +116,6 @@ def door(width, open_by, left, second=False):
         hinge.append({"kind": "dot", "colour": "gold", "box": [knob_x, 150, 12, 12]})
     if second and panel > 60:
         hinge.append({"kind": "thing", "ref": "fluent:sparkles", "box": [x + panel / 2 - 20, 130, 40, 40]})
-    if left and open_by == 0:
-        hinge += slotted_left_door(width)
     return hinge
 
 
