@@ -17,6 +17,7 @@ from cells import button, layers, pair  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
                                 "tools", "content"))
+from lumeko_content.draw.palette import COLOURS  # noqa: E402
 from lumeko_content.draw.poses import POSES, face_box  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -46,8 +47,7 @@ def frame_ring(x, y, w, h, t, colour):
 # the stamp's whole ring is seen both where it rests and where it is pressed over the seam. Where its round ends are centred on the doors (the rest on the right
 # door, the press on the left one, each from its door's seam) and their radius, in points:
 STAMP_REST, STAMP_PRESS, STAMP_ROW, STAMP_RADIUS = 37, 13, 274, 42
-PALETTE_HEX = {"wood_dark": "#a86f3c", "wood": "#d9a066", "gold": "#ffd24a",
-               "panel": "#c98b3f"}
+PALETTE_HEX = {**COLOURS, "panel": "#c98b3f"}  # the door's panels are a shade of their own
 
 
 def _slot(radius, end, towards):
