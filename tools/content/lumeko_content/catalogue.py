@@ -278,9 +278,7 @@ def greeting_scene(row, prop):
     it (waving, or shaking hands to meet), asking of it (Tobi's bubble holds it and a question mark),
     liking it (a bubble holds it and a heart), having it (Lumeko holds it up; asked for, she holds it out
     to Tobi), giving it (Tobi holds it out, and a heart over Lumeko thanks him)."""
-    caption = row["caption"].lower()
-    asking = caption.rstrip().endswith("?")
-    exchange = next((kind for word, kind in EXCHANGES if word in caption), "ask" if asking else "greet")
+    exchange, asking = _exchange(row)
     ref = prop["ref"]
     if exchange in ("greet", "meet"):
         pose = "wave" if exchange == "greet" else "greet"
@@ -301,9 +299,18 @@ def greeting_scene(row, prop):
     return _scene(layers, prop)
 
 
+def _exchange(row):
+    """The exchange a greeting's caption says, and whether it asks."""
+    caption = row["caption"].lower()
+    asking = caption.rstrip().endswith("?")
+    return next((kind for word, kind in EXCHANGES if word in caption), "ask" if asking else "greet"), asking
+
+
 def greeting_exchange(row):
     """A greeting offers a scene of its exchange with each of its stories' props, the first story's first."""
-    return [(greeting_scene(row, layer), what) for layer, what in first_story_thing(row)]
+    exchange, asking = _exchange(row)
+    said = f"{exchange}{' (asked)' if asking and exchange != 'ask' else ''}"
+    return [(greeting_scene(row, layer), f"{said}: {what}") for layer, what in first_story_thing(row)]
 
 
 def cover_subject(row):
@@ -346,7 +353,8 @@ def cover_scene(row):
     for layer, what in offers:
         if layer["kind"] == "figure":
             friends = [_friend(f["who"], f["pose"], [n * 32, 0, 38, 40]) for n, f in enumerate(cast[:2])]
-            scenes.append((_scene(friends, cast[0]), what))
+            scenes.append((_scene(friends, cast[0]), f"\"{row['title']}\" cover's friends "
+                           + " and ".join(f"{f['who']}:{f['pose']}" for f in cast[:2])))
             continue
         if not cast:
             scenes.append((layer, what))
@@ -354,7 +362,8 @@ def cover_scene(row):
         friend = cast[0]
         thing = dict(layer)
         thing["box"] = [42, 0, 23, 40] if thing["kind"] == "dandelion" else [36, 6, 34, 34]
-        scenes.append((_scene([_friend(friend["who"], friend["pose"], [0, 0, 38, 40]), thing], layer), what))
+        scenes.append((_scene([_friend(friend["who"], friend["pose"], [0, 0, 38, 40]), thing], layer),
+                       f"{what} beside its friend {friend['who']}:{friend['pose']}"))
     return scenes
 
 
