@@ -596,10 +596,10 @@ def page_faults(story, code, scenes):
 # A story item of the title: a card with the story's thing and the line the child says. The card's white
 # face lies inside its coloured edge (the card's edge is a twentieth of its height, inside two points
 # of shadow room), and the line keeps three points inside that face, so that no letter of a long line
-# ("Yes, I do. No, I don't.") sits on the edge.
+# ("Yes, I do. No, I don't.") sits on the edge; a line of two sentences sets each on a line of its own.
 ITEM_CARD = [4, 4, 148, 119]
 ITEM_THING = [48, 12, 60, 62]
-ITEM_LINE = [15, 78, 126, 33]
+ITEM_LINE = [15, 77, 126, 35]
 
 
 def item_card(rect, story, state=None):
@@ -607,7 +607,7 @@ def item_card(rect, story, state=None):
     lower = lambda box: [box[0], box[1] + sink, box[2], box[3]]  # noqa: E731
     return compose(rect, {"kind": "card", "hue": "sun" if not state else "peach", "box": lower(ITEM_CARD)},
                    {"kind": "thing", "ref": story["thing"], "box": lower(ITEM_THING)},
-                   text(story["you"], lower(ITEM_LINE), 12))
+                   text(story["you"].replace(". ", ".\n"), lower(ITEM_LINE), 12))  # a sentence a line
 
 
 # What every pattern's page tells the grown-ups about the recording and its score.
