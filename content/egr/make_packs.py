@@ -502,6 +502,11 @@ DEFAULTS = {
 }
 
 
+# The recording page's call to speak: under the sky's sun or moon (which the backdrop puts at the top
+# right), above the analysis meter and beside the child's line.
+TRY_IT = [300, 102, 184, 40]
+
+
 def story_pages(story, seed, scenes):
     lead, end = story["lead"], story["end"]
     words = {1: lead[0], 3: lead[1], 4: lead[2], 7: end[0], 8: end[1]}
@@ -526,8 +531,8 @@ def story_pages(story, seed, scenes):
             layers.append(bubble(story["friend"], scene["bubble"], "right"))
         elif page == 5:
             layers.append(bubble(story["you"], scene["bubble"], "left"))
-            layers.append({"kind": "rect", "colour": "paper", "radius": 12, "box": [318, 48, 184, 40]})
-            layers.append(text("いって みよう！", [310, 50, 200, 36], 20, "berry_dark"))
+            layers.append({"kind": "rect", "colour": "paper", "radius": 12, "box": TRY_IT})
+            layers.append(text("いって みよう！", [TRY_IT[0] - 8, TRY_IT[1] + 2, 200, 36], 20, "berry_dark"))
         elif page == 6:
             layers.append(bubble(story["you"], scene["bubble"], "left"))
         else:
