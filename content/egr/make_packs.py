@@ -319,8 +319,9 @@ SHAPES = {
     # a cord from the top of the page, for a thing hung up such as a confetti ball
     "cord": lambda x, y1, y2: (
         f'<line x1="{x}" y1="{y1}" x2="{x}" y2="{y2}" stroke="#5b4a3e" stroke-width="2"/>'),
-    # a birthday cake of two tiers standing on its plate at x, y, w wide, with a candle for each year
-    "cake": lambda x, y, w, candles=5: (
+    # a birthday cake of two tiers standing on its plate at x, y, w wide, with a candle for each year,
+    # lit or just blown out (a wisp of smoke over each wick)
+    "cake": lambda x, y, w, candles=5, lit=1: (
         f'<ellipse cx="{x}" cy="{y - w * 0.03}" rx="{w * 0.62}" ry="{w * 0.07}" fill="#eef3f8" stroke="#b9c4cf" stroke-width="2"/>'
         f'<rect x="{x - w / 2}" y="{y - w * 0.4}" width="{w}" height="{w * 0.36}" rx="{w * 0.05}" fill="#f6d3a8" stroke="#b7793f" stroke-width="2"/>'
         f'<path d="M{x - w / 2} {y - w * 0.36} v{w * 0.06}' + "".join(
@@ -331,9 +332,24 @@ SHAPES = {
         + "".join(
             f'<rect x="{cx - w * 0.022}" y="{y - w * 0.82}" width="{w * 0.044}" height="{w * 0.18}" rx="{w * 0.01}" '
             f'fill="{("#6ec6f0", "#ffd54a", "#9be37a", "#ff8fb1", "#b79cf0")[i % 5]}" stroke="#6b5d52" stroke-width="1"/>'
-            f'<ellipse cx="{cx}" cy="{y - w * 0.87}" rx="{w * 0.028}" ry="{w * 0.05}" fill="#ffb12e"/>'
-            f'<ellipse cx="{cx}" cy="{y - w * 0.86}" rx="{w * 0.013}" ry="{w * 0.028}" fill="#fff2a8"/>'
+            + (f'<ellipse cx="{cx}" cy="{y - w * 0.87}" rx="{w * 0.028}" ry="{w * 0.05}" fill="#ffb12e"/>'
+               f'<ellipse cx="{cx}" cy="{y - w * 0.86}" rx="{w * 0.013}" ry="{w * 0.028}" fill="#fff2a8"/>' if lit else
+               f'<line x1="{cx}" y1="{y - w * 0.82}" x2="{cx}" y2="{y - w * 0.85}" stroke="#3b302a" stroke-width="1.6"/>'
+               f'<path d="M{cx} {y - w * 0.86} q{-w * 0.05} {-w * 0.07} 0 {-w * 0.14} t0 {-w * 0.14}" '
+               f'stroke="#9aa3ad" stroke-width="{max(1.5, w * 0.018)}" fill="none" stroke-linecap="round" opacity="0.8"/>')
             for i, cx in enumerate(x - w * 0.26 + w * 0.52 * i / (candles - 1) for i in range(candles)))),
+    # a low round table, as a family sits at on the floor, its top at y
+    "lowtable": lambda x, y, w: (
+        f'<rect x="{x - w * 0.4}" y="{y + 8}" width="8" height="{FEET - y - 8}" fill="#9a6331"/>'
+        f'<rect x="{x + w * 0.4 - 8}" y="{y + 8}" width="8" height="{FEET - y - 8}" fill="#9a6331"/>'
+        f'<ellipse cx="{x}" cy="{y + 4}" rx="{w / 2}" ry="7" fill="#b7793f" stroke="#7a4a22" stroke-width="2"/>'),
+    # the night's crescent moon where the night sky puts it, shining: a glow and short rays round it
+    "moonlight": lambda x, y, r: (
+        f'<circle cx="{x}" cy="{y}" r="{r * 2.6}" fill="#fff6c2" opacity="0.14"/>'
+        + "".join(f'<line x1="{x + r * 1.55 * math.cos(a)}" y1="{y + r * 1.55 * math.sin(a)}" '
+                  f'x2="{x + r * 2.15 * math.cos(a)}" y2="{y + r * 2.15 * math.sin(a)}" stroke="#fff3c4" '
+                  f'stroke-width="3" stroke-linecap="round" opacity="0.9"/>'
+                  for a in (i * math.pi / 6 for i in range(12)))),
     # a shelf on the wall
     "shelf": lambda x, y, w: (
         f'<rect x="{x - w / 2}" y="{y}" width="{w}" height="10" rx="3" fill="#b7793f" stroke="#7a4a22" stroke-width="2"/>'),
@@ -486,6 +502,11 @@ DEFAULTS = {
 }
 
 
+# The recording page's call to speak: under the sky's sun or moon (which the backdrop puts at the top
+# right), above the analysis meter and beside the child's line.
+TRY_IT = [300, 102, 184, 40]
+
+
 def story_pages(story, seed, scenes):
     lead, end = story["lead"], story["end"]
     words = {1: lead[0], 3: lead[1], 4: lead[2], 7: end[0], 8: end[1]}
@@ -510,8 +531,8 @@ def story_pages(story, seed, scenes):
             layers.append(bubble(story["friend"], scene["bubble"], "right"))
         elif page == 5:
             layers.append(bubble(story["you"], scene["bubble"], "left"))
-            layers.append({"kind": "rect", "colour": "paper", "radius": 12, "box": [318, 48, 184, 40]})
-            layers.append(text("いって みよう！", [310, 50, 200, 36], 20, "berry_dark"))
+            layers.append({"kind": "rect", "colour": "paper", "radius": 12, "box": TRY_IT})
+            layers.append(text("いって みよう！", [TRY_IT[0] - 8, TRY_IT[1] + 2, 200, 36], 20, "berry_dark"))
         elif page == 6:
             layers.append(bubble(story["you"], scene["bubble"], "left"))
         else:
@@ -577,6 +598,23 @@ def page_faults(story, code, scenes):
     return faults
 
 
+# A story item of the title: a card with the story's thing and the line the child says. The card's white
+# face lies inside its coloured edge (the card's edge is a twentieth of its height, inside two points
+# of shadow room), and the line keeps three points inside that face, so that no letter of a long line
+# ("Yes, I do. No, I don't.") sits on the edge; a line of two sentences sets each on a line of its own.
+ITEM_CARD = [4, 4, 148, 119]
+ITEM_THING = [48, 12, 60, 62]
+ITEM_LINE = [15, 77, 126, 35]
+
+
+def item_card(rect, story, state=None):
+    sink = 3 if state else 0
+    lower = lambda box: [box[0], box[1] + sink, box[2], box[3]]  # noqa: E731
+    return compose(rect, {"kind": "card", "hue": "sun" if not state else "peach", "box": lower(ITEM_CARD)},
+                   {"kind": "thing", "ref": story["thing"], "box": lower(ITEM_THING)},
+                   text(story["you"].replace(". ", ".\n"), lower(ITEM_LINE), 12))  # a sentence a line
+
+
 # What every pattern's page tells the grown-ups about the recording and its score.
 SCORING_NOTE = "5ページ目でマイクに向かって話すと、\n声の元気さを点数で見せます。点数は設定で消せます。"
 
@@ -590,11 +628,7 @@ def pattern_pack(number, pattern, first_story, scenes):
     for i, story in enumerate(stories):
         row = 46 + 127 * i
         for x, state in ((0, None), (156, "pressed")):
-            sink = 3 if state else 0
-            cells.append(compose([x, row, 156, 127],
-                                 {"kind": "card", "hue": "sun" if not state else "peach", "box": [4, 4 + sink, 148, 119]},
-                                 {"kind": "thing", "ref": story["thing"], "box": [44, 12 + sink, 68, 68]},
-                                 text(story["you"], [8, 78 + sink, 140, 44], 13)))
+            cells.append(item_card([x, row, 156, 127], story, state))
     pictures = [{"file": f"{folder}/images/egr_ouchi_bg_{name}.png", "size": [460, 250], "draw": "compose",
                  "layers": [{"kind": "panel", "colour": "paper", "border": "wood"},
                             text(pattern["caption"], [20, 14, 420, 34], 22, "berry_dark"),

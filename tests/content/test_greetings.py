@@ -139,6 +139,33 @@ class EveryPageShowsWhatTheScreenLeavesInSight(unittest.TestCase):
             packs.story_pages(story, 0, [{"front": [["no-such-shape", 1, 2]]}])
 
 
+class TheTitleCardsKeepTheirLinesOnTheirFaces(unittest.TestCase):
+    """Every story item of every pattern's title, in both states: the letters of its line fall on the
+    card's white face, none on its coloured edge or its shadow."""
+
+    def test_no_letter_of_a_line_lies_on_the_cards_edge(self):
+        import numpy as np
+        from lumeko_content.draw.constellation import draw_mask
+        from lumeko_content.draw.recipes import draw
+        patterns, scenes = packs.load()
+        lines = {story["you"] for pattern in patterns for story in pattern["stories"]}
+        self.assertIn("Yes, I do. No, I don't.", lines)
+        for folder, manifest in packs.pattern_packs(patterns, scenes):
+            for cell in manifest["sheets"][0]["cells"]:
+                card, line = cell["layers"][0], cell["layers"][-1]
+                if card["kind"] != "card":
+                    continue
+                with self.subTest(folder=folder, line=line["text"], rect=cell["rect"]):
+                    box = (0, 0, *cell["rect"][2:])
+                    paint = lambda layers: draw_mask(box, lambda ctx: draw(  # noqa: E731
+                        ctx, "compose", box, {"layers": layers}, {"where": folder}))[0]
+                    bare, lettered = paint([card]), paint([card, line])
+                    letters = np.abs(lettered - bare).max(axis=2) > 0.2
+                    face = (bare[..., 3] > 0.99) & (bare[..., :3].min(axis=2) > 0.97)
+                    self.assertTrue(letters.any())
+                    self.assertFalse((letters & ~face).any(), "a letter lies on the card's edge")
+
+
 class TheScoringReactionStaysBesideTheEndingMenu(unittest.TestCase):
     def test_character_and_comment_are_drawn_right_of_the_buttons(self):
         # The panel is a page wide and centred like the buttons, so panel x = screen x - w/2 + 284.

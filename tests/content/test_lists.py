@@ -68,8 +68,9 @@ class GameListAndMetadata(unittest.TestCase):
         names = self.catalogue.icon_names()
         self.assertEqual(len(names), len(set(names)))
         self.assertEqual(50, len(names))
-        things = [tuple(entry["picture"].get(k) for k in ("kind", "ref", "who", "pose", "stage"))
-                  for entry in self.catalogue.icon_entries()]
+        pictures = [entry["picture"] for entry in self.catalogue.icon_entries()]
+        subjects = [picture["subject"] if picture["kind"] == "scene" else picture for picture in pictures]
+        things = [tuple(subject.get(k) for k in ("kind", "ref", "who", "pose", "stage")) for subject in subjects]
         self.assertEqual(len(things), len(set(things)), "no two icons may show the same thing")
         for slots in self.catalogue.doc["monthly"].values():
             for code in slots:

@@ -1,5 +1,6 @@
 """Every shelf icon shows its own content: a word-card icon one of its category's cards, a picture book's
-its cover's subject, a greeting's its own story's prop, any other its family's picture. The shell's icons
+its cover's friend beside its cover's subject, a greeting's the friends in its exchange with its own
+story's prop, any other its family's picture. The shell's icons
 and the monthly buttons are checked as the builder makes them, against the content's own tables read
 here, so that an icon that follows another table's order, or a hand-copied one, fails."""
 import json
@@ -60,9 +61,20 @@ def own_pictures(family, code):
 
 
 def shown(entry):
-    """The one picture an icon's job draws."""
-    found = refs(entry.get("picture") or entry["layers"])
+    """The one picture an icon's job draws: a scene's subject, or the thing alone."""
+    picture = entry.get("picture") or next((layer for layer in entry["layers"] if layer.get("kind") == "scene"),
+                                           entry["layers"])
+    found = refs(picture["subject"] if isinstance(picture, dict) and picture.get("kind") == "scene" else picture)
     return found[0] if found else None
+
+
+def signs(scene):
+    """What a scene says besides its thing: its bubbles' question marks and hearts."""
+    return {ref.split("-")[-1] for ref in refs(scene["layers"]) if ref in ("fluent:red-heart", "fluent:red-question-mark")}
+
+
+def friends(scene):
+    return [(layer["who"], layer["pose"]) for layer in scene["layers"] if layer["kind"] == "figure"]
 
 
 class ShelfIconsShowTheirOwnContent(unittest.TestCase):
@@ -94,6 +106,57 @@ class ShelfIconsShowTheirOwnContent(unittest.TestCase):
                 icon = self.jobs[APP_ICON.format(content["code"] if family["family"] not in ("EPC", "ETA", "EHMB")
                                                  else family["family"])]
                 self.assertEqual(shown(icon), shown(entry), "the button and the shelf show one picture")
+
+
+class GreetingAndBookIconsShowTheirScenes(unittest.TestCase):
+    """A greeting's icon shows its exchange, so that the greetings that share a prop's kind of words
+    ("I like it!", "Do you like it?") are told apart; a book's shows its cover's friend with its thing."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.catalogue = Catalogue(os.path.join(CONTENT, "catalogue.json"))
+
+    def test_each_greeting_shows_its_exchange(self):
+        cases = {  # caption: the friends' poses, and the question marks and hearts of its bubbles
+            "EGR0": ("Hello!", {("lumeko", "wave"), ("tobi", "wave")}, set()),
+            "EGR2": ("Who are you?", {("tobi", "talk")}, {"mark"}),
+            "EGR8": ("Nice to meet you!", {("lumeko", "greet"), ("tobi", "greet")}, set()),
+            "EGR9": ("I like it!", {("lumeko", "happy")}, {"heart"}),
+            "EGR10": ("Do you like it?", {("tobi", "talk")}, {"heart", "mark"}),
+            "EGR11": ("I have it!", {("lumeko", "show")}, set()),
+            "EGR12": ("Do you have it?", {("tobi", "talk"), ("lumeko", "show")}, {"mark"}),
+            "EGR13": ("Thank you!", {("tobi", "show"), ("lumeko", "happy")}, {"heart"}),
+        }
+        patterns = read("egr", "stories.json")["patterns"]
+        pictures = {}
+        for code, (caption, poses, said) in cases.items():
+            with self.subTest(code):
+                self.assertEqual(patterns[int(code[3:])]["caption"], caption)
+                scene = self.catalogue.content_entry(code)["picture"]
+                self.assertEqual(scene["kind"], "scene")
+                self.assertEqual(set(friends(scene)), poses)
+                self.assertEqual(signs(scene), said)
+                self.assertIn(scene["subject"]["ref"], refs(scene["layers"]))
+                pictures[code] = (frozenset(friends(scene)), frozenset(signs(scene)))
+        for a, b in (("EGR9", "EGR10"), ("EGR11", "EGR12"), ("EGR9", "EGR11"), ("EGR10", "EGR12")):
+            self.assertNotEqual(pictures[a], pictures[b], f"{a} and {b} show the same exchange")
+
+    def test_each_book_shows_its_covers_friend_beside_its_thing(self):
+        stories = read("eps", "stories.json")["stories"]
+        for number, story in enumerate(stories):
+            with self.subTest(story["title"]):
+                cast = [entry.split("@")[0] for entry in story["cover"]
+                        if entry.split("@")[0].split(":")[0] in ("lumeko", "tobi")]
+                scene = self.catalogue.content_entry(f"EPS{number}")["picture"]
+                shown_friends = [f"{who}:{pose}" for who, pose in friends(scene)]
+                self.assertEqual(shown_friends[0], cast[0])
+                if len(shown_friends) > 1:  # a cover of friends alone
+                    self.assertEqual(shown_friends, cast[:2])
+                    self.assertFalse([r for r in refs(scene["layers"]) if r.startswith(("fluent:", "noto:"))])
+                else:
+                    self.assertIn(shown(self.catalogue.content_entry(f"EPS{number}")), refs(scene["layers"]))
+        tobi = self.catalogue.content_entry(f"EPS{[s['title'] for s in stories].index('Take It, Tobi!')}")
+        self.assertEqual([who for who, _ in friends(tobi["picture"])], ["tobi"])
 
 
 def tile_pixels(entry, **change):
@@ -144,7 +207,7 @@ STORIES = {"stories": [{"title": "Two Things", "cover": ["lumeko:happy@92", "flu
                         "pages": [{"things": ["*fluent:cat@1,1,1"]}, {"things": ["*fluent:cat@1,1,1", "fluent:dog@1,1,1"]}]}]}
 PICTURE_BOOKS = {"family": "EPS", "title": "えほん", "detail": "えほん。", "policy": 4, "shelf": 3, "own_packs": True,
                  "icon_hue": "peach", "thing": "fluent:books",
-                 "icons_from": {"table": "eps/stories.json", "rows": "stories", "rule": "cover"},
+                 "icons_from": {"table": "eps/stories.json", "rows": "stories", "rule": "cover_scene"},
                  "contents": [{"code": "EPS0", "title": "えほん 1", "game_code": "6000", "category_2": 2}]}
 
 
@@ -169,16 +232,18 @@ class IconsFollowTheirTables(unittest.TestCase):
 
     def test_the_icon_is_the_thing_the_pages_name_most_and_follows_the_cover(self):
         picture = self.catalogue().content_entry("EPS0")["picture"]
-        self.assertEqual({"kind": "thing", "ref": "fluent:cat", "mirror": True}, picture)
+        self.assertEqual({"kind": "thing", "ref": "fluent:cat", "mirror": True}, picture["subject"])
+        self.assertEqual([("lumeko", "happy")], friends(picture))
         self.stories["stories"][0]["cover"][2] = "fluent:fox@400,200,30"
-        self.assertEqual("fluent:dog", self.catalogue().content_entry("EPS0")["picture"]["ref"])
+        self.assertEqual("fluent:dog", self.catalogue().content_entry("EPS0")["picture"]["subject"]["ref"])
         self.stories["stories"][0]["cover"] = ["tobi:walk@92"]
-        self.assertEqual({"kind": "figure", "who": "tobi", "pose": "walk"},
-                         self.catalogue().content_entry("EPS0")["picture"])
+        picture = self.catalogue().content_entry("EPS0")["picture"]
+        self.assertEqual({"kind": "figure", "who": "tobi", "pose": "walk"}, picture["subject"])
+        self.assertEqual([("tobi", "walk")], friends(picture))
 
     def test_a_picture_like_another_icon_gives_way_to_the_next_picture(self):
         self.content.catalogue["families"][0]["thing"] = "fluent:cat-face"  # a cat, as the cover's is
-        self.assertEqual("fluent:dog", self.catalogue().content_entry("EPS0")["picture"]["ref"])
+        self.assertEqual("fluent:dog", self.catalogue().content_entry("EPS0")["picture"]["subject"]["ref"])
         self.stories["stories"][0]["cover"] = ["fluent:cat@400,200,30"]
         with self.assertRaises(ContentError) as raised:
             self.catalogue()

@@ -246,7 +246,9 @@ class Builder:
         if not rows:
             return
         path = os.path.join(self.contact_dir, "icons.png")
-        key = hashlib.sha256(repr([(row, [keys.get(f) for f in [row[0], *row[4]]]) for row in rows]).encode())
+        # the sheet is drawn again when an icon or any picture beside it changes
+        files = lambda row: [row[0], *(file for file, _ in row[4])]  # noqa: E731
+        key = hashlib.sha256(repr([(row, [keys.get(f) for f in files(row)]) for row in rows]).encode())
         key = key.hexdigest()
         if stamps.get(path) == key and os.path.exists(path):
             return

@@ -218,6 +218,8 @@ def _identity(layer):
     """The words for what a picture shows, whichever way it is turned or coloured: two pictures whose
     words meet look alike (a sun and a sun with a face, an umbrella open or closed), and a friend looks
     the same in every pose."""
+    if layer["kind"] == "scene":
+        return _identity(layer["subject"])
     if layer["kind"] == "figure":
         return {"figure:" + layer["who"]}
     if layer["kind"] != "thing":
@@ -239,6 +241,76 @@ def first_story_thing(row):
     """A greeting offers the props of its stories, the first story's (the one on its title page) first."""
     return [(_thing(story["thing"]), f"\"{row['caption']}\" stories[{n}] {story['name']} thing {story['thing']}")
             for n, story in enumerate(row["stories"])]
+
+
+# A small scene for an icon: its layers in a frame of about an icon's size, in points, fitted whole into
+# whatever box shows it (a shelf tile, a monthly button). A tile keeps its picture clear of its number,
+# so a scene is wide and low, and fits above the number. Its subject is the layer that tells icons apart;
+# the friends in it stand in many scenes.
+SCENE_FRAME = [72, 40]
+# Which exchange a greeting's caption says, by the first of these words it holds; a caption with none
+# is a greeting between friends, or a question where it ends with a question mark.
+EXCHANGES = (("like", "like"), ("have", "have"), ("thank", "give"), ("meet", "meet"))
+HEART = "fluent:red-heart"
+QUESTION = "fluent:red-question-mark"
+LEFT, RIGHT = [0, 4, 32, 36], [40, 4, 32, 36]  # a friend at each side of a scene, feet on its bottom
+
+
+def _scene(layers, subject, frame=SCENE_FRAME):
+    return {"kind": "scene", "frame": list(frame), "layers": layers, "subject": subject}
+
+
+def _friend(who, pose, box, facing_left=False):
+    return {"kind": "figure", "who": who, "pose": pose, "flip": facing_left, "box": box}
+
+
+def _said(box, things, tail="left"):
+    """A speech bubble holding the things said, in a row."""
+    x, y, w, h = box
+    side = min(h - 12, (w - 6) / len(things))
+    left = x + (w - side * len(things)) / 2
+    return [{"kind": "bubble", "text": "", "tail": tail, "box": box}] + [
+        {**_thing(ref), "box": [left + side * n, y + (h - 8 - side) / 2, side, side]} for n, ref in enumerate(things)]
+
+
+def greeting_scene(row, prop):
+    """The friends in a greeting's exchange, with the prop of one of its stories: greeting each other under
+    it (waving, or shaking hands to meet), asking of it (Tobi's bubble holds it and a question mark),
+    liking it (a bubble holds it and a heart), having it (Lumeko holds it up; asked for, she holds it out
+    to Tobi), giving it (Tobi holds it out, and a heart over Lumeko thanks him)."""
+    exchange, asking = _exchange(row)
+    ref = prop["ref"]
+    if exchange in ("greet", "meet"):
+        pose = "wave" if exchange == "greet" else "greet"
+        layers = [_friend("lumeko", pose, LEFT), _friend("tobi", pose, RIGHT, True), {**prop, "box": [25, 1, 22, 22]}]
+    elif exchange == "have" and asking:
+        layers = [_friend("tobi", "talk", LEFT), *_said([24, 0, 22, 22], [QUESTION]),
+                  _friend("lumeko", "show", RIGHT, True), {**prop, "box": [27, 18, 19, 19]}]
+    elif exchange == "have":
+        layers = [_friend("lumeko", "show", [6, 4, 36, 36]), {**prop, "box": [40, 4, 30, 30]}]
+    elif exchange == "give":
+        layers = [_friend("tobi", "show", LEFT), {**prop, "box": [25, 14, 22, 22]},
+                  _friend("lumeko", "happy", RIGHT, True), {**_thing(HEART), "box": [57, 0, 14, 14]}]
+    else:  # asking, or liking: the one who says it and a bubble of what is said
+        speaker = "lumeko" if exchange == "like" and not asking else "tobi"
+        said = [ref] + ([HEART] if exchange == "like" else []) + ([QUESTION] if asking else [])
+        pose = "happy" if speaker == "lumeko" else "talk"
+        layers = [_friend(speaker, pose, LEFT), *_said([30, 0, 42, 30] if len(said) < 3 else [28, 0, 44, 26], said)]
+    return _scene(layers, prop)
+
+
+def _exchange(row):
+    """The exchange a greeting's caption says, and whether it asks."""
+    caption = row["caption"].lower()
+    asking = caption.rstrip().endswith("?")
+    return next((kind for word, kind in EXCHANGES if word in caption), "ask" if asking else "greet"), asking
+
+
+def greeting_exchange(row):
+    """A greeting offers a scene of its exchange with each of its stories' props, the first story's first."""
+    exchange, asking = _exchange(row)
+    said = f"{exchange}{' (asked)' if asking and exchange != 'ask' else ''}"
+    return [(greeting_scene(row, layer), f"{said}: {what}") for layer, what in first_story_thing(row)]
 
 
 def cover_subject(row):
@@ -271,6 +343,30 @@ def cover_subject(row):
     return [(layer, f"\"{row['title']}\" {what}") for _, layer, what in offers]
 
 
+def cover_scene(row):
+    """A picture book offers the subjects of cover_subject, each beside the first friend of its cover as
+    the cover poses it: the story's own friend with its own thing. A book whose cover shows only its
+    friends offers them side by side."""
+    offers = cover_subject(row)
+    cast = [layer for layer, _ in offers if layer["kind"] == "figure"]
+    scenes = []
+    for layer, what in offers:
+        if layer["kind"] == "figure":
+            friends = [_friend(f["who"], f["pose"], [n * 32, 0, 38, 40]) for n, f in enumerate(cast[:2])]
+            scenes.append((_scene(friends, cast[0]), f"\"{row['title']}\" cover's friends "
+                           + " and ".join(f"{f['who']}:{f['pose']}" for f in cast[:2])))
+            continue
+        if not cast:
+            scenes.append((layer, what))
+            continue
+        friend = cast[0]
+        thing = dict(layer)
+        thing["box"] = [42, 0, 23, 40] if thing["kind"] == "dandelion" else [36, 6, 34, 34]
+        scenes.append((_scene([_friend(friend["who"], friend["pose"], [0, 0, 38, 40]), thing], layer),
+                       f"{what} beside its friend {friend['who']}:{friend['pose']}"))
+    return scenes
+
+
 def _cover_layer(what, where):
     """A cover's thing as the cover draws it, mirrored or recoloured, upright and at the icon's size."""
     if what.startswith("dandelion:"):
@@ -285,7 +381,7 @@ def _cover_layer(what, where):
 
 # The order in which the rules pick: the categories' pictures were drawn as their emblems, a book's
 # cover has few things, and a greeting has a story or two to spare.
-ICON_SOURCES = {"category": category_picture, "cover": cover_subject, "first_story": first_story_thing}
+ICON_SOURCES = {"category": category_picture, "cover_scene": cover_scene, "exchange": greeting_exchange}
 
 
 def plist_bytes(value):

@@ -142,8 +142,8 @@ TEXT_W = 330
 # What a content's icon is checked against, by the rule its family draws it by: a category's cards, a
 # book's cover, a greeting's story cards; a family's own picture stands beside the family's title pictures.
 # Each rule's marks of file names and the height its pictures are shown at.
-BESIDE = {"category": (("_card_", "_subtitle"), 112), "cover": (("_page_00",), 150),
-          "first_story": (("_page_01",), 120), None: (("title",), 150)}
+BESIDE = {"category": (("_card_", "_subtitle"), 112), "cover_scene": (("_page_00",), 150),
+          "exchange": (("_page_01", "_page_02", "_page_05"), 120), None: (("title",), 150)}
 BESIDE_MAX = 17
 # A word card's picture holds the card's face and, below it, its written word (in points of the picture);
 # the sheet shows the face large with the word under it, as the game shows them.

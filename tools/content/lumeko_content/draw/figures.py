@@ -101,6 +101,10 @@ def _mouth(ctx, pose, cx, cy, size=1.0):
         ctx.curve_to(cx - 3.5 * size, cy + 4 * size, cx - 1 * size, cy + 4 * size, cx, cy + 1.5)
         ctx.curve_to(cx + 1 * size, cy + 4 * size, cx + 3.5 * size, cy + 4 * size, cx + 4.5 * size, cy + 1)
         stroke(ctx, "ink", 1.8 * size)
+    elif kind == "blow":  # lips pursed round, blowing
+        ellipse(ctx, cx, cy + 1.5, 2.4 * size, 2.8 * size)
+        fill(ctx, "#c0404f", keep=True)
+        stroke(ctx, "ink", 1.6 * size)
     elif kind == "talk":
         ellipse(ctx, cx, cy + 1.8, 3.4 * size, 4.0 * size)
         fill(ctx, "#c0404f", keep=True)
@@ -272,8 +276,11 @@ def _tobi(ctx, pose):
     for cx in (33, 67):
         ellipse(ctx, cx, 63, 4.6, 2.8)
         fill(ctx, "cheek", 0.7)
-    # beak: open when talking or cheering
-    open_beak = pose["mouth"] in ("talk", "grin")
+    # beak: open when talking or cheering, wide open round a dark mouth when blowing
+    open_beak = pose["mouth"] in ("talk", "grin", "blow")
+    if pose["mouth"] == "blow":
+        ellipse(ctx, 50, 66.5, 4.4, 3.2)
+        fill(ctx, "#8a2f2a")
     ctx.move_to(44.5, 61)
     ctx.line_to(55.5, 61)
     ctx.line_to(50, 68 if not open_beak else 65)
@@ -281,9 +288,10 @@ def _tobi(ctx, pose):
     fill(ctx, "beak", keep=True)
     stroke(ctx, "#d8612a", 1.2)
     if open_beak:
-        ctx.move_to(45.5, 66)
-        ctx.line_to(54.5, 66)
-        ctx.line_to(50, 71)
+        low = 2.2 if pose["mouth"] == "blow" else 0
+        ctx.move_to(45.5, 66 + low)
+        ctx.line_to(54.5, 66 + low)
+        ctx.line_to(50, 71 + low)
         ctx.close_path()
         fill(ctx, "beak", keep=True)
         stroke(ctx, "#d8612a", 1.2)

@@ -37,6 +37,8 @@ POSES = {
     "gaze":  dict(arms=(20, 140), feet=(0, 0), tilt=-12, bob=0, eyes="open", mouth="smile", look=(1.4, -3.0)),
     # leaning over and looking down into something at the feet
     "peek":  dict(arms=(30, 60), feet=(0, 0), tilt=12, bob=1, eyes="open", mouth="smile", look=(1.6, 2.6)),
+    # leaning in with the mouth (or beak) open round: blowing out candles, blowing a seed away
+    "blow":  dict(arms=(18, 18), feet=(0, 0), tilt=-6, bob=1, eyes="open", mouth="blow", look=(1.8, -0.4)),
 }
 # Where each face lies in the figure's 100 x 100 frame before its pose's bob and tilt: eyes, brows,
 # cheeks and mouth (or beak), so that a page can keep the face clear of what lies over it.

@@ -250,8 +250,22 @@ def bubble(ctx, box, args, env):
     stroke(ctx, args.get("border", "ink_soft"), 1.4)
     rounded(ctx, x + 1, y + 1, w - 2, body_h - 2, r)
     fill(ctx, "white")
-    set_text(ctx, args["text"], (x + r * 0.5, y + 3, w - r, body_h - 6), _text_size(args, 12),
-             colour=args.get("colour", "ink"), where=env["where"])
+    if args.get("text"):  # a bubble without words holds things drawn over it
+        set_text(ctx, args["text"], (x + r * 0.5, y + 3, w - r, body_h - 6), _text_size(args, 12),
+                 colour=args.get("colour", "ink"), where=env["where"])
+
+
+def scene(ctx, box, args, env):
+    """A small scene of its own layers, laid out in a frame of `frame` points and fitted whole, centred,
+    into the box: an icon's friends with their thing, at a tile's size or a button's."""
+    x, y, w, h = box
+    fw, fh = args["frame"]
+    k = min(w / fw, h / fh)
+    ctx.save()
+    ctx.translate(x + (w - fw * k) / 2, y + (h - fh * k) / 2)
+    ctx.scale(k, k)
+    compose(ctx, (0, 0, fw, fh), {"layers": args["layers"]}, env)
+    ctx.restore()
 
 
 # A shelf icon's picture stands on a white ground that reaches ICON_GROUND points beyond its outline, so
@@ -263,6 +277,7 @@ ICON_GROUND = 2.2
 ICON_MARGIN = 3.8
 ICON_GAP = 2.6
 ICON_LARGEST = 50.0
+ICON_SCENE_LARGEST = 60.0  # a scene of friends and their thing is wide and low, and may use the face's width
 ICON_MASK_SCALE = 4.0  # pixels a point of the masks that measure the thing and draw its ground
 
 
@@ -286,7 +301,7 @@ def _alpha_of(area, paint):
     return data[:, :pw, 3].astype(np.float64) / 255
 
 
-def icon_picture_place(face, ink, badge):
+def icon_picture_place(face, ink, badge, most=ICON_LARGEST):
     """Where the thing's box goes on the face: (x, y, scale), the box being ink's (w, h) at scale 1.
 
     The box is as large as fits, then as near the face's middle as it may be without meeting the badge."""
@@ -303,7 +318,7 @@ def icon_picture_place(face, ink, badge):
                    for t in (math.pi / 2 * k / 45 for k in range(46))]
         corners += [(bx - rx - reach, bottom), (right, by - ry - reach)]  # beside it, or above it
         corners = [(min(cx, right), min(cy, bottom)) for cx, cy in corners]
-    largest = ICON_LARGEST / max(iw, ih)
+    largest = most / max(iw, ih)
     fits = [min(largest, (cx - left) / iw, (cy - top) / ih) for cx, cy in corners]
     scale = max(fits)
     w, h = iw * scale, ih * scale
@@ -360,7 +375,8 @@ def icon_picture(ctx, face, picture, badge, env):
         raise ContentError(env["where"], "the icon's picture draws nothing")
     ink_x, ink_y = area[0] + xs.min() / ICON_MASK_SCALE, area[1] + ys.min() / ICON_MASK_SCALE
     ink_w, ink_h = (xs.max() + 1 - xs.min()) / ICON_MASK_SCALE, (ys.max() + 1 - ys.min()) / ICON_MASK_SCALE
-    x, y, scale = icon_picture_place(face, (ink_w, ink_h), badge)
+    x, y, scale = icon_picture_place(face, (ink_w, ink_h), badge,
+                                     ICON_SCENE_LARGEST if kind == "scene" else ICON_LARGEST)
 
     def placed(c):
         c.save()
@@ -565,7 +581,7 @@ RECIPES = {
     "word_card": word_card, "digit_key": digit_key, "digit": digit, "dot": dots, "star": stars,
     "splash_logo": splash_logo, "lettering": lettering,
     "soap_bubble": soap_bubble, "rainbow": rainbow, "sky": sky, "dandelion": dandelion,
-    "dandelion_seed": dandelion_seed, "svg": svg,
+    "dandelion_seed": dandelion_seed, "svg": svg, "scene": scene,
 }
 
 
