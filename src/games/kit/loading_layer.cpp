@@ -1,17 +1,26 @@
 #include "games/kit/loading_layer.hpp"
 
 #include "engine/actions.hpp"
+#include "app/data_store.hpp"
 #include "engine/director.hpp"
+#include "engine/log.hpp"
 #include "games/kit/base_layer.hpp"
 
 namespace kit {
 
 namespace {
-// A first screen that could not be built (pictures of its pack gone, though the pack's version says
-// current; each one is recorded as missing) is never shown half made, and the entry scene, which
-// draws nothing, does not stay: the child goes back to the shelf it came from.
-void openOrGoBack(engine::Ptr<engine::Scene> next, float fade) {
-  if (!kit::replaceWith(std::move(next), fade)) backToShelf();
+// A first screen that could not be built, or that asked for a file that was not there (pictures of its
+// pack gone or unreadable, though the pack's version says current; each one is recorded as missing),
+// is never shown half made, and the entry scene, which draws nothing, does not stay: the child goes
+// back to the shelf it came from, which has the content's packs fetched again.
+void openOrGoBack(const std::function<engine::Ptr<engine::Scene>()>& build, float fade) {
+  auto missingBefore = engine::missingReports();
+  auto next = build ? build() : nullptr;
+  if (engine::missingReports() == missingBefore && kit::replaceWith(std::move(next), fade)) return;
+  auto* store = VDataStore::instance();
+  store->unopenedContent = store->getSelectedGameName();
+  engine::log("content {} cannot open: files of its packs are missing", store->unopenedContent);
+  backToShelf();
 }
 }  // namespace
 
@@ -21,7 +30,8 @@ void LoadingLayer::onEnter() {
 }
 
 void LoadingLayer::_onEnterLater() {
-  openOrGoBack(first_ ? first_(getCode(), getIsSkipOpening()) : nullptr, 0);
+  if (!first_) return openOrGoBack({}, 0);
+  openOrGoBack([this] { return first_(getCode(), getIsSkipOpening()); }, 0);
 }
 
 engine::Ptr<engine::Scene> StoreLoadingLayer::sceneWith(SceneMaker top, float wait, float fadeSeconds) {
@@ -36,7 +46,7 @@ void StoreLoadingLayer::onEnterTransitionDidFinish() {
 }
 
 void StoreLoadingLayer::onEnterCallback() {
-  openOrGoBack(top_ ? top_() : nullptr, fade_);
+  openOrGoBack(top_, fade_);
 }
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_store.hpp"
 #include "app/scene_switch.hpp"
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/table_transport.hpp"
@@ -172,17 +173,46 @@ bool isBackToShelf(engine::Scene* scene) {
 }
 
 TEST_F(Kit, AnEntryWhoseFirstScreenCannotBeBuiltGoesBackToTheShelf) {
-  // A first screen whose pictures are gone comes back as nothing, or as a scene with no screen in it.
-  for (bool empty : {false, true}) {
-    auto layer = engine::make<kit::LoadingLayer>(
-        [empty](int, bool) { return empty ? engine::Scene::create() : nullptr; });
+  // A first screen whose pictures are gone comes back as nothing, as a scene with no screen in it, or
+  // as a screen that asked for a picture that was not there (a second time, as a second try would).
+  // Each goes back to the shelf and names the content that could not open, for its packs to come again.
+  auto* store = VDataStore::instance();
+  store->setSelectedGameName("ETA_BIG1");
+  enum Built { kNothing, kNoScreen, kMissingPicture };
+  for (Built built : {kNothing, kNoScreen, kMissingPicture, kMissingPicture}) {
+    store->unopenedContent.clear();
+    auto layer = engine::make<kit::LoadingLayer>([built](int, bool) -> engine::Ptr<engine::Scene> {
+      if (built == kNothing) return nullptr;
+      auto next = engine::Scene::create();
+      if (built == kMissingPicture) {
+        next->addChild(engine::make<kit::BaseLayer>());
+        engine::reportMissing("apps_resource/ETA/images/gone.png");
+      }
+      return next;
+    });
     Director::instance().replaceScene(kit::LoadingLayer::sceneWith(layer, 3, false));
     step(0.4f);
-    EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene())) << empty;
+    EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene())) << built;
+    EXPECT_EQ(store->unopenedContent, "ETA_BIG1") << built;
   }
+  store->unopenedContent.clear();
   Director::instance().replaceScene(kit::StoreLoadingLayer::sceneWith([] { return nullptr; }, 0.4f, 0.5f));
   step(0.6f);
   EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene()));
+  EXPECT_EQ(store->unopenedContent, "ETA_BIG1");
+
+  // A whole first screen opens, and names nothing.
+  store->unopenedContent.clear();
+  auto whole = engine::make<kit::LoadingLayer>([](int, bool) {
+    auto next = engine::Scene::create();
+    next->addChild(engine::make<kit::BaseLayer>());
+    return next;
+  });
+  Director::instance().replaceScene(kit::LoadingLayer::sceneWith(whole, 3, false));
+  step(0.4f);
+  EXPECT_FALSE(isBackToShelf(Director::instance().getRunningScene()));
+  EXPECT_EQ(store->unopenedContent, "");
+  engine::clearMissingAssets();
 }
 
 // A screen that counts what it runs and loads, to see what a leave stops and what a failed one restores.
