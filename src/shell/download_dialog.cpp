@@ -5,9 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "app/data_store.hpp"
 #include "bridge/alert_dialog_manager.hpp"
 #include "bridge/device_bridge_engine.hpp"
-#include "app/data_store.hpp"
 #include "engine/actions.hpp"
 #include "engine/files.hpp"
 #include "engine/log.hpp"

@@ -1,7 +1,7 @@
 #include "games/kit/loading_layer.hpp"
 
-#include "engine/actions.hpp"
 #include "app/data_store.hpp"
+#include "engine/actions.hpp"
 #include "engine/director.hpp"
 #include "engine/log.hpp"
 #include "games/kit/base_layer.hpp"
@@ -19,7 +19,7 @@ void openOrGoBack(const std::function<engine::Ptr<engine::Scene>()>& build, floa
   if (engine::missingReports() == missingBefore && kit::replaceWith(std::move(next), fade)) return;
   auto* store = VDataStore::instance();
   store->unopenedContent = store->getSelectedGameName();
-  engine::log("content {} cannot open: files of its packs are missing", store->unopenedContent);
+  engine::log("content {} cannot open: its first screen could not be built whole", store->unopenedContent);
   backToShelf();
 }
 }  // namespace
