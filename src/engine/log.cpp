@@ -13,7 +13,6 @@ struct LogState {
   std::function<void(std::string_view)> sink;
   std::vector<std::string> missing;
   std::set<std::string, std::less<>> missingSet;
-  std::uint64_t missingReports = 0;
   std::vector<std::string> sounds;
 };
 
@@ -45,18 +44,11 @@ void reportMissing(std::string_view path) {
   auto& s = state();
   {
     std::lock_guard lock(s.mutex);
-    ++s.missingReports;
     if (s.missingSet.find(path) != s.missingSet.end()) return;
     s.missingSet.emplace(path);
     s.missing.emplace_back(path);
   }
   log("missing asset: {}", path);
-}
-
-std::uint64_t missingReports() {
-  auto& s = state();
-  std::lock_guard lock(s.mutex);
-  return s.missingReports;
 }
 
 std::vector<std::string> missingAssets() {

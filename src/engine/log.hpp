@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <functional>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,9 +28,6 @@ void setLogSink(std::function<void(std::string_view)> sink);
 void reportMissing(std::string_view path);
 std::vector<std::string> missingAssets();
 void clearMissingAssets();
-// How many times an asset was found missing since the start, repeats of the same one included: a
-// screen can tell whether anything it asked for while it was built was not there.
-std::uint64_t missingReports();
 
 // Sounds started since the last take, in order.
 void recordSoundPlayed(std::string file);

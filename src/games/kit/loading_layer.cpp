@@ -9,17 +9,15 @@
 namespace kit {
 
 namespace {
-// A first screen that could not be built, or that asked for a file that was not there (pictures of its
-// pack gone or unreadable, though the pack's version says current; each one is recorded as missing),
-// is never shown half made, and the entry scene, which draws nothing, does not stay: the child goes
-// back to the shelf it came from, which has the content's packs fetched again.
-void openOrGoBack(const std::function<engine::Ptr<engine::Scene>()>& build, float fade) {
-  auto missingBefore = engine::missingReports();
-  auto next = build ? build() : nullptr;
-  if (engine::missingReports() == missingBefore && kit::replaceWith(std::move(next), fade)) return;
+// A first screen that could not be built (pictures of its pack gone or unreadable, though the pack's
+// version says current; each one is recorded as missing) is never shown half made, and the entry
+// scene, which draws nothing, does not stay: the child goes back to the shelf it came from, which has
+// the content's packs fetched again.
+void openOrGoBack(engine::Ptr<engine::Scene> next, float fade) {
+  if (kit::replaceWith(std::move(next), fade)) return;
   auto* store = VDataStore::instance();
   store->unopenedContent = store->getSelectedGameName();
-  engine::log("content {} cannot open: its first screen could not be built whole", store->unopenedContent);
+  engine::log("content {} cannot open: its first screen could not be built", store->unopenedContent);
   backToShelf();
 }
 }  // namespace
@@ -30,8 +28,7 @@ void LoadingLayer::onEnter() {
 }
 
 void LoadingLayer::_onEnterLater() {
-  if (!first_) return openOrGoBack({}, 0);
-  openOrGoBack([this] { return first_(getCode(), getIsSkipOpening()); }, 0);
+  openOrGoBack(first_ ? first_(getCode(), getIsSkipOpening()) : nullptr, 0);
 }
 
 engine::Ptr<engine::Scene> StoreLoadingLayer::sceneWith(SceneMaker top, float wait, float fadeSeconds) {
@@ -46,7 +43,7 @@ void StoreLoadingLayer::onEnterTransitionDidFinish() {
 }
 
 void StoreLoadingLayer::onEnterCallback() {
-  openOrGoBack(top_, fade_);
+  openOrGoBack(top_ ? top_() : nullptr, fade_);
 }
 
 }  // namespace kit

@@ -173,46 +173,30 @@ bool isBackToShelf(engine::Scene* scene) {
 }
 
 TEST_F(Kit, AnEntryWhoseFirstScreenCannotBeBuiltGoesBackToTheShelf) {
-  // A first screen whose pictures are gone comes back as nothing, as a scene with no screen in it, or
-  // as a screen that asked for a picture that was not there (a second time, as a second try would).
-  // Each goes back to the shelf and names the content that could not open, for its packs to come again.
+  // A first screen whose pictures are gone comes back as nothing, or as a scene with no screen in it.
+  // Either goes back to the shelf and names the content that could not open, for its packs to come
+  // again; a screen that is built opens and names nothing.
   auto* store = VDataStore::instance();
   store->setSelectedGameName("ETA_BIG1");
-  enum Built { kNothing, kNoScreen, kMissingPicture };
-  for (Built built : {kNothing, kNoScreen, kMissingPicture, kMissingPicture}) {
+  enum Built { kNothing, kNoScreen, kScreen };
+  for (Built built : {kNothing, kNoScreen, kScreen}) {
     store->unopenedContent.clear();
     auto layer = engine::make<kit::LoadingLayer>([built](int, bool) -> engine::Ptr<engine::Scene> {
       if (built == kNothing) return nullptr;
       auto next = engine::Scene::create();
-      if (built == kMissingPicture) {
-        next->addChild(engine::make<kit::BaseLayer>());
-        engine::reportMissing("apps_resource/ETA/images/gone.png");
-      }
+      if (built == kScreen) next->addChild(engine::make<kit::BaseLayer>());
       return next;
     });
     Director::instance().replaceScene(kit::LoadingLayer::sceneWith(layer, 3, false));
     step(0.4f);
-    EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene())) << built;
-    EXPECT_EQ(store->unopenedContent, "ETA_BIG1") << built;
+    EXPECT_EQ(isBackToShelf(Director::instance().getRunningScene()), built != kScreen) << built;
+    EXPECT_EQ(store->unopenedContent, built == kScreen ? "" : "ETA_BIG1") << built;
   }
   store->unopenedContent.clear();
   Director::instance().replaceScene(kit::StoreLoadingLayer::sceneWith([] { return nullptr; }, 0.4f, 0.5f));
   step(0.6f);
   EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene()));
   EXPECT_EQ(store->unopenedContent, "ETA_BIG1");
-
-  // A whole first screen opens, and names nothing.
-  store->unopenedContent.clear();
-  auto whole = engine::make<kit::LoadingLayer>([](int, bool) {
-    auto next = engine::Scene::create();
-    next->addChild(engine::make<kit::BaseLayer>());
-    return next;
-  });
-  Director::instance().replaceScene(kit::LoadingLayer::sceneWith(whole, 3, false));
-  step(0.4f);
-  EXPECT_FALSE(isBackToShelf(Director::instance().getRunningScene()));
-  EXPECT_EQ(store->unopenedContent, "");
-  engine::clearMissingAssets();
 }
 
 // A screen that counts what it runs and loads, to see what a leave stops and what a failed one restores.
