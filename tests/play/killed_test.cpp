@@ -292,8 +292,8 @@ TEST(Killed, DuringAnUnpackItsLeftoversGoWhenTheFolderIsNextUsed) {
   auto temporaries = [&] {
     std::vector<fs::path> found;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder.data(), ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(folder.data(), ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
       if (it->path().filename().string().find(".part-") != std::string::npos &&
           it->path().string().find("/apps_resource/") != std::string::npos)
         found.push_back(it->path());
@@ -323,7 +323,8 @@ TEST(Killed, DuringAnUnpackItsLeftoversGoWhenTheFolderIsNextUsed) {
   EXPECT_TRUE(folder.find("EWTA.zip").empty()) << "the archive of the killed unpack is left";
   EXPECT_TRUE(folder.find("ETA.zip").empty());
   app.send("start EWTA");
-  EXPECT_TRUE(app.reaches("EWTATitleCreditLayer", 60)) << "the pack of the killed unpack did not come down again";
+  EXPECT_TRUE(app.reaches("EWTATitleCreditLayer", 60))
+      << "the pack of the killed unpack did not come down again";
   EXPECT_EQ(temporaries(), std::vector<fs::path>{});
 }
 

@@ -25,23 +25,31 @@ fs::path freshDir(const std::string& name) {
   return dir;
 }
 
-// The build's pack of the content, rewritten by Python's zipfile: `keep` is a Python expression over
-// a member's name `n` and the name of the title's picture `gone`; `manifest` rewrites the manifest's
-// text `m` ("m" leaves it as it is, "None" leaves it out).
-void rewritePack(const fs::path& to, const std::string& gone, const std::string& keep,
-                 const std::string& manifest) {
-  std::string cmd =
-      "python3 -c \"import sys, zipfile\n"
-      "src = zipfile.ZipFile(sys.argv[1]); out = zipfile.ZipFile(sys.argv[2], 'w'); gone = sys.argv[3]\n"
-      "for i in src.infolist():\n"
-      "    n = i.filename\n"
-      "    if n.endswith('.manifest.txt'):\n"
-      "        m = src.read(n).decode()\n"
-      "        m = " + manifest + "\n"
-      "        if m is not None: out.writestr(i, m)\n"
-      "    elif " + keep + ": out.writestr(i, src.read(n))\n"
-      "out.close()\" " +
-      (fs::path(LUMEKO_PACK_DIR) / (std::string(kContent) + ".zip")).string() + " " + to.string() + " " + gone;
+// The build's pack of the content without the title's picture `gone`, written by Python's zipfile.
+// `manifest` is a Python expression for the manifest's new text, given its text `m`; None leaves the
+// manifest out.
+void servePackWithout(const fs::path& to, const std::string& gone, const std::string& manifest) {
+  constexpr const char* kScript = R"(import sys, zipfile
+src, out, gone = zipfile.ZipFile(sys.argv[1]), zipfile.ZipFile(sys.argv[2], 'w'), sys.argv[3]
+for i in src.infolist():
+    if i.filename == gone:
+        continue
+    data = src.read(i.filename)
+    if i.filename.endswith('.manifest.txt'):
+        m = data.decode()
+        data = {}
+        if data is None:
+            continue
+    out.writestr(i, data)
+out.close()
+)";
+  fs::path script = to.parent_path() / "without.py";
+  std::string text = kScript;
+  text.replace(text.find("{}"), 2, manifest);
+  std::ofstream(script) << text;
+  std::string cmd = "python3 " + script.string() + " " +
+                    (fs::path(LUMEKO_PACK_DIR) / (std::string(kContent) + ".zip")).string() + " " +
+                    to.string() + " " + gone;
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
@@ -71,8 +79,8 @@ struct Case {
   bool installedFirst;  // the pack is installed whole and the game played once before the damage
   // Breaks the installed pack or the one served, given the title's picture.
   std::function<void(const fs::path& served, const std::string& picture)> damage;
-  bool offline;    // the server is out of reach when the child touches the icon
-  int failCode;    // 0: the touch ends in the game; otherwise the message's code
+  bool offline;  // the server is out of reach when the child touches the icon
+  int failCode;  // 0: the touch ends in the game; otherwise the message's code
 };
 
 TEST(RecordedPacks, ATouchOnAContentWhosePackIsNotWholeEndsInTheGameOrInAMessage) {
@@ -82,9 +90,14 @@ TEST(RecordedPacks, ATouchOnAContentWhosePackIsNotWholeEndsInTheGameOrInAMessage
   };
   const Case cases[] = {
       {"the folder deleted with its manifest", true,
-       [&](const fs::path&, const std::string&) { removeAll({"ETA", "ETA.manifest.txt"}); }, false, 0},
+       [&](const fs::path&, const std::string&) {
+         removeAll({"ETA", "ETA.manifest.txt"});
+       },
+       false, 0},
       {"the folder deleted with its manifest and its marker", true,
-       [&](const fs::path&, const std::string&) { removeAll({"ETA", "ETA.manifest.txt", "ETA.dat"}); },
+       [&](const fs::path&, const std::string&) {
+         removeAll({"ETA", "ETA.manifest.txt", "ETA.dat"});
+       },
        false, 0},
       {"a picture garbled in place at the same size", true,
        [&](const fs::path&, const std::string& picture) {
@@ -94,17 +107,19 @@ TEST(RecordedPacks, ATouchOnAContentWhosePackIsNotWholeEndsInTheGameOrInAMessage
        },
        false, 0},
       {"the folder deleted, and no connection", true,
-       [&](const fs::path&, const std::string&) { removeAll({"ETA", "ETA.manifest.txt"}); }, true,
-       ECMResourceDownloadLayer::kTransferFailed},
+       [&](const fs::path&, const std::string&) {
+         removeAll({"ETA", "ETA.manifest.txt"});
+       },
+       true, ECMResourceDownloadLayer::kTransferFailed},
       {"served without its manifest and with the title's picture missing", false,
        [&](const fs::path& served, const std::string& picture) {
-         rewritePack(served / zip, picture, "n != gone", "None");
+         servePackWithout(served / zip, picture, "None");
        },
        false, ECMResourceDownloadLayer::kPackIncomplete},
       {"served with a manifest that leaves the missing picture out", false,
        [&](const fs::path& served, const std::string& picture) {
-         rewritePack(served / zip, picture, "n != gone",
-                     "''.join(l for l in m.splitlines(True) if not l.endswith(' ' + gone + '\\\\n'))");
+         servePackWithout(served / zip, picture,
+                          "''.join(l for l in m.splitlines(True) if not l.endswith(' ' + gone + '\\n'))");
        },
        false, ECMResourceDownloadLayer::kPackIncomplete},
   };
@@ -148,8 +163,15 @@ TEST(RecordedPacks, ATouchOnAContentWhosePackIsNotWholeEndsInTheGameOrInAMessage
     bool install = ECMResourceDownloadLayer::isInstallFailure(c.failCode);
     EXPECT_EQ(child.state()["dialog"]["title"],
               install ? ECMResourceDownloadLayer::kInstallFailTitle : ECMResourceDownloadLayer::kFailTitle);
-    EXPECT_EQ(child.state()["dialog"]["message"], install ? ECMResourceDownloadLayer::installFailMessage(c.failCode)
-                                                          : ECMResourceDownloadLayer::failMessage(c.failCode));
+    EXPECT_EQ(child.state()["dialog"]["message"],
+              install ? ECMResourceDownloadLayer::installFailMessage(c.failCode)
+                      : ECMResourceDownloadLayer::failMessage(c.failCode));
+    // These packs pass the check against their own manifests: the message comes from the shelf, after
+    // the game could not open on the packs just fetched, and only says so; the download's own question
+    // would offer to try again.
+    if (install) {
+      EXPECT_EQ(child.state()["dialog"]["buttons"].size(), 1u);
+    }
     // The message answered, the child is on the shelf; once the server has the pack whole again, the
     // next touch fetches it and starts the game.
     while (child.state()["dialog"].is_object()) child.answerDialog(0);

@@ -398,7 +398,8 @@ TEST_F(DownloadTest, LeftoversOfAnEarlierRunGoWhenTheFolderIsNextUsed) {
   ASSERT_GT(gone, 0);
   ::waitpid(gone, nullptr, 0);
   std::string dead = std::to_string(gone), live = std::to_string(::getppid());
-  const std::vector<std::string> left = {"EWTA.zip", "EHMB.zip.tmp", "EEK/images/card.png.part-" + dead + "-3",
+  const std::vector<std::string> left = {"EWTA.zip", "EHMB.zip.tmp",
+                                         "EEK/images/card.png.part-" + dead + "-3",
                                          "dlversionv2.xml.part-" + dead + "-0"};
   const std::vector<std::string> kept = {"EEK/images/card.png.part-" + live + "-1", "notes.zip",
                                          "EEK/images/x.part-1-2-3", "EEK/images/y.part-" + dead + "-"};

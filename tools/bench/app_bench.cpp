@@ -120,7 +120,8 @@ void BM_SweepDownloadedResourcesForLeftovers(benchmark::State& state) {
   if (!fs::exists(dest)) return state.SkipWithError("no packs built");
   for (auto& e : fs::recursive_directory_iterator(dest))
     if (e.is_regular_file()) ++files;
-  for (auto _ : state) benchmark::DoNotOptimize(engine::Files::instance().removeStaleTemporaries(dest.string()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(engine::Files::instance().removeStaleTemporaries(dest.string()));
   state.SetLabel(std::to_string(files) + " files");
   fs::remove_all(dest);
 }
