@@ -36,6 +36,17 @@ class VDataStore : public engine::Ref {
   int currentResolutionMode = -1;
   engine::Ptr<VBackKeyDelegateObj> backKeyObject;
 
+  // A game that cannot open, because files of its packs are missing or unreadable, goes back to the
+  // shelf, which has its packs fetched again rather than leave the child's tap without an answer.
+  // The content that could not open; the shelf takes it.
+  std::string unopenedContent;
+  // The content whose packs the next download must fetch whatever their records say; the download takes
+  // it.
+  std::string refetchContent;
+  // The content whose packs the last download fetched afresh: if it still cannot open, fetching again
+  // would only bring the same packs.
+  std::string freshlyFetchedContent;
+
   // Where the game list and the badge file are read from.
   static constexpr const char* kGameListDirectory = "plists/";
   static constexpr const char* kGameListFile = "game_list.plist";

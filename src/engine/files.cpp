@@ -1,6 +1,7 @@
 #include "engine/files.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,27 @@ bool writeAll(int fd, const void* data, std::size_t size) {
 std::string temporaryNameFor(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   return path + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+constexpr std::string_view kTemporaryMark = ".part-";
+
+// The process id of a name that temporaryNameFor made, or -1 for any other name.
+long writerOf(std::string_view name) {
+  std::size_t at = name.rfind(kTemporaryMark);
+  if (at == std::string_view::npos || at == 0) return -1;
+  std::string_view rest = name.substr(at + kTemporaryMark.size());
+  std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return -1;
+  auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return -1;
+  return std::stol(std::string(rest.substr(0, dash)));
+}
+
+bool processIsGone(long pid) {
+  if (pid == static_cast<long>(::getpid())) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -178,6 +200,23 @@ std::vector<std::string> Files::listFiles(const std::string& directory) const {
     names.push_back(it->path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+int Files::removeStaleTemporaries(const std::string& directory) const {
+  int removed = 0;
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::recursive_directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    long pid = writerOf(it->path().filename().string());
+    if (pid > 0 && processIsGone(pid)) stale.push_back(it->path());
+  }
+  for (const fs::path& p : stale) {
+    std::error_code gone;
+    if (fs::remove(p, gone)) ++removed;
+  }
+  return removed;
 }
 
 bool isSafeRelativePath(std::string_view path) {

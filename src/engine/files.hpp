@@ -51,6 +51,10 @@ class Files {
   bool remove(const std::string& path) const;
   // Names of a directory's entries (no "." or ".."), sorted; empty when it cannot be read.
   std::vector<std::string> listFiles(const std::string& directory) const;
+  // Removes, anywhere under the directory, the temporaries that a write of another process left behind
+  // when it was killed before its rename (names only this writer makes: "<file>.part-<pid>-<n>"). A live
+  // process's write under way is left alone. Returns how many were removed.
+  int removeStaleTemporaries(const std::string& directory) const;
 
  private:
   Files() = default;

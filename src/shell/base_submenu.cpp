@@ -37,6 +37,16 @@ bool ECMBaseSubMenuLayer::init() {
 
 void ECMBaseSubMenuLayer::onEnterTransitionDidFinish() {
   ECMBaseMenuLayer::onEnterTransitionDidFinish();
+  // Once the shelf is ready for input: a game that could not open has its packs fetched again here,
+  // and starts, as if its icon had been tapped.
+  after(0, [this] {
+    if (isButtonBusy) return;
+    std::string code = ECMResourceDownloadLayer::takeContentToFetchAgain();
+    if (code.empty()) return;
+    isButtonBusy = true;
+    selectedGameName = code;
+    goGameApp();
+  });
 }
 void ECMBaseSubMenuLayer::onExit() {
   ECMBaseMenuLayer::onExit();

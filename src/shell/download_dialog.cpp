@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "app/data_store.hpp"
 #include "bridge/alert_dialog_manager.hpp"
 #include "bridge/device_bridge_engine.hpp"
 #include "engine/actions.hpp"
@@ -53,6 +55,35 @@ std::string ECMResourceDownloadLayer::installFailMessage(int code) {
       "ダウンロードしたデータが壊れていたため、コンテンツをインストールできませんでした。\nもう一度お試しくだ"
       "さい。\nコード:{}",
       code);
+}
+
+std::string ECMResourceDownloadLayer::takeContentToFetchAgain() {
+  auto* store = VDataStore::instance();
+  std::string code = std::exchange(store->unopenedContent, std::string());
+  if (code.empty()) return code;
+  if (store->freshlyFetchedContent == code) {
+    store->freshlyFetchedContent.clear();
+    forgetPacksOf(code);  // the next tap fetches them again, in case the server has mended them
+    device()->showDialog(kInstallFailTitle, installFailMessage(kPackIncomplete));
+    return {};
+  }
+  store->refetchContent = code;
+  return code;
+}
+
+void ECMResourceDownloadLayer::forgetPacksOf(const std::string& content) {
+  auto info = ECMUtil::getGameInfoByName(content);
+  if (!info) return;
+  auto manager = packs::newManager();
+  _forget(*manager, info->getGameCodeParent());
+  if (hasOwnPacks(info->getGameCodeParent())) _forget(*manager, info->getUGameName());
+}
+
+void ECMResourceDownloadLayer::_forget(VResManager& manager, const std::string& code) {
+  std::string directory = VAppCommonUtil::getAppResourcesDirectoryPath();
+  packs::forget(manager, code);
+  Files::instance().remove(directory + "/" + code + ".dat");
+  Files::instance().remove(directory + "/" + app::manifest::fileName(code));
 }
 
 std::string ECMResourceDownloadLayer::progressText(std::int64_t received, std::int64_t expected) {
@@ -131,15 +162,28 @@ void ECMResourceDownloadLayer::_startDownload() {
   }
   contentCode = info->getUGameName();
   parentCode = info->getGameCodeParent();
+  auto* store = VDataStore::instance();
+  // Sent by a shelf after this content's game could not open: its packs come again, whatever is recorded.
+  bool fetchAgain = store->refetchContent == getGameName();
+  if (fetchAgain) store->refetchContent.clear();
   std::string appVersion = device()->getAppVer();
   if (!_readShippedLists(appVersion)) {
     _dlSeqEndNg(kShippedListBad);
     return;
   }
+  std::vector<std::string> published;
+  for (auto& record : metadataRecords) published.push_back(record->getAppCode());
+  if (int left = packs::removeLeftovers(VAppCommonUtil::getAppResourcesDirectoryPath(), published))
+    log("downloaded resources: {} files left by an earlier run removed", left);
+  if (fetchAgain) {
+    _forget(*resManager, parentCode);
+    if (hasOwnPacks(parentCode)) _forget(*resManager, contentCode);
+  }
   downloadCodes.clear();
   downloadUrls.clear();
   _checkNeedToDL(parentCode, appVersion);
   if (hasOwnPacks(parentCode)) _checkNeedToDL(contentCode, appVersion);
+  store->freshlyFetchedContent = fetchAgain || !downloadCodes.empty() ? getGameName() : std::string();
   if (downloadCodes.empty()) {
     device()->disableNativeIndicator();
     completedCallback();
@@ -174,11 +218,12 @@ void ECMResourceDownloadLayer::_checkNeedToDL(const std::string& code, const std
   // A recorded pack whose files went missing or were cut short since it was unpacked is fetched again,
   // as if it had never come: a content must not start with pictures missing.
   std::string damaged;
-  if (resManager->savedVersions().count(code) &&
+  bool published = std::any_of(metadataRecords.begin(), metadataRecords.end(),
+                               [&](const Ptr<VResMetadata>& r) { return r->getAppCode() == code; });
+  if (published && resManager->savedVersions().count(code) &&
       !packs::installedWhole(VAppCommonUtil::getAppResourcesDirectoryPath(), code, &damaged)) {
     log("pack {}: \"{}\" is missing or damaged, so the pack is fetched again", code, damaged);
-    packs::forget(*resManager, code);
-    Files::instance().remove(_packPath(code, ".dat"));
+    _forget(*resManager, code);
   }
   if (packs::isCurrent(*resManager, code, appVersion)) return;
   std::string relative = _getNeedToDLUrl(code);

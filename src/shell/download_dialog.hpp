@@ -58,6 +58,15 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer, public VDeviceBridge
   static std::string installFailMessage(int code);
   static bool isInstallFailure(int code) { return code == kUnpackFailed || code == kPackIncomplete; }
 
+  // For a shelf that the child came back to because a game could not open (files of its packs missing
+  // or unreadable): the content whose packs the shelf must now fetch again by opening this dialog, or
+  // empty. When those packs were fetched afresh just before, fetching again would only bring the same
+  // ones: the message says the content could not be installed, and empty is returned.
+  static std::string takeContentToFetchAgain();
+  // Forgets the records of a content's packs with their markers and kept manifests, so that the next
+  // start fetches them whatever their versions say.
+  static void forgetPacksOf(const std::string& content);
+
   // The answer to the install failure: try again from the start, or give up and go back.
   void dialogButtonCallback(int tag, int buttonIndex) override;
   static std::string progressText(std::int64_t received, std::int64_t expected);
@@ -79,6 +88,7 @@ class ECMResourceDownloadLayer : public ECMBaseDialogLayer, public VDeviceBridge
   void _checkNeedToDL(const std::string& code, const std::string& appVersion);
   std::string _getNeedToDLUrl(const std::string& code);
   void _addKidouJisseki(const std::string& code, const std::string& version);
+  static void _forget(VResManager& manager, const std::string& code);
   void _dlSeq1();
   void _dlSeq2dlFile();
   // The downloader's three reports for the pack under way.

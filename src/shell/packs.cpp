@@ -1,6 +1,7 @@
 #include "shell/packs.hpp"
 
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "engine/files.hpp"
@@ -12,7 +13,16 @@ namespace packs {
 
 namespace {
 const char* const kKeys[] = {"app_code", "client_version", "update_yn", "file_url"};
+
+bool holdsFiles(const std::string& folder) {
+  auto& files = Files::instance();
+  for (const std::string& name : files.listFiles(folder)) {
+    std::string path = folder + "/" + name;
+    if (files.isDirectory(path) ? holdsFiles(path) : files.fileSize(path) >= 0) return true;
+  }
+  return false;
 }
+}  // namespace
 
 Ptr<VResManager> newManager() {
   return make<VResManager>();
@@ -67,17 +77,44 @@ bool keepManifest(const std::string& directory, const std::string& code,
 bool installedWhole(const std::string& directory, const std::string& code, std::string* damaged) {
   std::string path = directory + "/" + app::manifest::fileName(code);
   auto& files = Files::instance();
-  if (!files.exists(path)) return true;
+  if (!files.exists(path)) {
+    if (!files.exists(directory + "/" + code + ".dat")) {
+      *damaged = code + ".dat";
+      return false;
+    }
+    if (!holdsFiles(directory + "/" + code)) {
+      *damaged = code + "/";
+      return false;
+    }
+    return true;
+  }
   auto text = files.readText(path);
   auto listed = text ? app::manifest::parse(*text) : std::nullopt;
   if (!listed) {
     *damaged = app::manifest::fileName(code);
     return false;
   }
-  auto missing = app::manifest::firstDamaged(directory, *listed);
+  auto missing = app::manifest::firstDamaged(directory, *listed, app::manifest::Compare::kContents);
   if (!missing) return true;
   *damaged = *missing;
   return false;
+}
+
+int removeLeftovers(const std::string& directory, const std::vector<std::string>& codes) {
+  auto& files = Files::instance();
+  int removed = 0;
+  // An archive is deleted as soon as it is unpacked, and none is being fetched while a new run decides:
+  // one still lying here was left by a run that ended early, or by a pack that could not be unpacked.
+  for (const std::string& code : codes)
+    for (const char* left : {".zip", ".zip.tmp"}) {
+      std::string path = directory + "/" + code + left;
+      if (files.exists(path) && files.remove(path)) ++removed;
+    }
+  // A killed run's temporaries are all there at the first look, so the folder's tree is walked once a
+  // process.
+  static std::set<std::string> swept;
+  if (swept.insert(directory).second) removed += files.removeStaleTemporaries(directory);
+  return removed;
 }
 
 Ptr<VZipLoader> unpackNextTo(const std::string& zipPath, const std::string& tag,

@@ -32,9 +32,15 @@ app::manifest::ArchiveCheck checkArchive(const std::string& zipPath, const std::
 // lists. False, with the first missing file in `damaged`, when one is not in place.
 bool keepManifest(const std::string& directory, const std::string& code,
                   const std::vector<app::manifest::File>& files, std::string* damaged);
-// A recorded pack's files are all still in place. A pack unpacked before manifests were kept has
-// nothing to be checked against and counts as whole.
+// A recorded pack's files are all still in place, each with the contents its manifest lists. A pack
+// unpacked before manifests were kept has only its marker and its folder to go by: it counts as whole
+// while both are there and the folder holds files.
 bool installedWhole(const std::string& directory, const std::string& code, std::string* damaged);
+// Takes away what an earlier run left in the downloaded-resources folder, names the app makes and
+// nothing else: the archives of the given pack codes (and their partial transfers) that were never
+// unpacked and deleted, and, once a process, the file writer's temporaries of a run that was killed.
+// Returns how many files went.
+int removeLeftovers(const std::string& directory, const std::vector<std::string>& codes);
 // Unpacks the archive into its own directory in the background; `done` runs once on the main thread.
 // The loader keeps itself alive until then.
 engine::Ptr<VZipLoader> unpackNextTo(const std::string& zipPath, const std::string& tag,

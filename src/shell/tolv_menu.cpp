@@ -173,6 +173,15 @@ void ECMTolvMenuLayer::onEnterTransitionDidFinish() {
         Director::instance().eventDispatcher().addWithSceneGraphPriority(l, this));
   }
   isEntering = false;
+  // A game of this menu that could not open has its packs fetched again, and starts.
+  after(0, [this] {
+    if (isButtonBusy) return;
+    std::string code = ECMResourceDownloadLayer::takeContentToFetchAgain();
+    if (code.empty()) return;
+    isButtonBusy = true;
+    selectedGameName = code;
+    _goGameApp();
+  });
 }
 
 void ECMTolvMenuLayer::onExit() {

@@ -281,6 +281,53 @@ TEST(Killed, DuringAnUnpackTheHalfPackIsNotCurrentAndComesDownAgain) {
   nextLaunchStarts(folder, fast, "ETA", "ETA.zip", "ETATitleCreditLayer");
 }
 
+// A kill in the middle of an unpack leaves the archive and the file writer's temporaries behind. The
+// next use of the folder, for another content, takes them away; the pack itself comes down again when
+// its content is next started.
+TEST(Killed, DuringAnUnpackItsLeftoversGoWhenTheFolderIsNextUsed) {
+  Folder folder("leftovers");
+  Server fast(folder.path, 0);
+  ASSERT_TRUE(fast.up());
+  firstLaunch(folder, fast.url());
+  auto temporaries = [&] {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder.data(), ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      if (it->path().filename().string().find(".part-") != std::string::npos &&
+          it->path().string().find("/apps_resource/") != std::string::npos)
+        found.push_back(it->path());
+    return found;
+  };
+  // The kill must land while a file is being written; a few tries catch one.
+  bool caught = false;
+  for (int attempt = 0; attempt < 8 && !caught; ++attempt) {
+    App app(folder.data(), fast.url());
+    app.toTitle();
+    app.send("start EWTA");
+    app.send("wait 60");
+    ASSERT_TRUE(app.killWhen([&] { return !folder.find("EWTA.zip").empty() && !temporaries().empty(); }))
+        << "the unpack was never caught under way";
+    caught = !temporaries().empty();
+  }
+  ASSERT_TRUE(caught) << "no kill landed in the middle of a write";
+  ASSERT_FALSE(folder.find("EWTA.zip").empty()) << "the archive is deleted only after its unpack";
+  EXPECT_EQ(folder.versions().find("\"EWTA\""), std::string::npos);
+
+  // Another content uses the folder: the leftovers go, whatever that content's own pack needs.
+  App app(folder.data(), fast.url());
+  ASSERT_EQ(app.toTitle(), "ECMTitleLayer");
+  app.send("start ETA");
+  ASSERT_TRUE(app.reaches("ETATitleCreditLayer", 60));
+  EXPECT_EQ(temporaries(), std::vector<fs::path>{}) << "the file writer's temporaries are left";
+  EXPECT_TRUE(folder.find("EWTA.zip").empty()) << "the archive of the killed unpack is left";
+  EXPECT_TRUE(folder.find("ETA.zip").empty());
+  app.send("start EWTA");
+  EXPECT_TRUE(app.reaches("EWTATitleCreditLayer", 60))
+      << "the pack of the killed unpack did not come down again";
+  EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+}
+
 TEST(Killed, DuringASettingsWriteTheFileHoldsTheOldOrTheNewValuesWhole) {
   Folder folder("settings");
   Server fast(folder.path, 0);

@@ -2,6 +2,7 @@
 // marked and recorded; a missing pack, a dropped connection and a damaged archive each end with their
 // coded message and record nothing, and the next try succeeds.
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -337,7 +338,15 @@ TEST_F(DownloadTest, APackWhoseFilesWentMissingSinceIsFetchedAgainAtTheNextStart
   const Case cases[] = {
       {"a picture deleted", [&] { fs::remove(packs() / "EEK/images/dog.png"); }},
       {"a picture cut short", [&] { fs::resize_file(packs() / "EEK/images/card.png", 2); }},
+      {"a picture garbled in place at the same size",
+       [&] { std::ofstream(packs() / "EEK/images/dog.png", std::ios::binary | std::ios::in) << "d0g"; }},
       {"the whole folder deleted", [&] { fs::remove_all(packs() / "EEK"); }},
+      {"the folder deleted with its manifest",
+       [&] { fs::remove_all(packs() / "EEK"), fs::remove(packs() / "EEK.manifest.txt"); }},
+      {"the folder deleted with its manifest and its marker",
+       [&] {
+         for (const char* left : {"EEK", "EEK.manifest.txt", "EEK.dat"}) fs::remove_all(packs() / left);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -361,13 +370,45 @@ TEST_F(DownloadTest, APackWhoseFilesWentMissingSinceIsFetchedAgainAtTheNextStart
   EXPECT_EQ(readFile(packs() / "EEK/images/dog.png"), "dog");
   EXPECT_NE(versions().find("\"EEK\""), std::string::npos);
 
-  // Unpacked before manifests were kept, there is no list to check: the pack stays as it is.
+  // Unpacked before manifests were kept, there is no list to check: the pack stays as it is while its
+  // marker and files are there, and comes again once they have gone.
   fs::remove(packs() / "EEK3.manifest.txt");
-  fs::remove(packs() / "EEK3/sounds/cat.mp3");
-  fs::remove(served / "EEK3.zip");
+  writeFile(served / "EEK3.zip", packZip("EEK3", {{"EEK3/sounds/cat.mp3", "meow"}}));
   device.calls.clear();
   EXPECT_EQ(run("EEK3"), "complete");
   EXPECT_FALSE(device.logged({"dl_done"}));
+  for (auto damage : std::vector<std::function<void()>>{
+           [&] { fs::remove(packs() / "EEK3/sounds/cat.mp3"); },  // its folders stay, empty
+           [&] { fs::remove(packs() / "EEK3.dat"); }}) {
+    fs::remove(packs() / "EEK3.manifest.txt");
+    damage();
+    device.calls.clear();
+    EXPECT_EQ(run("EEK3"), "complete");
+    EXPECT_TRUE(device.logged({"dl_done", "EEK3"})) << "nothing was fetched";
+    EXPECT_EQ(readFile(packs() / "EEK3/sounds/cat.mp3"), "meow");
+  }
+}
+
+// What an earlier run left behind goes when the folder is next used: the archives of packs that were
+// never unpacked, their partial transfers, and the file writer's temporaries of a process that is gone;
+// a live process's write under way, and files the app does not make, stay.
+TEST_F(DownloadTest, LeftoversOfAnEarlierRunGoWhenTheFolderIsNextUsed) {
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  std::string dead = std::to_string(gone), live = std::to_string(::getppid());
+  const std::vector<std::string> left = {"EWTA.zip", "EHMB.zip.tmp",
+                                         "EEK/images/card.png.part-" + dead + "-3",
+                                         "dlversionv2.xml.part-" + dead + "-0"};
+  const std::vector<std::string> kept = {"EEK/images/card.png.part-" + live + "-1", "notes.zip",
+                                         "EEK/images/x.part-1-2-3", "EEK/images/y.part-" + dead + "-"};
+  for (auto& name : left) writeFile(packs() / name, {1, 2, 3});
+  for (auto& name : kept) writeFile(packs() / name, {1, 2, 3});
+  ASSERT_EQ(run("ETA"), "close");  // a damaged pack: its archive is deleted as it fails
+  for (auto& name : left) EXPECT_FALSE(fs::exists(packs() / name)) << name;
+  for (auto& name : kept) EXPECT_TRUE(fs::exists(packs() / name)) << name;
+  EXPECT_FALSE(fs::exists(packs() / "ETA.zip"));
 }
 
 TEST_F(DownloadTest, UnusableShippedListsAndUnknownContentsEndThroughClose) {

@@ -318,6 +318,10 @@ TEST_F(ShellTest, MonthlyIconStartsOnlyFromATouchThatStaysWithinThePressSlop) {
                  Case{"a slide of the slop and a little", 5.5f, false}, Case{"a tap", 0, true},
                  Case{"a wobble", 4, true}, Case{"a slide of exactly the slop", 5, true}}) {
     SCOPED_TRACE(c.name);
+    // No badge of an earlier case may answer for this one.
+    VDataStore::instance()->setMapTolvBadge({});
+    std::filesystem::remove(root / "docs/ECM/tolv_badge_save.plist");
+    ASSERT_FALSE(ECMUtil::isExistTolvBadge(201807, 0));
     auto menu = createLayer<ECMTolvMenuLayer>();
     scene->addChild(menu);
     menu->onEnterTransitionDidFinish();

@@ -1,6 +1,7 @@
 // The common library's heavier work: unpacking a content pack, checking one against its manifest (the
 // largest pack the build made, as a download checks it before recording it, and its unpacked files as
-// every start of its content checks them), and reading a property list.
+// every start of its content checks them), the look for a killed run's leftovers, and reading a
+// property list.
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
@@ -10,6 +11,7 @@
 #include "app/loader/pack_manifest.hpp"
 #include "app/loader/plist_loader.hpp"
 #include "app/loader/zip_loader.hpp"
+#include "engine/files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -84,6 +86,8 @@ void BM_CheckLargestPackBeforeRecording(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckLargestPackBeforeRecording)->Unit(benchmark::kMillisecond);
 
+// Every start of a content checks its recorded packs' files: by size alone (argument 0), or, as now, by
+// their whole contents against the manifest's checksums (argument 1), which finds a file garbled in place.
 void BM_CheckLargestPackAtStart(benchmark::State& state) {
   fs::path zip = largestPack(), dest = scratch() / "largest";
   if (zip.empty()) return state.SkipWithError("no packs built");
@@ -91,11 +95,37 @@ void BM_CheckLargestPackAtStart(benchmark::State& state) {
   auto check = app::manifest::checkArchive(zip.string(), code);
   if (!app::zip::unpack(zip.string(), dest.string(), true, {}, nullptr))
     return state.SkipWithError("the pack does not unpack");
-  for (auto _ : state) benchmark::DoNotOptimize(app::manifest::firstDamaged(dest.string(), check.files));
-  state.SetLabel(code + ", " + std::to_string(check.files.size()) + " files");
+  auto compare = state.range(0) ? app::manifest::Compare::kContents : app::manifest::Compare::kSizes;
+  std::uint64_t bytes = 0;
+  for (auto& f : check.files) bytes += f.size;
+  for (auto _ : state) {
+    auto damaged = app::manifest::firstDamaged(dest.string(), check.files, compare);
+    if (damaged) return state.SkipWithError("an unpacked file differs from the manifest");
+    benchmark::DoNotOptimize(damaged);
+  }
+  state.SetLabel(code + ", " + std::to_string(check.files.size()) + " files, " +
+                 std::to_string(bytes / 1024) + " KiB" + (state.range(0) ? ", contents" : ", sizes"));
   fs::remove_all(dest);
 }
-BENCHMARK(BM_CheckLargestPackAtStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckLargestPackAtStart)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The first download of a run looks once through the downloaded-resources folder for the file writer's
+// temporaries of a killed run: here a folder of every pack the build made, unpacked.
+void BM_SweepDownloadedResourcesForLeftovers(benchmark::State& state) {
+  fs::path dir = fs::path(LUMEKO_SOURCE_DIR) / "build/packs", dest = scratch() / "all";
+  std::size_t files = 0;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().extension() == ".zip") app::zip::unpack(e.path().string(), dest.string(), true, {}, nullptr);
+  if (!fs::exists(dest)) return state.SkipWithError("no packs built");
+  for (auto& e : fs::recursive_directory_iterator(dest))
+    if (e.is_regular_file()) ++files;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(engine::Files::instance().removeStaleTemporaries(dest.string()));
+  state.SetLabel(std::to_string(files) + " files");
+  fs::remove_all(dest);
+}
+BENCHMARK(BM_SweepDownloadedResourcesForLeftovers)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPropertyList(benchmark::State& state) {
   fs::path path = scratch() / "list.plist";

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <charconv>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -136,10 +137,30 @@ ArchiveCheck checkArchive(const std::string& zipPath, const std::string& code) {
   return check;
 }
 
-std::optional<std::string> firstDamaged(const std::string& directory, const std::vector<File>& files) {
+std::optional<std::uint32_t> fileCrc(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  constexpr std::size_t kPiece = 1 << 16;
+  std::vector<char> piece(kPiece);
+  uLong crc = crc32(0L, Z_NULL, 0);
+  while (in) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    auto got = in.gcount();
+    if (got > 0) crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(got));
+  }
+  if (in.bad()) return std::nullopt;
+  return static_cast<std::uint32_t>(crc);
+}
+
+std::optional<std::string> firstDamaged(const std::string& directory, const std::vector<File>& files,
+                                        Compare compare) {
   auto& disk = engine::Files::instance();
+  // Sizes first, all of them: a missing file is found without reading the others.
   for (const File& f : files)
     if (disk.fileSize(directory + "/" + f.name) != static_cast<std::int64_t>(f.size)) return f.name;
+  if (compare == Compare::kSizes) return std::nullopt;
+  for (const File& f : files)
+    if (fileCrc(directory + "/" + f.name) != f.crc) return f.name;
   return std::nullopt;
 }
 

@@ -43,8 +43,15 @@ struct ArchiveCheck {
 // entries. A pack without a manifest is checked against its own directory alone.
 ArchiveCheck checkArchive(const std::string& zipPath, const std::string& code);
 
-// The first listed file under `directory` that is missing or of another size, or nothing when all are
-// in place. Only sizes are compared: this runs at every start of a content.
-std::optional<std::string> firstDamaged(const std::string& directory, const std::vector<File>& files);
+// How closely the files on disk are compared with the list: their sizes alone (right after unpacking
+// the archive's checked data), or their whole contents against the checksums (a file garbled in place
+// keeps its size).
+enum class Compare { kSizes, kContents };
+// The first listed file under `directory` that is missing, unreadable or not the listed one, or nothing
+// when all are in place.
+std::optional<std::string> firstDamaged(const std::string& directory, const std::vector<File>& files,
+                                        Compare compare = Compare::kSizes);
+// The CRC-32 of a whole file, read in pieces; nothing when it cannot be read.
+std::optional<std::uint32_t> fileCrc(const std::string& path);
 
 }  // namespace app::manifest

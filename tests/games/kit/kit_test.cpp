@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_store.hpp"
 #include "app/scene_switch.hpp"
 #include "bridge/jni_wrappers.hpp"
 #include "bridge/table_transport.hpp"
@@ -173,16 +174,29 @@ bool isBackToShelf(engine::Scene* scene) {
 
 TEST_F(Kit, AnEntryWhoseFirstScreenCannotBeBuiltGoesBackToTheShelf) {
   // A first screen whose pictures are gone comes back as nothing, or as a scene with no screen in it.
-  for (bool empty : {false, true}) {
-    auto layer = engine::make<kit::LoadingLayer>(
-        [empty](int, bool) { return empty ? engine::Scene::create() : nullptr; });
+  // Either goes back to the shelf and names the content that could not open, for its packs to come
+  // again; a screen that is built opens and names nothing.
+  auto* store = VDataStore::instance();
+  store->setSelectedGameName("ETA_BIG1");
+  enum Built { kNothing, kNoScreen, kScreen };
+  for (Built built : {kNothing, kNoScreen, kScreen}) {
+    store->unopenedContent.clear();
+    auto layer = engine::make<kit::LoadingLayer>([built](int, bool) -> engine::Ptr<engine::Scene> {
+      if (built == kNothing) return nullptr;
+      auto next = engine::Scene::create();
+      if (built == kScreen) next->addChild(engine::make<kit::BaseLayer>());
+      return next;
+    });
     Director::instance().replaceScene(kit::LoadingLayer::sceneWith(layer, 3, false));
     step(0.4f);
-    EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene())) << empty;
+    EXPECT_EQ(isBackToShelf(Director::instance().getRunningScene()), built != kScreen) << built;
+    EXPECT_EQ(store->unopenedContent, built == kScreen ? "" : "ETA_BIG1") << built;
   }
+  store->unopenedContent.clear();
   Director::instance().replaceScene(kit::StoreLoadingLayer::sceneWith([] { return nullptr; }, 0.4f, 0.5f));
   step(0.6f);
   EXPECT_TRUE(isBackToShelf(Director::instance().getRunningScene()));
+  EXPECT_EQ(store->unopenedContent, "ETA_BIG1");
 }
 
 // A screen that counts what it runs and loads, to see what a leave stops and what a failed one restores.
