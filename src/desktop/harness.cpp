@@ -43,13 +43,13 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kMouseFinger = 0;
+// How long a step waits for background work to finish: a transfer that hangs longer is the network's
+// fault, not the app's.
 constexpr int kMaxWaitMs = 30000;
-constexpr int kAwayWaitMs = 250;  // how long a minimised window sleeps between its steps
 // How far a notch of the mouse wheel scrolls: a list by about a third of a shelf's row, a dialog's text
 // by two of its lines (pixels of a 1280-pixel-high frame).
 constexpr float kWheelPoints = 80;
-constexpr float kWheelPixels = 72;  // a transfer that
-                                    // hangs longer is the network's fault, not the app's
+constexpr float kWheelPixels = 72;
 
 std::string programDir() {
   std::error_code ec;
@@ -528,97 +528,6 @@ nlohmann::json Harness::state() {
   out["sounds"] = engine::takePlayedSounds();
   out["missing"] = engine::missingAssets();
   return out;
-}
-
-int Harness::runWindow() {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point origin = Clock::now();
-  auto now = [origin] { return std::chrono::duration<double>(Clock::now() - origin).count(); };
-  auto* win = static_cast<SDL_Window*>(window_);
-  // Frames come a 60th of a second apart. Where the display paces them (vsync) they come at its
-  // refresh, and the pacer only keeps a present that does not wait (a hidden window, some drivers)
-  // from running the loop flat out.
-  double period = kStep;
-  if (SDL_DisplayMode mode{};
-      device_->waitsForTheDisplay() && SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0)
-    period = 0.5 / mode.refresh_rate;
-  FramePacer pacer(period);
-  double last = now();
-  bool mouseDown = false;
-  while (!quit_) {
-    double due = pacer.due(now());
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT:
-          return 0;
-        // The mouse is in the window's points; the app and its dialogs hear it in the frame's pixels.
-        case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
-            mouseDown = true;
-            touchBegin(kMouseFinger, device_->windowToFrame({float(e.button.x), float(e.button.y)}));
-          }
-          break;
-        case SDL_MOUSEMOTION:
-          if (mouseDown)
-            touchMove(kMouseFinger, device_->windowToFrame({float(e.motion.x), float(e.motion.y)}));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-            mouseDown = false;
-            touchEnd(kMouseFinger, device_->windowToFrame({float(e.button.x), float(e.button.y)}));
-          }
-          break;
-        // A notch of the wheel, turned to down and right positive whichever way the system counts it.
-        case SDL_MOUSEWHEEL: {
-          float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-          int x = 0, y = 0;
-          SDL_GetMouseState(&x, &y);
-          wheel(device_->windowToFrame({float(x), float(y)}), flip * e.wheel.preciseX,
-                -flip * e.wheel.preciseY);
-          break;
-        }
-        case SDL_KEYDOWN:
-          if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) back();
-          if (e.key.keysym.sym == SDLK_SPACE && hooks_.voiceKey) hooks_.voiceKey(true);
-          break;
-        case SDL_KEYUP:
-          if (e.key.keysym.sym == SDLK_SPACE && hooks_.voiceKey) hooks_.voiceKey(false);
-          break;
-        // Out of sight or out of focus, the app is in the background, as on a phone; back, it goes on.
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            mouseDown = false;
-            background();
-          }
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-            foreground();
-          break;
-        default:
-          break;
-      }
-    }
-    // The app's clock follows the real one, up to a tenth of a second a frame: a long stall is not
-    // played out at once.
-    double at = now();
-    double dt = std::min(0.1, at - last);
-    last = at;
-    if (hooks_.advance) hooks_.advance(dt);
-    engine::Director::instance().step(static_cast<float>(dt));
-    followFrame();
-    // A minimised window shows nothing: its frames are not drawn, and it wakes a few times a second
-    // for the app's background work, or at once for an event (restored, closed).
-    if (SDL_GetWindowFlags(win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
-      SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
-      continue;
-    }
-    draw();
-    device_->present();
-    followFrame();
-    std::this_thread::sleep_until(
-        origin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(due)));
-  }
-  return 0;
 }
 
 }  // namespace desktop

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -201,10 +202,57 @@ class ScaledCopies {
   unsigned frame_ = 0;
 };
 
-// What the device's textures share with it: the triangles waiting to be drawn and the scaled copies.
+// Every state of every picture's pixels has a number of its own, never given twice: a frame that draws
+// the same numbers draws the same pixels, whatever memory the pictures have come to live in.
+std::uint64_t nextPixelsVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+// What the device's textures share with it: the triangles waiting to be drawn, the scaled copies, and
+// what a picture that is about to change or go must have drawn first.
 struct Pending {
   Batch batch;
   ScaledCopies copies;
+  std::function<void(SDL_Texture*)> changing;
+};
+
+// A frame held back until it is known whether it differs from the one drawn before it: what it draws,
+// in order, with each picture by the version of its pixels.
+struct HeldFrame {
+  enum class Kind : std::uint8_t { Clear, Draw, PushClip, PopClip };
+  struct Command {
+    Kind kind = Kind::Clear;
+    BlendMode blend = BlendMode::Normal;
+    Color4B colour{};
+    int x = 0, y = 0, w = 0, h = 0;  // a clip
+    DeviceTexture* texture = nullptr;
+    SDL_Texture* sdl = nullptr;
+    std::uint64_t version = 0;  // of the picture's pixels; 0 without a picture
+    std::size_t vertices = 0, indices = 0;
+    bool operator==(const Command& o) const {
+      return kind == o.kind && blend == o.blend && colour == o.colour && x == o.x && y == o.y && w == o.w &&
+             h == o.h && version == o.version && vertices == o.vertices && indices == o.indices;
+    }
+  };
+  std::vector<Command> commands;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  int frameW = 0, frameH = 0, outputW = 0, outputH = 0;
+
+  void clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+  }
+  bool uses(SDL_Texture* t) const {
+    return std::any_of(commands.begin(), commands.end(), [t](const Command& c) { return c.sdl == t; });
+  }
+  bool sameAs(const HeldFrame& o) const {
+    return frameW == o.frameW && frameH == o.frameH && outputW == o.outputW && outputH == o.outputH &&
+           commands == o.commands && indices == o.indices && vertices.size() == o.vertices.size() &&
+           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+  }
 };
 
 class SdlTexture : public DeviceTexture {
@@ -228,19 +276,26 @@ class SdlTexture : public DeviceTexture {
       SDL_UpdateTexture(texture_, nullptr, rgba.data(), w_ * 4);
   }
   SDL_Texture* get() const { return texture_; }
+  std::uint64_t version() const { return version_; }
+  // Its pixels are about to be drawn over, as a render target's are.
+  void drawnInto() { letGo(); }
   // Whether a scaled copy shows it as drawing it scaled would: a picture that a render target's drawing
   // changes, or one scaled without smoothing, is scaled at each draw.
   bool keepsScaledCopies() const { return !target_ && !nearest_; }
 
  private:
   // Triangles queued with this picture are drawn, and its scaled copies dropped, before it changes or goes.
+  // A frame held back that shows it is drawn first, as it looks now.
   void letGo() {
+    version_ = nextPixelsVersion();
     auto pending = pending_.lock();
     if (!pending) return;
+    if (pending->changing) pending->changing(texture_);
     if (pending->batch.texture == texture_) pending->batch.flush();
     pending->copies.forget(texture_);
   }
   SDL_Texture* texture_;
+  std::uint64_t version_ = nextPixelsVersion();
   int w_, h_;
   bool target_, nearest_ = false;
   std::weak_ptr<Pending> pending_;
@@ -278,6 +333,11 @@ struct Device::Impl {
   };
   std::vector<Veil> veils;
   static constexpr std::size_t kVeilsKept = 3;
+  // The frame being held back, and the one drawn last, which the output shows once presented.
+  HeldFrame held, shown;
+  bool holding = false;    // between beginFrame() and endFrame(), until spilled
+  bool inFrame = false;    // between beginFrame() and endFrame()
+  bool shownKnown = false;  // `shown` is what the frame holds
 
   SDL_Texture* veil(Color4B c) {
     int w = frameW, h = frameH;
@@ -301,6 +361,13 @@ struct Device::Impl {
       veils.pop_back();
     }
     return texture;
+  }
+
+  // A picture about to change or go that the held frame shows: the frame is drawn as it stands first.
+  void watchPictures(Device* owner) {
+    pending->changing = [this, owner](SDL_Texture* t) {
+      if (holding && held.uses(t)) owner->spillHeldFrame();
+    };
   }
 
   void outputSize(int& w, int& h) const {
@@ -406,6 +473,7 @@ std::unique_ptr<Device> Device::forWindow(SDL_Window* window) {
   d->impl_->window = window;
   d->impl_->batch->renderer = r;
   d->impl_->software = d->rendererName() == "software";
+  d->impl_->watchPictures(d.get());
   return d;
 }
 
@@ -431,10 +499,12 @@ std::unique_ptr<Device> Device::offscreen(int width, int height) {
   if (!i.renderer) return nullptr;
   i.batch->renderer = i.renderer;
   i.software = true;
+  i.watchPictures(d.get());
   return d;
 }
 
 Device::~Device() {
+  impl_->pending->changing = nullptr;
   impl_->batch->flush();
   impl_->batch->renderer = nullptr;
   impl_->pending->copies.clear();
@@ -503,6 +573,7 @@ std::unique_ptr<DeviceTexture> Device::createTexture(const Image& image, bool re
 }
 
 void Device::beginTarget(DeviceTexture* target) {
+  if (target) static_cast<SdlTexture*>(target)->drawnInto();
   impl_->batch->flush();
   impl_->targets.emplace_back(impl_->target, std::move(impl_->clips));
   impl_->clips.clear();
@@ -521,7 +592,78 @@ void Device::endTarget() {
   applyClip();
 }
 
+void Device::beginFrame() {
+  auto& i = *impl_;
+  if (i.inFrame) endFrame();
+  i.inFrame = i.holding = true;
+  i.held.clear();
+  i.held.frameW = i.frameW, i.held.frameH = i.frameH;
+  i.outputSize(i.held.outputW, i.held.outputH);
+}
+
+bool Device::endFrame() {
+  auto& i = *impl_;
+  if (!i.inFrame) return false;
+  i.inFrame = false;
+  if (!i.holding) {  // drawn already, as it came
+    i.shownKnown = false;
+    return true;
+  }
+  if (i.shownKnown && i.held.sameAs(i.shown)) {
+    i.holding = false;
+    return false;
+  }
+  spillHeldFrame();
+  i.shownKnown = true;
+  std::swap(i.held, i.shown);
+  return true;
+}
+
+void Device::forgetShownFrame() {
+  impl_->shownKnown = false;
+}
+
+void Device::spillHeldFrame() {
+  auto& i = *impl_;
+  if (!i.holding) return;
+  i.holding = false;
+  // Drawn as they would have been, but for the pictures' targets: those were drawn in at once.
+  std::size_t vertex = 0, index = 0;
+  for (const auto& c : i.held.commands) {
+    switch (c.kind) {
+      case HeldFrame::Kind::Clear:
+        clearNow(c.colour);
+        break;
+      case HeldFrame::Kind::Draw:
+        drawNow(c.texture, std::span(i.held.vertices).subspan(vertex, c.vertices),
+                std::span(i.held.indices).subspan(index, c.indices), c.blend);
+        vertex += c.vertices;
+        index += c.indices;
+        break;
+      case HeldFrame::Kind::PushClip:
+        pushClipNow(c.x, c.y, c.w, c.h);
+        break;
+      case HeldFrame::Kind::PopClip:
+        popClipNow();
+        break;
+    }
+  }
+}
+
 void Device::clear(Color4B c) {
+  auto& i = *impl_;
+  if (i.target) return clearNow(c);
+  if (!i.holding) {
+    if (!i.inFrame) i.shownKnown = false;  // drawn on outside a frame
+    return clearNow(c);
+  }
+  HeldFrame::Command command;
+  command.kind = HeldFrame::Kind::Clear;
+  command.colour = c;
+  i.held.commands.push_back(command);
+}
+
+void Device::clearNow(Color4B c) {
   impl_->batch->flush();
   if (!impl_->target) impl_->pending->copies.nextFrame();  // the frame begins again
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
@@ -619,6 +761,29 @@ constexpr int kLargeVeil = 256 * 256;  // pixels
 
 void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend) {
+  auto& i = *impl_;
+  if (i.target) return drawNow(texture, vertices, indices, blend);
+  if (!i.holding) {
+    if (!i.inFrame) i.shownKnown = false;
+    return drawNow(texture, vertices, indices, blend);
+  }
+  HeldFrame::Command command;
+  command.kind = HeldFrame::Kind::Draw;
+  command.blend = blend;
+  if (auto* t = static_cast<SdlTexture*>(texture)) {
+    command.texture = texture;
+    command.sdl = t->get();
+    command.version = t->version();
+  }
+  command.vertices = vertices.size();
+  command.indices = indices.size();
+  i.held.commands.push_back(command);
+  i.held.vertices.insert(i.held.vertices.end(), vertices.begin(), vertices.end());
+  i.held.indices.insert(i.held.indices.end(), indices.begin(), indices.end());
+}
+
+void Device::drawNow(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                     BlendMode blend) {
   auto* sdlTexture = texture ? static_cast<SdlTexture*>(texture) : nullptr;
   SDL_Texture* t = sdlTexture ? sdlTexture->get() : nullptr;
   SDL_BlendMode mode = toSdl(blend);
@@ -731,6 +896,15 @@ void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> verti
 }
 
 void Device::pushClip(int x, int y, int w, int h) {
+  auto& i = *impl_;
+  if (!i.holding || i.target) return pushClipNow(x, y, w, h);
+  HeldFrame::Command command;
+  command.kind = HeldFrame::Kind::PushClip;
+  command.x = x, command.y = y, command.w = w, command.h = h;
+  i.held.commands.push_back(command);
+}
+
+void Device::pushClipNow(int x, int y, int w, int h) {
   impl_->batch->flush();
   Clip c{x, y, std::max(0, w), std::max(0, h)};
   if (!impl_->clips.empty()) {
@@ -744,6 +918,14 @@ void Device::pushClip(int x, int y, int w, int h) {
 }
 
 void Device::popClip() {
+  auto& i = *impl_;
+  if (!i.holding || i.target) return popClipNow();
+  HeldFrame::Command command;
+  command.kind = HeldFrame::Kind::PopClip;
+  i.held.commands.push_back(command);
+}
+
+void Device::popClipNow() {
   impl_->batch->flush();
   if (!impl_->clips.empty()) impl_->clips.pop_back();
   applyClip();
@@ -761,6 +943,7 @@ void Device::applyClip() {
 }
 
 Image Device::readPixels() {
+  if (!impl_->target) spillHeldFrame();
   impl_->batch->flush();
   Image img;
   img.width = width();
@@ -774,6 +957,7 @@ Image Device::readPixels() {
 
 void Device::present() {
   auto& i = *impl_;
+  spillHeldFrame();
   i.batch->flush();
   if (i.canvas && !i.target) {
     // The one scaled copy of the frame a frame, into the output's black bars.
