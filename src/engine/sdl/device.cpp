@@ -163,6 +163,21 @@ class ScaledCopies {
       copies_.erase(oldest);
     }
   }
+  // The pixels of a copy made by get(), read back once, as ARGB8888 rows.
+  const std::vector<Uint32>& pixelsOf(SDL_Renderer* r, SDL_Texture* copy, int w, int h) {
+    auto [it, first] = pixels_.try_emplace(copy);
+    if (first) {
+      it->second.resize(std::size_t(w) * h);
+      SDL_Texture* before = SDL_GetRenderTarget(r);
+      SDL_SetRenderTarget(r, copy);
+      SDL_RenderSetClipRect(r, nullptr);
+      if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, it->second.data(), w * 4) != 0)
+        it->second.assign(it->second.size(), 0);
+      SDL_SetRenderTarget(r, before);
+      bytes_ += it->second.size() * 4;
+    }
+    return it->second;
+  }
   void forget(SDL_Texture* source) {
     std::erase_if(copies_, [&](auto& entry) { return entry.first.source == source && drop(entry); });
     std::erase_if(sightings_, [&](auto& entry) { return entry.first.source == source; });
@@ -193,11 +208,16 @@ class ScaledCopies {
     int w = 0, h = 0;
     SDL_QueryTexture(entry.second.copy, nullptr, nullptr, &w, &h);
     bytes_ -= std::size_t(w) * h * 4;
+    if (auto it = pixels_.find(entry.second.copy); it != pixels_.end()) {
+      bytes_ -= it->second.size() * 4;
+      pixels_.erase(it);
+    }
     SDL_DestroyTexture(entry.second.copy);
     return true;
   }
   std::unordered_map<Key, Copy, Hash> copies_;
   std::unordered_map<Key, unsigned, Hash> sightings_;  // turned pictures seen once, and in which frame
+  std::unordered_map<SDL_Texture*, std::vector<Uint32>> pixels_;  // of copies, read back
   std::size_t bytes_ = 0;
   unsigned frame_ = 0;
 };
@@ -333,6 +353,9 @@ struct Device::Impl {
   };
   std::vector<Veil> veils;
   static constexpr std::size_t kVeilsKept = 3;
+  // Where large pictures that turn from frame to frame are turned (see turnLarge).
+  SDL_Texture* turning = nullptr;
+  int turningW = 0, turningH = 0;
   // The frame being held back, and the one drawn last, which the output shows once presented.
   HeldFrame held, shown;
   bool holding = false;    // between beginFrame() and endFrame(), until spilled
@@ -509,6 +532,7 @@ Device::~Device() {
   impl_->batch->renderer = nullptr;
   impl_->pending->copies.clear();
   for (auto& veil : impl_->veils) SDL_DestroyTexture(veil.texture);
+  if (impl_->turning) SDL_DestroyTexture(impl_->turning);
   if (impl_->canvas) SDL_DestroyTexture(impl_->canvas);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
@@ -744,6 +768,73 @@ std::optional<SDL_Rect> asBox(std::span<const Vertex> v, std::span<const int> id
   return SDL_Rect{l, t, r - l, bt - t};
 }
 
+// Pixels of `out` (rw x rh, ARGB8888, `pitch` pixels a row), standing at (rx, ry) of the target, of a
+// w x h picture (ARGB8888) turned clockwise by `angle` degrees about its centre, which stands at
+// (cx, cy), and mirrored first as `flip` says: each pixel is read back through the turn and mixed from
+// its four nearest, as the renderer's smooth turn does, so the picture's edges stay smooth.
+void turnInto(const std::vector<Uint32>& picture, int w, int h, double angle, int flip, double cx, double cy,
+              Uint32* out, int pitch, int rx, int ry, int rw, int rh) {
+  const double a = angle * 3.14159265358979 / 180;
+  const float c = float(std::cos(a)), s = float(std::sin(a));
+  const bool flipH = flip & SDL_FLIP_HORIZONTAL, flipV = flip & SDL_FLIP_VERTICAL;
+  const Uint32* px = picture.data();
+  auto at = [&](int x, int y) -> Uint32 { return x < 0 || y < 0 || x >= w || y >= h ? 0u : px[std::size_t(y) * w + x]; };
+  // Two channels at a time, each in 16 bits of its own: weights in 256ths.
+  auto lerp = [](Uint32 a, Uint32 b, Uint32 t) {
+    Uint32 rb = ((a & 0xff00ff) * (256 - t) + (b & 0xff00ff) * t) >> 8 & 0xff00ff;
+    Uint32 ag = ((a >> 8 & 0xff00ff) * (256 - t) + (b >> 8 & 0xff00ff) * t) >> 8 & 0xff00ff;
+    return rb | ag << 8;
+  };
+  auto mix = [&](Uint32 p00, Uint32 p10, Uint32 p01, Uint32 p11, Uint32 wx, Uint32 wy) {
+    return lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
+  };
+  // The pixels t = 0 .. n-1 at which p + t dp lies strictly between lo and hi.
+  auto within = [](float p, float dp, float lo, float hi, int n, int& from, int& to) {
+    if (std::abs(dp) < 1e-7f) {
+      if (p <= lo || p >= hi) from = to = 0;
+      return;
+    }
+    float t0 = (lo - p) / dp, t1 = (hi - p) / dp;
+    if (t0 > t1) std::swap(t0, t1);
+    from = std::max(from, int(std::floor(t0)) + 1);
+    to = std::min(to, int(std::ceil(t1)));
+    (void)n;
+  };
+  for (int row = 0; row < rh; ++row) {
+    Uint32* line = out + std::size_t(row) * pitch;
+    float dy = float(ry + row + 0.5 - cy), dx = float(rx + 0.5 - cx);
+    // Where the row's first pixel reads the picture (at pixel centres), and the step to the next.
+    float u = c * dx + s * dy + w / 2.f - 0.5f, v = -s * dx + c * dy + h / 2.f - 0.5f;
+    float du = c, dv = -s;
+    if (flipH) u = w - 1 - u, du = -du;
+    if (flipV) v = h - 1 - v, dv = -dv;
+    // Only the pixels that read some of the picture are mixed; the rest of the row is clear.
+    int from = 0, to = rw;
+    within(u, du, -1, float(w), rw, from, to);
+    within(v, dv, -1, float(h), rw, from, to);
+    from = std::clamp(from, 0, rw);
+    to = std::clamp(to, from, rw);
+    std::fill(line, line + from, 0u);
+    std::fill(line + to, line + rw, 0u);
+    // Along the row in 16.16 fixed point.
+    constexpr float kOne = 65536;
+    std::int32_t fu = std::int32_t(std::lround((u + du * from) * kOne)), fv = std::int32_t(std::lround((v + dv * from) * kOne));
+    const std::int32_t dfu = std::int32_t(std::lround(du * kOne)), dfv = std::int32_t(std::lround(dv * kOne));
+    for (int col = from; col < to; ++col, fu += dfu, fv += dfv) {
+      int x0 = fu >> 16, y0 = fv >> 16;
+      Uint32 wx = Uint32(fu >> 8 & 0xff), wy = Uint32(fv >> 8 & 0xff);
+      if (unsigned(x0) < unsigned(w - 1) && unsigned(y0) < unsigned(h - 1)) {
+        const Uint32* p = px + std::size_t(y0) * w + x0;
+        Uint32 p00 = p[0], p10 = p[1], p01 = p[w], p11 = p[w + 1];
+        // Flat colour, as most of a picture-book drawing is, needs no mixing.
+        line[col] = p00 == p10 && p00 == p01 && p00 == p11 ? p00 : mix(p00, p10, p01, p11, wx, wy);
+      } else {
+        line[col] = mix(at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1), wx, wy);
+      }
+    }
+  }
+}
+
 void draw(SDL_Renderer* r, SDL_Texture* t, const Blit& b) {
   if (b.dst.w <= 0 || b.dst.h <= 0) return;
   SDL_SetTextureColorMod(t, b.colour.r, b.colour.g, b.colour.b);
@@ -753,10 +844,57 @@ void draw(SDL_Renderer* r, SDL_Texture* t, const Blit& b) {
   SDL_SetTextureAlphaMod(t, 255);
 }
 
+// Where large pictures that turn from frame to frame are turned, and the frame they are drawn on.
+struct Turning {
+  SDL_Renderer* renderer;
+  ScaledCopies& copies;
+  SDL_Texture*& out;
+  int& outW;
+  int& outH;
+  SDL_Rect frame;  // the target within its clip
+};
+
+// Draws a large picture turned by an angle that is no right one; false when it cannot.
+bool turnLarge(Turning& at, SDL_Texture* t, const Blit& blit, int w, int h) {
+  SDL_Texture* copy =
+      at.copies.get(at.renderer, {t, blit.src.x, blit.src.y, blit.src.w, blit.src.h, w, h, {255, 255, 255, 255}});
+  if (!copy) return false;
+  const auto& picture = at.copies.pixelsOf(at.renderer, copy, w, h);
+  // Where the turned picture can show: its turned bounds, within the clip and the frame.
+  double a = blit.angle * 3.14159265358979 / 180, c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+  double cx = blit.dst.x + blit.dst.w / 2, cy = blit.dst.y + blit.dst.h / 2;
+  double ex = (c * w + s * h) / 2 + 1, ey = (s * w + c * h) / 2 + 1;
+  SDL_Rect bounds{int(std::floor(cx - ex)), int(std::floor(cy - ey)), int(std::ceil(2 * ex)) + 1,
+                  int(std::ceil(2 * ey)) + 1};
+  SDL_Rect shows{};
+  if (!SDL_IntersectRect(&bounds, &at.frame, &shows)) return true;  // nothing of it shows
+  if (!at.out || at.outW < shows.w || at.outH < shows.h) {
+    if (at.out) SDL_DestroyTexture(at.out);
+    at.outW = std::max(shows.w, at.frame.x + at.frame.w);
+    at.outH = std::max(shows.h, at.frame.y + at.frame.h);
+    at.out = SDL_CreateTexture(at.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, at.outW,
+                               at.outH);
+    if (!at.out) return false;
+  }
+  SDL_Rect part{0, 0, shows.w, shows.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(at.out, &part, &pixels, &pitch) != 0) return false;
+  turnInto(picture, w, h, blit.angle, int(blit.flip), cx, cy, static_cast<Uint32*>(pixels), pitch / 4, shows.x,
+           shows.y, shows.w, shows.h);
+  SDL_UnlockTexture(at.out);
+  SDL_SetTextureBlendMode(at.out, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(at.out, blit.colour.r, blit.colour.g, blit.colour.b);
+  SDL_SetTextureAlphaMod(at.out, blit.colour.a);
+  SDL_RenderCopy(at.renderer, at.out, &part, &shows);
+  return true;
+}
+
 }  // namespace
 
 namespace {
-constexpr int kLargeVeil = 256 * 256;  // pixels
+constexpr int kLargeVeil = 256 * 256;    // pixels
+constexpr int kLargeTurned = 256 * 256;  // pixels
 }  // namespace
 
 void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> vertices,
@@ -839,6 +977,25 @@ void Device::drawNow(DeviceTexture* texture, std::span<const Vertex> vertices, s
           SDL_Rect to{on.x - turned.x, on.y - turned.y, cw, ch};
           SDL_RenderCopy(impl_->renderer, turned.copy, nullptr, &to);
           return;
+        }
+        // A large picture that turns anew every frame (a clear screen's burst): the renderer would scale
+        // it, turn the whole of it into a copy as large as its turned bounds, and blend that, most of it
+        // beyond the frame. Here it is scaled once, and only the pixels that show are turned.
+        if (!impl_->target && w * h >= kLargeTurned && SDL_HasIntersection(&around, &all)) {
+          SDL_Rect frame = all;
+          if (!impl_->clips.empty()) {
+            const Clip& c = impl_->clips.back();
+            SDL_Rect clip{c.x, c.y, c.w, c.h};
+            if (!SDL_IntersectRect(&all, &clip, &frame)) frame = {0, 0, 0, 0};
+          }
+          Turning at{impl_->renderer, impl_->pending->copies, impl_->turning, impl_->turningW, impl_->turningH,
+                     frame};
+          // At whole pixels as near as the turned corners say: their sums wander by a hair from one
+          // angle to the next, and a copy is made for each size.
+          int sw = int(std::lround(blit->dst.w)), sh = int(std::lround(blit->dst.h));
+          bool drawn = frame.w > 0 && frame.h > 0 ? turnLarge(at, t, *blit, sw, sh) : true;
+          applyClip();  // making the copy and reading it back drew into it
+          if (drawn) return;
         }
       }
       if (copy) {
