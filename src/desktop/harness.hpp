@@ -15,6 +15,9 @@
 #include "engine/geometry.hpp"
 #include "engine/step_guard.hpp"
 
+namespace engine {
+class Node;
+}
 namespace engine::sdl {
 class Device;
 }
@@ -142,6 +145,11 @@ class Harness {
   bool landscape_ = false;   // the frame's orientation that the window last followed
   bool background_ = false;  // the window lost focus or was minimised; the app is told once
 };
+
+// The screen a scene shows: the class of its first layer of the app's own ("ECMTitleLayer").
+std::string screenOf(engine::Node* scene);
+// Whether a node shows, it and every node above it being visible.
+bool shownOnScreen(const engine::Node* n);
 
 // "720x1280" → width and height; false when it is not two positive numbers.
 bool parseFrame(const std::string& text, int& width, int& height);
