@@ -788,8 +788,8 @@ void turnInto(const std::vector<Uint32>& picture, int w, int h, double angle, in
   auto mix = [&](Uint32 p00, Uint32 p10, Uint32 p01, Uint32 p11, Uint32 wx, Uint32 wy) {
     return lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
   };
-  // The pixels t = 0 .. n-1 at which p + t dp lies strictly between lo and hi.
-  auto within = [](float p, float dp, float lo, float hi, int n, int& from, int& to) {
+  // Narrows [from, to) to the pixels t at which p + t dp lies strictly between lo and hi.
+  auto within = [](float p, float dp, float lo, float hi, int& from, int& to) {
     if (std::abs(dp) < 1e-7f) {
       if (p <= lo || p >= hi) from = to = 0;
       return;
@@ -798,7 +798,6 @@ void turnInto(const std::vector<Uint32>& picture, int w, int h, double angle, in
     if (t0 > t1) std::swap(t0, t1);
     from = std::max(from, int(std::floor(t0)) + 1);
     to = std::min(to, int(std::ceil(t1)));
-    (void)n;
   };
   for (int row = 0; row < rh; ++row) {
     Uint32* line = out + std::size_t(row) * pitch;
@@ -810,8 +809,8 @@ void turnInto(const std::vector<Uint32>& picture, int w, int h, double angle, in
     if (flipV) v = h - 1 - v, dv = -dv;
     // Only the pixels that read some of the picture are mixed; the rest of the row is clear.
     int from = 0, to = rw;
-    within(u, du, -1, float(w), rw, from, to);
-    within(v, dv, -1, float(h), rw, from, to);
+    within(u, du, -1, float(w), from, to);
+    within(v, dv, -1, float(h), from, to);
     from = std::clamp(from, 0, rw);
     to = std::clamp(to, from, rw);
     std::fill(line, line + from, 0u);
