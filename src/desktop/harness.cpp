@@ -3,7 +3,6 @@
 #include "desktop/native_dialog.hpp"
 
 #include <SDL.h>
-#include <cxxabi.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -43,54 +42,18 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kMouseFinger = 0;
+// How long a step waits for background work to finish: a transfer that hangs longer is the network's
+// fault, not the app's.
 constexpr int kMaxWaitMs = 30000;
-constexpr int kAwayWaitMs = 250;  // how long a minimised window sleeps between its steps
 // How far a notch of the mouse wheel scrolls: a list by about a third of a shelf's row, a dialog's text
 // by two of its lines (pixels of a 1280-pixel-high frame).
 constexpr float kWheelPoints = 80;
-constexpr float kWheelPixels = 72;  // a transfer that
-                                    // hangs longer is the network's fault, not the app's
+constexpr float kWheelPixels = 72;
 
 std::string programDir() {
   std::error_code ec;
   auto exe = fs::read_symlink("/proc/self/exe", ec);
   return ec ? std::string(".") : exe.parent_path().string();
-}
-
-std::string className(const engine::Node* n) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(*n).name(), nullptr, nullptr, &status);
-  std::string s = status == 0 && name ? name : typeid(*n).name();
-  std::free(name);
-  if (auto colon = s.rfind("::"); colon != std::string::npos) s = s.substr(colon + 2);
-  return s;
-}
-
-// The screen is the scene's first layer of the app's own; plain holder layers are looked through, and
-// a transition shows the scene it leads to.
-std::string screenOf(engine::Node* scene) {
-  if (auto* t = dynamic_cast<engine::TransitionScene*>(scene)) scene = t->inScene();
-  if (!scene) return {};
-  engine::Node* holder = scene;
-  for (int depth = 0; depth < 4; ++depth) {
-    engine::Node* next = nullptr;
-    for (auto& child : holder->getChildren())
-      if (dynamic_cast<engine::Layer*>(child.get())) {
-        next = child.get();
-        break;
-      }
-    if (!next) break;
-    std::string name = className(next);
-    if (name != "Layer" && name != "LayerColor") return name;
-    holder = next;
-  }
-  return className(scene);
-}
-
-bool shownOnScreen(const engine::Node* n) {
-  for (; n; n = n->getParent())
-    if (!n->isVisible()) return false;
-  return true;
 }
 
 // Whether a file can be made in `dir`; the reason when not. Nothing is logged: the caller says it once.
@@ -104,12 +67,6 @@ bool canWriteIn(const std::string& dir, std::string& why) {
   ::close(fd);
   ::unlink(probe.c_str());
   return true;
-}
-
-bool insideButton(const engine::Node* n) {
-  for (; n; n = n->getParent())
-    if (dynamic_cast<const engine::MenuItem*>(n)) return true;
-  return false;
 }
 
 }  // namespace
@@ -465,160 +422,6 @@ void Harness::draw() {
 bool Harness::shot(const std::string& path) {
   draw();
   return engine::encodePng(device_->readPixels(), path);
-}
-
-nlohmann::json Harness::state() {
-  using nlohmann::json;
-  json out;
-  auto& d = engine::Director::instance();
-  engine::Node* scene = d.getRunningScene();
-  if (auto* t = dynamic_cast<engine::TransitionScene*>(scene)) scene = t->inScene();
-  std::string screen = screenOf(scene);
-  json sprites = json::array(), labels = json::array();
-  if (scene) {
-    engine::Affine view = d.viewTransform();
-    engine::forEachInDrawOrder(scene, [&](engine::Node* n) {
-      if (!shownOnScreen(n) || n->getDisplayedOpacity() == 0) return;
-      if (auto* label = dynamic_cast<engine::Label*>(n)) {
-        if (!label->getString().empty()) labels.push_back(label->getString());
-        return;
-      }
-      auto* sprite = dynamic_cast<engine::Sprite*>(n);
-      if (!sprite) return;  // an untextured sprite is a coloured box, listed with no file
-      engine::Affine t = view * n->nodeToWorldTransform();
-      engine::Size s = n->getContentSize();
-      Vec2 c[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
-                   t.apply({s.width, s.height})};
-      float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-      for (auto& p : c)
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-      if (x1 <= 0 || y1 <= 0 || x0 >= frameWidth() || y0 >= frameHeight()) return;
-      json entry = {{"file", sprite->fileName()},
-                    {"rect", {std::lround(x0), std::lround(y0), std::lround(x1 - x0), std::lround(y1 - y0)}},
-                    {"button", insideButton(n)}};
-      // A picture cut from a sheet says which cell of it, in the sheet's points.
-      if (engine::Texture* tex = sprite->getTexture()) {
-        engine::Rect cell = sprite->getTextureRect();
-        engine::Size whole = tex->contentSize();
-        if (std::abs(cell.size.width - whole.width) > 0.5f ||
-            std::abs(cell.size.height - whole.height) > 0.5f)
-          entry["cell"] = {std::lround(cell.origin.x), std::lround(cell.origin.y),
-                           std::lround(cell.size.width), std::lround(cell.size.height)};
-      }
-      sprites.push_back(entry);
-    });
-  }
-  out["screen"] = screen;
-  out["quitting"] = quit_;
-  out["size"] = {frameWidth(), frameHeight()};
-  if (auto dialog = hooks_.openDialog ? hooks_.openDialog() : std::nullopt) {
-    // Where each button is drawn, so that a mouse in a real window can be sent to it.
-    nlohmann::json centres = nlohmann::json::array();
-    for (auto& r : layoutDialog(*dialog, frameWidth(), frameHeight()).buttons)
-      centres.push_back({r.midX(), r.midY()});
-    out["dialog"] = {{"title", dialog->title},
-                     {"message", dialog->message},
-                     {"buttons", dialog->buttons},
-                     {"centres", centres},
-                     {"scrolled", dialogScroll_}};
-  } else
-    out["dialog"] = nullptr;
-  out["sprites"] = sprites;
-  out["labels"] = labels;
-  out["sounds"] = engine::takePlayedSounds();
-  out["missing"] = engine::missingAssets();
-  return out;
-}
-
-int Harness::runWindow() {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point origin = Clock::now();
-  auto now = [origin] { return std::chrono::duration<double>(Clock::now() - origin).count(); };
-  auto* win = static_cast<SDL_Window*>(window_);
-  // Frames come a 60th of a second apart. Where the display paces them (vsync) they come at its
-  // refresh, and the pacer only keeps a present that does not wait (a hidden window, some drivers)
-  // from running the loop flat out.
-  double period = kStep;
-  if (SDL_DisplayMode mode{};
-      device_->waitsForTheDisplay() && SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0)
-    period = 0.5 / mode.refresh_rate;
-  FramePacer pacer(period);
-  double last = now();
-  bool mouseDown = false;
-  while (!quit_) {
-    double due = pacer.due(now());
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT:
-          return 0;
-        // The mouse is in the window's points; the app and its dialogs hear it in the frame's pixels.
-        case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
-            mouseDown = true;
-            touchBegin(kMouseFinger, device_->windowToFrame({float(e.button.x), float(e.button.y)}));
-          }
-          break;
-        case SDL_MOUSEMOTION:
-          if (mouseDown)
-            touchMove(kMouseFinger, device_->windowToFrame({float(e.motion.x), float(e.motion.y)}));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-            mouseDown = false;
-            touchEnd(kMouseFinger, device_->windowToFrame({float(e.button.x), float(e.button.y)}));
-          }
-          break;
-        // A notch of the wheel, turned to down and right positive whichever way the system counts it.
-        case SDL_MOUSEWHEEL: {
-          float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-          int x = 0, y = 0;
-          SDL_GetMouseState(&x, &y);
-          wheel(device_->windowToFrame({float(x), float(y)}), flip * e.wheel.preciseX,
-                -flip * e.wheel.preciseY);
-          break;
-        }
-        case SDL_KEYDOWN:
-          if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) back();
-          if (e.key.keysym.sym == SDLK_SPACE && hooks_.voiceKey) hooks_.voiceKey(true);
-          break;
-        case SDL_KEYUP:
-          if (e.key.keysym.sym == SDLK_SPACE && hooks_.voiceKey) hooks_.voiceKey(false);
-          break;
-        // Out of sight or out of focus, the app is in the background, as on a phone; back, it goes on.
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            mouseDown = false;
-            background();
-          }
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-            foreground();
-          break;
-        default:
-          break;
-      }
-    }
-    // The app's clock follows the real one, up to a tenth of a second a frame: a long stall is not
-    // played out at once.
-    double at = now();
-    double dt = std::min(0.1, at - last);
-    last = at;
-    if (hooks_.advance) hooks_.advance(dt);
-    engine::Director::instance().step(static_cast<float>(dt));
-    followFrame();
-    // A minimised window shows nothing: its frames are not drawn, and it wakes a few times a second
-    // for the app's background work, or at once for an event (restored, closed).
-    if (SDL_GetWindowFlags(win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
-      SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
-      continue;
-    }
-    draw();
-    device_->present();
-    followFrame();
-    std::this_thread::sleep_until(
-        origin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(due)));
-  }
-  return 0;
 }
 
 }  // namespace desktop

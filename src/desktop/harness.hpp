@@ -15,6 +15,9 @@
 #include "engine/geometry.hpp"
 #include "engine/step_guard.hpp"
 
+namespace engine {
+class Node;
+}
 namespace engine::sdl {
 class Device;
 }
@@ -31,25 +34,6 @@ struct StepClock {
 };
 
 class DialogPainter;
-
-// When a window's frames are due: one a period, against a deadline clock rather than by sleeping a
-// period less the last frame's work, which lets the sleeps and the work drift into each other. A frame
-// that comes late moves the deadlines on from itself, so a slow frame is never made up for by a burst
-// of quick ones. Seconds on any steady clock.
-class FramePacer {
- public:
-  explicit FramePacer(double period) : period_(period) {}
-  double period() const { return period_; }
-  // A frame starts at `now`: when the next one is due.
-  double due(double now) {
-    next_ = next_ < 0 || now - next_ >= period_ ? now + period_ : next_ + period_;
-    return next_;
-  }
-
- private:
-  double period_;
-  double next_ = -1;
-};
 
 struct Options {
   std::string dataDir;   // settings, saved files, downloaded packs
@@ -131,6 +115,11 @@ class Harness {
 
   // The window's own loop (not headless): real time, mouse as a finger, Esc as the back key.
   int runWindow();
+  // One frame of a window: the app steps by `dt`, and the frame is drawn and presented only when it
+  // differs from the one on screen. True when it was.
+  bool liveFrame(double dt);
+  // What the output shows is no longer the frame drawn last (a window exposed or resized).
+  void forgetShownFrame();
 
  private:
   bool openWindow(std::string& error);
@@ -156,6 +145,11 @@ class Harness {
   bool landscape_ = false;   // the frame's orientation that the window last followed
   bool background_ = false;  // the window lost focus or was minimised; the app is told once
 };
+
+// The screen a scene shows: the class of its first layer of the app's own ("ECMTitleLayer").
+std::string screenOf(engine::Node* scene);
+// Whether a node shows, it and every node above it being visible.
+bool shownOnScreen(const engine::Node* n);
 
 // "720x1280" → width and height; false when it is not two positive numbers.
 bool parseFrame(const std::string& text, int& width, int& height);

@@ -16,12 +16,15 @@
 
 #include "desktop/harness.hpp"
 #include "desktop/native_dialog.hpp"
+#include "desktop/window_loop.hpp"
 #include "engine/director.hpp"
 #include "engine/menu.hpp"
 #include "engine/scene.hpp"
 #include "engine/scroll_view.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/sprite.hpp"
+#include "engine/actions.hpp"
+#include "engine/texture.hpp"
 
 namespace fs = std::filesystem;
 
@@ -119,6 +122,100 @@ TEST(Headless, TapsLandWhereTheScreenshotShowsTheButton) {
   h.tap({135, 275});
   h.tap({120, 275});  // just outside
   EXPECT_EQ(presses, 1);
+}
+
+// A window's frames: one where nothing moves is neither drawn nor presented, one where something moves
+// is drawn every frame, and whatever changes after a still stretch (a timer, a touch, a dialog, a
+// picture's pixels) is on screen in the very next frame, as it would have been drawn.
+TEST(Resting, AStillScreenDrawsNothingAMovingOneEveryFrameAndAChangeShowsInTheNextFrame) {
+  constexpr double kStep = 1.0 / 60;
+  TempDir dir;
+  desktop::Options o;
+  o.dataDir = dir.path.string();
+  o.frameWidth = 360;
+  o.frameHeight = 640;
+  desktop::Harness h(o);
+  std::string error;
+  ASSERT_TRUE(h.start(error)) << error;
+  auto& director = engine::Director::instance();
+  director.setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ShowAll);
+  engine::Scene* scene = director.getRunningScene();
+  auto drawnOf = [&](int frames) {
+    int drawn = 0;
+    for (int i = 0; i < frames; ++i) drawn += h.liveFrame(kStep);
+    return drawn;
+  };
+  // The frame on screen is the one that drawing it afresh gives; drawn outside a window's frame, it
+  // is on screen whatever the next frame holds, and the one after that rests again.
+  auto& device = *static_cast<engine::sdl::Device*>(director.graphicsDevice());
+  auto asDrawnAfresh = [&] {
+    auto shown = device.readPixels().rgba;
+    h.draw();
+    bool same = shown == device.readPixels().rgba;
+    EXPECT_TRUE(h.liveFrame(0));
+    return same;
+  };
+
+  EXPECT_TRUE(h.liveFrame(kStep)) << "the first frame";
+  EXPECT_EQ(drawnOf(120), 0) << "frames drawn in 2 s of a still screen";
+
+  auto spinner = engine::Sprite::createBox({300, 60}, {200, 40, 40});
+  spinner->setPosition(360, 300);
+  scene->addChild(spinner, 5);
+  spinner->runAction(engine::repeatForever(engine::rotateBy(1, 90)));
+  EXPECT_EQ(drawnOf(60), 60) << "frames drawn in 1 s of a turning bar";
+  spinner->stopAllActions();
+  EXPECT_EQ(drawnOf(60), 0) << "frames drawn once it stopped";
+  EXPECT_TRUE(asDrawnAfresh());
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  bool fired = false;
+  std::vector<Change> changes = {
+      {"a timer", [&] { spinner->scheduleOnce([&](float) { fired = true, spinner->setColor({40, 40, 200}); }, 0.5f, "later"); }},
+      {"a finger on the button", [&] { h.touchBegin(0, {180, 320}); }},
+      {"the finger lifted", [&] { h.touchEnd(0, {180, 320}); }},
+      {"a dialog", [&] { shownDialog = desktop::Dialog{desktop::Dialog::Kind::Message, "", "おしらせ", {"OK"}, {}}; }},
+      {"the dialog gone", [&] { shownDialog.reset(); }},
+      {"a new picture", [&] {
+         auto image = engine::Image{4, 4, std::vector<std::uint8_t>(64, 255)};
+         auto texture = engine::make<engine::Texture>(image, "");
+         auto picture = engine::Sprite::createWithTexture(texture);
+         picture->setPosition(100, 100);
+         picture->setScale(20);
+         picture->setName("picture");
+         scene->addChild(picture, 6);
+       }},
+      {"the picture's pixels", [&] {
+         auto* picture = static_cast<engine::Sprite*>(scene->getChildByName("picture"));
+         picture->getTexture()->replaceImage(engine::Image{4, 4, std::vector<std::uint8_t>(64, 90)});
+       }},
+  };
+  for (auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    // A timer is due some frames on: none is drawn before it, and the one it is due in is.
+    int still = 0;
+    bool shown = false;
+    for (; still < 60 && !(shown = h.liveFrame(kStep)); ++still) {
+    }
+    EXPECT_TRUE(shown);
+    if (std::string(c.what) == "a timer") {
+      EXPECT_TRUE(fired);
+      EXPECT_GE(still, 28);
+    } else {
+      EXPECT_EQ(still, 0) << "frames before it showed";
+    }
+    EXPECT_TRUE(asDrawnAfresh());
+    EXPECT_EQ(drawnOf(30), 0) << "frames drawn after it";
+  }
+  EXPECT_EQ(presses, 1);
+  // A window exposed or resized shows what it lost in the next frame, then rests again.
+  h.forgetShownFrame();
+  EXPECT_TRUE(h.liveFrame(kStep));
+  EXPECT_EQ(drawnOf(30), 0);
 }
 
 TEST(Headless, AnOpenDialogTakesTouchesAndShowsItsButtons) {

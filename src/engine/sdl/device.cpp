@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,6 +163,21 @@ class ScaledCopies {
       copies_.erase(oldest);
     }
   }
+  // The pixels of a copy made by get(), read back once, as ARGB8888 rows.
+  const std::vector<Uint32>& pixelsOf(SDL_Renderer* r, SDL_Texture* copy, int w, int h) {
+    auto [it, first] = pixels_.try_emplace(copy);
+    if (first) {
+      it->second.resize(std::size_t(w) * h);
+      SDL_Texture* before = SDL_GetRenderTarget(r);
+      SDL_SetRenderTarget(r, copy);
+      SDL_RenderSetClipRect(r, nullptr);
+      if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, it->second.data(), w * 4) != 0)
+        it->second.assign(it->second.size(), 0);
+      SDL_SetRenderTarget(r, before);
+      bytes_ += it->second.size() * 4;
+    }
+    return it->second;
+  }
   void forget(SDL_Texture* source) {
     std::erase_if(copies_, [&](auto& entry) { return entry.first.source == source && drop(entry); });
     std::erase_if(sightings_, [&](auto& entry) { return entry.first.source == source; });
@@ -192,19 +208,71 @@ class ScaledCopies {
     int w = 0, h = 0;
     SDL_QueryTexture(entry.second.copy, nullptr, nullptr, &w, &h);
     bytes_ -= std::size_t(w) * h * 4;
+    if (auto it = pixels_.find(entry.second.copy); it != pixels_.end()) {
+      bytes_ -= it->second.size() * 4;
+      pixels_.erase(it);
+    }
     SDL_DestroyTexture(entry.second.copy);
     return true;
   }
   std::unordered_map<Key, Copy, Hash> copies_;
   std::unordered_map<Key, unsigned, Hash> sightings_;  // turned pictures seen once, and in which frame
+  std::unordered_map<SDL_Texture*, std::vector<Uint32>> pixels_;  // of copies, read back
   std::size_t bytes_ = 0;
   unsigned frame_ = 0;
 };
 
-// What the device's textures share with it: the triangles waiting to be drawn and the scaled copies.
+// Every state of every picture's pixels has a number of its own, never given twice: a frame that draws
+// the same numbers draws the same pixels, whatever memory the pictures have come to live in.
+std::uint64_t nextPixelsVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+// What the device's textures share with it: the triangles waiting to be drawn, the scaled copies, and
+// what a picture that is about to change or go must have drawn first.
 struct Pending {
   Batch batch;
   ScaledCopies copies;
+  std::function<void(SDL_Texture*)> changing;
+};
+
+// A frame held back until it is known whether it differs from the one drawn before it: what it draws,
+// in order, with each picture by the version of its pixels.
+struct HeldFrame {
+  enum class Kind : std::uint8_t { Clear, Draw, PushClip, PopClip };
+  struct Command {
+    Kind kind = Kind::Clear;
+    BlendMode blend = BlendMode::Normal;
+    Color4B colour{};
+    int x = 0, y = 0, w = 0, h = 0;  // a clip
+    DeviceTexture* texture = nullptr;
+    SDL_Texture* sdl = nullptr;
+    std::uint64_t version = 0;  // of the picture's pixels; 0 without a picture
+    std::size_t vertices = 0, indices = 0;
+    bool operator==(const Command& o) const {
+      return kind == o.kind && blend == o.blend && colour == o.colour && x == o.x && y == o.y && w == o.w &&
+             h == o.h && version == o.version && vertices == o.vertices && indices == o.indices;
+    }
+  };
+  std::vector<Command> commands;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  int frameW = 0, frameH = 0, outputW = 0, outputH = 0;
+
+  void clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+  }
+  bool uses(SDL_Texture* t) const {
+    return std::any_of(commands.begin(), commands.end(), [t](const Command& c) { return c.sdl == t; });
+  }
+  bool sameAs(const HeldFrame& o) const {
+    return frameW == o.frameW && frameH == o.frameH && outputW == o.outputW && outputH == o.outputH &&
+           commands == o.commands && indices == o.indices && vertices.size() == o.vertices.size() &&
+           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+  }
 };
 
 class SdlTexture : public DeviceTexture {
@@ -228,19 +296,26 @@ class SdlTexture : public DeviceTexture {
       SDL_UpdateTexture(texture_, nullptr, rgba.data(), w_ * 4);
   }
   SDL_Texture* get() const { return texture_; }
+  std::uint64_t version() const { return version_; }
+  // Its pixels are about to be drawn over, as a render target's are.
+  void drawnInto() { letGo(); }
   // Whether a scaled copy shows it as drawing it scaled would: a picture that a render target's drawing
   // changes, or one scaled without smoothing, is scaled at each draw.
   bool keepsScaledCopies() const { return !target_ && !nearest_; }
 
  private:
   // Triangles queued with this picture are drawn, and its scaled copies dropped, before it changes or goes.
+  // A frame held back that shows it is drawn first, as it looks now.
   void letGo() {
+    version_ = nextPixelsVersion();
     auto pending = pending_.lock();
     if (!pending) return;
+    if (pending->changing) pending->changing(texture_);
     if (pending->batch.texture == texture_) pending->batch.flush();
     pending->copies.forget(texture_);
   }
   SDL_Texture* texture_;
+  std::uint64_t version_ = nextPixelsVersion();
   int w_, h_;
   bool target_, nearest_ = false;
   std::weak_ptr<Pending> pending_;
@@ -278,6 +353,14 @@ struct Device::Impl {
   };
   std::vector<Veil> veils;
   static constexpr std::size_t kVeilsKept = 3;
+  // Where large pictures that turn from frame to frame are turned (see turnLarge).
+  SDL_Texture* turning = nullptr;
+  int turningW = 0, turningH = 0;
+  // The frame being held back, and the one drawn last, which the output shows once presented.
+  HeldFrame held, shown;
+  bool holding = false;    // between beginFrame() and endFrame(), until spilled
+  bool inFrame = false;    // between beginFrame() and endFrame()
+  bool shownKnown = false;  // `shown` is what the frame holds
 
   SDL_Texture* veil(Color4B c) {
     int w = frameW, h = frameH;
@@ -301,6 +384,13 @@ struct Device::Impl {
       veils.pop_back();
     }
     return texture;
+  }
+
+  // A picture about to change or go that the held frame shows: the frame is drawn as it stands first.
+  void watchPictures(Device* owner) {
+    pending->changing = [this, owner](SDL_Texture* t) {
+      if (holding && held.uses(t)) owner->spillHeldFrame();
+    };
   }
 
   void outputSize(int& w, int& h) const {
@@ -406,6 +496,7 @@ std::unique_ptr<Device> Device::forWindow(SDL_Window* window) {
   d->impl_->window = window;
   d->impl_->batch->renderer = r;
   d->impl_->software = d->rendererName() == "software";
+  d->impl_->watchPictures(d.get());
   return d;
 }
 
@@ -431,14 +522,17 @@ std::unique_ptr<Device> Device::offscreen(int width, int height) {
   if (!i.renderer) return nullptr;
   i.batch->renderer = i.renderer;
   i.software = true;
+  i.watchPictures(d.get());
   return d;
 }
 
 Device::~Device() {
+  impl_->pending->changing = nullptr;
   impl_->batch->flush();
   impl_->batch->renderer = nullptr;
   impl_->pending->copies.clear();
   for (auto& veil : impl_->veils) SDL_DestroyTexture(veil.texture);
+  if (impl_->turning) SDL_DestroyTexture(impl_->turning);
   if (impl_->canvas) SDL_DestroyTexture(impl_->canvas);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
@@ -503,6 +597,7 @@ std::unique_ptr<DeviceTexture> Device::createTexture(const Image& image, bool re
 }
 
 void Device::beginTarget(DeviceTexture* target) {
+  if (target) static_cast<SdlTexture*>(target)->drawnInto();
   impl_->batch->flush();
   impl_->targets.emplace_back(impl_->target, std::move(impl_->clips));
   impl_->clips.clear();
@@ -521,7 +616,78 @@ void Device::endTarget() {
   applyClip();
 }
 
+void Device::beginFrame() {
+  auto& i = *impl_;
+  if (i.inFrame) endFrame();
+  i.inFrame = i.holding = true;
+  i.held.clear();
+  i.held.frameW = i.frameW, i.held.frameH = i.frameH;
+  i.outputSize(i.held.outputW, i.held.outputH);
+}
+
+bool Device::endFrame() {
+  auto& i = *impl_;
+  if (!i.inFrame) return false;
+  i.inFrame = false;
+  if (!i.holding) {  // drawn already, as it came
+    i.shownKnown = false;
+    return true;
+  }
+  if (i.shownKnown && i.held.sameAs(i.shown)) {
+    i.holding = false;
+    return false;
+  }
+  spillHeldFrame();
+  i.shownKnown = true;
+  std::swap(i.held, i.shown);
+  return true;
+}
+
+void Device::forgetShownFrame() {
+  impl_->shownKnown = false;
+}
+
+void Device::spillHeldFrame() {
+  auto& i = *impl_;
+  if (!i.holding) return;
+  i.holding = false;
+  // Drawn as they would have been, but for the pictures' targets: those were drawn in at once.
+  std::size_t vertex = 0, index = 0;
+  for (const auto& c : i.held.commands) {
+    switch (c.kind) {
+      case HeldFrame::Kind::Clear:
+        clearNow(c.colour);
+        break;
+      case HeldFrame::Kind::Draw:
+        drawNow(c.texture, std::span(i.held.vertices).subspan(vertex, c.vertices),
+                std::span(i.held.indices).subspan(index, c.indices), c.blend);
+        vertex += c.vertices;
+        index += c.indices;
+        break;
+      case HeldFrame::Kind::PushClip:
+        pushClipNow(c.x, c.y, c.w, c.h);
+        break;
+      case HeldFrame::Kind::PopClip:
+        popClipNow();
+        break;
+    }
+  }
+}
+
 void Device::clear(Color4B c) {
+  auto& i = *impl_;
+  if (i.target) return clearNow(c);
+  if (!i.holding) {
+    if (!i.inFrame) i.shownKnown = false;  // drawn on outside a frame
+    return clearNow(c);
+  }
+  HeldFrame::Command command;
+  command.kind = HeldFrame::Kind::Clear;
+  command.colour = c;
+  i.held.commands.push_back(command);
+}
+
+void Device::clearNow(Color4B c) {
   impl_->batch->flush();
   if (!impl_->target) impl_->pending->copies.nextFrame();  // the frame begins again
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
@@ -602,6 +768,72 @@ std::optional<SDL_Rect> asBox(std::span<const Vertex> v, std::span<const int> id
   return SDL_Rect{l, t, r - l, bt - t};
 }
 
+// Pixels of `out` (rw x rh, ARGB8888, `pitch` pixels a row), standing at (rx, ry) of the target, of a
+// w x h picture (ARGB8888) turned clockwise by `angle` degrees about its centre, which stands at
+// (cx, cy), and mirrored first as `flip` says: each pixel is read back through the turn and mixed from
+// its four nearest, as the renderer's smooth turn does, so the picture's edges stay smooth.
+void turnInto(const std::vector<Uint32>& picture, int w, int h, double angle, int flip, double cx, double cy,
+              Uint32* out, int pitch, int rx, int ry, int rw, int rh) {
+  const double a = angle * 3.14159265358979 / 180;
+  const float c = float(std::cos(a)), s = float(std::sin(a));
+  const bool flipH = flip & SDL_FLIP_HORIZONTAL, flipV = flip & SDL_FLIP_VERTICAL;
+  const Uint32* px = picture.data();
+  auto at = [&](int x, int y) -> Uint32 { return x < 0 || y < 0 || x >= w || y >= h ? 0u : px[std::size_t(y) * w + x]; };
+  // Two channels at a time, each in 16 bits of its own: weights in 256ths.
+  auto lerp = [](Uint32 a, Uint32 b, Uint32 t) {
+    Uint32 rb = ((a & 0xff00ff) * (256 - t) + (b & 0xff00ff) * t) >> 8 & 0xff00ff;
+    Uint32 ag = ((a >> 8 & 0xff00ff) * (256 - t) + (b >> 8 & 0xff00ff) * t) >> 8 & 0xff00ff;
+    return rb | ag << 8;
+  };
+  auto mix = [&](Uint32 p00, Uint32 p10, Uint32 p01, Uint32 p11, Uint32 wx, Uint32 wy) {
+    return lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
+  };
+  // Narrows [from, to) to the pixels t at which p + t dp lies strictly between lo and hi.
+  auto within = [](float p, float dp, float lo, float hi, int& from, int& to) {
+    if (std::abs(dp) < 1e-7f) {
+      if (p <= lo || p >= hi) from = to = 0;
+      return;
+    }
+    float t0 = (lo - p) / dp, t1 = (hi - p) / dp;
+    if (t0 > t1) std::swap(t0, t1);
+    from = std::max(from, int(std::floor(t0)) + 1);
+    to = std::min(to, int(std::ceil(t1)));
+  };
+  for (int row = 0; row < rh; ++row) {
+    Uint32* line = out + std::size_t(row) * pitch;
+    float dy = float(ry + row + 0.5 - cy), dx = float(rx + 0.5 - cx);
+    // Where the row's first pixel reads the picture (at pixel centres), and the step to the next.
+    float u = c * dx + s * dy + w / 2.f - 0.5f, v = -s * dx + c * dy + h / 2.f - 0.5f;
+    float du = c, dv = -s;
+    if (flipH) u = w - 1 - u, du = -du;
+    if (flipV) v = h - 1 - v, dv = -dv;
+    // Only the pixels that read some of the picture are mixed; the rest of the row is clear.
+    int from = 0, to = rw;
+    within(u, du, -1, float(w), from, to);
+    within(v, dv, -1, float(h), from, to);
+    from = std::clamp(from, 0, rw);
+    to = std::clamp(to, from, rw);
+    std::fill(line, line + from, 0u);
+    std::fill(line + to, line + rw, 0u);
+    // Along the row in 16.16 fixed point.
+    constexpr float kOne = 65536;
+    std::int32_t fu = std::int32_t(std::lround((u + du * from) * kOne)), fv = std::int32_t(std::lround((v + dv * from) * kOne));
+    const std::int32_t dfu = std::int32_t(std::lround(du * kOne)), dfv = std::int32_t(std::lround(dv * kOne));
+    for (int col = from; col < to; ++col, fu += dfu, fv += dfv) {
+      int x0 = fu >> 16, y0 = fv >> 16;
+      Uint32 wx = Uint32(fu >> 8 & 0xff), wy = Uint32(fv >> 8 & 0xff);
+      if (unsigned(x0) < unsigned(w - 1) && unsigned(y0) < unsigned(h - 1)) {
+        const Uint32* p = px + std::size_t(y0) * w + x0;
+        Uint32 p00 = p[0], p10 = p[1], p01 = p[w], p11 = p[w + 1];
+        // Flat colour, as most of a picture-book drawing is, needs no mixing.
+        line[col] = p00 == p10 && p00 == p01 && p00 == p11 ? p00 : mix(p00, p10, p01, p11, wx, wy);
+      } else {
+        line[col] = mix(at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1), wx, wy);
+      }
+    }
+  }
+}
+
 void draw(SDL_Renderer* r, SDL_Texture* t, const Blit& b) {
   if (b.dst.w <= 0 || b.dst.h <= 0) return;
   SDL_SetTextureColorMod(t, b.colour.r, b.colour.g, b.colour.b);
@@ -611,14 +843,84 @@ void draw(SDL_Renderer* r, SDL_Texture* t, const Blit& b) {
   SDL_SetTextureAlphaMod(t, 255);
 }
 
+// Where large pictures that turn from frame to frame are turned, and the frame they are drawn on.
+struct Turning {
+  SDL_Renderer* renderer;
+  ScaledCopies& copies;
+  SDL_Texture*& out;
+  int& outW;
+  int& outH;
+  SDL_Rect frame;  // the target within its clip
+};
+
+// Draws a large picture turned by an angle that is no right one; false when it cannot.
+bool turnLarge(Turning& at, SDL_Texture* t, const Blit& blit, int w, int h) {
+  SDL_Texture* copy =
+      at.copies.get(at.renderer, {t, blit.src.x, blit.src.y, blit.src.w, blit.src.h, w, h, {255, 255, 255, 255}});
+  if (!copy) return false;
+  const auto& picture = at.copies.pixelsOf(at.renderer, copy, w, h);
+  // Where the turned picture can show: its turned bounds, within the clip and the frame.
+  double a = blit.angle * 3.14159265358979 / 180, c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+  double cx = blit.dst.x + blit.dst.w / 2, cy = blit.dst.y + blit.dst.h / 2;
+  double ex = (c * w + s * h) / 2 + 1, ey = (s * w + c * h) / 2 + 1;
+  SDL_Rect bounds{int(std::floor(cx - ex)), int(std::floor(cy - ey)), int(std::ceil(2 * ex)) + 1,
+                  int(std::ceil(2 * ey)) + 1};
+  SDL_Rect shows{};
+  if (!SDL_IntersectRect(&bounds, &at.frame, &shows)) return true;  // nothing of it shows
+  if (!at.out || at.outW < shows.w || at.outH < shows.h) {
+    if (at.out) SDL_DestroyTexture(at.out);
+    at.outW = std::max(shows.w, at.frame.x + at.frame.w);
+    at.outH = std::max(shows.h, at.frame.y + at.frame.h);
+    at.out = SDL_CreateTexture(at.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, at.outW,
+                               at.outH);
+    if (!at.out) return false;
+  }
+  SDL_Rect part{0, 0, shows.w, shows.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(at.out, &part, &pixels, &pitch) != 0) return false;
+  turnInto(picture, w, h, blit.angle, int(blit.flip), cx, cy, static_cast<Uint32*>(pixels), pitch / 4, shows.x,
+           shows.y, shows.w, shows.h);
+  SDL_UnlockTexture(at.out);
+  SDL_SetTextureBlendMode(at.out, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(at.out, blit.colour.r, blit.colour.g, blit.colour.b);
+  SDL_SetTextureAlphaMod(at.out, blit.colour.a);
+  SDL_RenderCopy(at.renderer, at.out, &part, &shows);
+  return true;
+}
+
 }  // namespace
 
 namespace {
-constexpr int kLargeVeil = 256 * 256;  // pixels
+constexpr int kLargeVeil = 256 * 256;    // pixels
+constexpr int kLargeTurned = 256 * 256;  // pixels
 }  // namespace
 
 void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend) {
+  auto& i = *impl_;
+  if (i.target) return drawNow(texture, vertices, indices, blend);
+  if (!i.holding) {
+    if (!i.inFrame) i.shownKnown = false;
+    return drawNow(texture, vertices, indices, blend);
+  }
+  HeldFrame::Command command;
+  command.kind = HeldFrame::Kind::Draw;
+  command.blend = blend;
+  if (auto* t = static_cast<SdlTexture*>(texture)) {
+    command.texture = texture;
+    command.sdl = t->get();
+    command.version = t->version();
+  }
+  command.vertices = vertices.size();
+  command.indices = indices.size();
+  i.held.commands.push_back(command);
+  i.held.vertices.insert(i.held.vertices.end(), vertices.begin(), vertices.end());
+  i.held.indices.insert(i.held.indices.end(), indices.begin(), indices.end());
+}
+
+void Device::drawNow(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                     BlendMode blend) {
   auto* sdlTexture = texture ? static_cast<SdlTexture*>(texture) : nullptr;
   SDL_Texture* t = sdlTexture ? sdlTexture->get() : nullptr;
   SDL_BlendMode mode = toSdl(blend);
@@ -674,6 +976,25 @@ void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> verti
           SDL_Rect to{on.x - turned.x, on.y - turned.y, cw, ch};
           SDL_RenderCopy(impl_->renderer, turned.copy, nullptr, &to);
           return;
+        }
+        // A large picture that turns anew every frame (a clear screen's burst): the renderer would scale
+        // it, turn the whole of it into a copy as large as its turned bounds, and blend that, most of it
+        // beyond the frame. Here it is scaled once, and only the pixels that show are turned.
+        if (!impl_->target && w * h >= kLargeTurned && SDL_HasIntersection(&around, &all)) {
+          SDL_Rect frame = all;
+          if (!impl_->clips.empty()) {
+            const Clip& c = impl_->clips.back();
+            SDL_Rect clip{c.x, c.y, c.w, c.h};
+            if (!SDL_IntersectRect(&all, &clip, &frame)) frame = {0, 0, 0, 0};
+          }
+          Turning at{impl_->renderer, impl_->pending->copies, impl_->turning, impl_->turningW, impl_->turningH,
+                     frame};
+          // At whole pixels as near as the turned corners say: their sums wander by a hair from one
+          // angle to the next, and a copy is made for each size.
+          int sw = int(std::lround(blit->dst.w)), sh = int(std::lround(blit->dst.h));
+          bool drawn = frame.w > 0 && frame.h > 0 ? turnLarge(at, t, *blit, sw, sh) : true;
+          applyClip();  // making the copy and reading it back drew into it
+          if (drawn) return;
         }
       }
       if (copy) {
@@ -731,6 +1052,15 @@ void Device::drawTriangles(DeviceTexture* texture, std::span<const Vertex> verti
 }
 
 void Device::pushClip(int x, int y, int w, int h) {
+  auto& i = *impl_;
+  if (!i.holding || i.target) return pushClipNow(x, y, w, h);
+  HeldFrame::Command command;
+  command.kind = HeldFrame::Kind::PushClip;
+  command.x = x, command.y = y, command.w = w, command.h = h;
+  i.held.commands.push_back(command);
+}
+
+void Device::pushClipNow(int x, int y, int w, int h) {
   impl_->batch->flush();
   Clip c{x, y, std::max(0, w), std::max(0, h)};
   if (!impl_->clips.empty()) {
@@ -744,6 +1074,14 @@ void Device::pushClip(int x, int y, int w, int h) {
 }
 
 void Device::popClip() {
+  auto& i = *impl_;
+  if (!i.holding || i.target) return popClipNow();
+  HeldFrame::Command command;
+  command.kind = HeldFrame::Kind::PopClip;
+  i.held.commands.push_back(command);
+}
+
+void Device::popClipNow() {
   impl_->batch->flush();
   if (!impl_->clips.empty()) impl_->clips.pop_back();
   applyClip();
@@ -761,6 +1099,7 @@ void Device::applyClip() {
 }
 
 Image Device::readPixels() {
+  if (!impl_->target) spillHeldFrame();
   impl_->batch->flush();
   Image img;
   img.width = width();
@@ -774,6 +1113,7 @@ Image Device::readPixels() {
 
 void Device::present() {
   auto& i = *impl_;
+  spillHeldFrame();
   i.batch->flush();
   if (i.canvas && !i.target) {
     // The one scaled copy of the frame a frame, into the output's black bars.

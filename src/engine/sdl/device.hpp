@@ -43,9 +43,28 @@ class Device : public GraphicsDevice {
   // Whether present() waits for the display's next refresh (graphics hardware with vsync).
   bool waitsForTheDisplay() const;
 
+  // A frame that would come out as the one shown last is not drawn. Between beginFrame() and endFrame()
+  // what is drawn on the frame is held back and summed up: the triangles, each picture by the version of
+  // its pixels, colours, blends and clips, and the frame's and the output's sizes. endFrame() draws what
+  // it held only when that differs from the frame drawn last, and says whether it did; then the frame
+  // wants presenting. Drawing into pictures is done at once, as ever.
+  void beginFrame();
+  bool endFrame();
+  // What the output shows was lost or is no longer known (a window exposed, resized, drawn on outside a
+  // frame): the next frame is drawn whatever it holds.
+  void forgetShownFrame();
+
  private:
   Device() = default;
   void applyClip();
+  // The drawing itself, held back or not.
+  void clearNow(Color4B colour);
+  void drawNow(DeviceTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+               BlendMode blend);
+  void pushClipNow(int x, int y, int w, int h);
+  void popClipNow();
+  // Draws what a frame has held back so far and lets the rest of it through as it comes.
+  void spillHeldFrame();
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
