@@ -105,6 +105,7 @@ def _measure(item):
         s = _decode(data, name, tmp)
     figures = {"family": family, "kind": kind, "name": os.path.basename(name), "entry": entry,
                "lufs": measure.loudness(s), "band": measure.band_level(s), "lead_ms": 1000 * measure.lead(s, 40),
+               "full_ms": 1000 * measure.lead(s, 20),
                "tail": measure.tail_level(s), "peak": 20 * np.log10(max(np.max(np.abs(s)), 1e-6)),
                "seconds": len(s) / pcm.RATE}
     if kind == "music":
@@ -188,6 +189,10 @@ class Heard(unittest.TestCase):
         late = [f"{s['name']} {s['lead_ms']:.1f} ms" for s in answers if s["lead_ms"] > budget]
         self.assertEqual(late, [], f"more than {budget:.1f} ms before the sound, with the mixer's "
                                    f"{mixer_buffer_ms():.1f} ms")
+        # A designed sound has no consonant to come first: it is at its full strength by then, too.
+        swelling = [f"{s['name']} {s['full_ms']:.1f} ms" for s in answers if s["kind"] == "effect"
+                    and s["full_ms"] > budget]
+        self.assertEqual(swelling, [], f"more than {budget:.1f} ms before the sound is within 20 dB of its peak")
 
 
 def report():
@@ -214,6 +219,9 @@ def report():
     print(f"\ntap answers (lead until within 40 dB of the sound's peak), mixer buffer {mixer_buffer_ms():.1f} ms:")
     for s in sorted(tap_answers(sounds), key=lambda s: -s["lead_ms"])[:8]:
         print(f"  {s['name']}: {s['lead_ms']:.1f} ms")
+    print("designed effects, until within 20 dB of their peak:")
+    for s in sorted((s for s in tap_answers(sounds) if s["kind"] == "effect"), key=lambda s: -s["full_ms"])[:3]:
+        print(f"  {s['name']}: {s['full_ms']:.1f} ms")
     lines = [s for s in speech if "pace" in s]
     paced = sorted((s for s in lines if measure.syllables(s["entry"]["say"]) > 1), key=lambda s: -s["pace"])
     print(f"\npace: {len(paced)} lines of two syllables or more (and {len(lines) - len(paced)} of one), median "
