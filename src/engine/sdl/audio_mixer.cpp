@@ -16,6 +16,10 @@ namespace engine {
 namespace {
 
 constexpr int kFrequency = 44100;
+// Frames the mixer fills at a time. A sound that answers a tap waits for up to one buffer before it is
+// heard, so the buffer is kept small: 512 frames is 11.6 ms, which leaves the sound itself time to start
+// within 30 ms of the tap, and is still long enough for the device not to run dry.
+constexpr int kMixerBufferFrames = 512;
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
 
@@ -79,7 +83,7 @@ struct Audio::Impl {
     tried = true;
     auto attempt = [] {
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-      if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+      if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kMixerBufferFrames) == 0) return true;
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     };

@@ -47,9 +47,11 @@ def wrong():
 
 
 def page():
+    # The swish starts with the finger's turn of the page and falls away as the page settles.
     t = _t(0.32)
     noise = _noise(len(t), 7)
-    swish = np.convolve(noise, np.ones(6) / 6, mode="same") * np.sin(np.pi * t / 0.32) ** 2
+    shape = np.minimum(1, t / 0.004) * (1 - t / 0.32) ** 1.5
+    swish = np.convolve(noise, np.ones(6) / 6, mode="same") * shape
     return swish * 0.8
 
 

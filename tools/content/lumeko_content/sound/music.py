@@ -62,10 +62,11 @@ def render_score(path):
         if track.get("echo"):
             part = synth.echo(part)
         out += part * track.get("gain", 1.0)
-    if score.get("loop", True):
+    loop = score.get("loop", True)
+    if loop:
         looped = out[:length].copy()
         looped[:tail] += out[length:length + tail]
         out = looped
     else:
         out = pcm.fade(np.trim_zeros(out, "b"), 0.002, 0.3)
-    return pcm.level(out, pcm.MUSIC_RMS, pcm.MUSIC_PEAK)
+    return pcm.level_music(out, loop)

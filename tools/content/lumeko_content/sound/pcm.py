@@ -10,9 +10,23 @@ from .. import ContentError
 
 RATE = 44100
 # Levels in dB of full scale. Speech is the loudest; music and effects sit below it.
-SPEECH_RMS, SPEECH_PEAK = -16.0, -1.0
-MUSIC_RMS, MUSIC_PEAK = -27.0, -3.0
+SPEECH_PEAK = -1.0
 EFFECT_RMS, EFFECT_PEAK = -26.0, -4.0
+MUSIC_PEAK = -3.0
+# Loudness in LUFS. Every spoken file, and every animal's cry, is set to one loudness, so that no word
+# is harder to hear than the next. The music sits well under it, so that a child who is learning the
+# language hears each word clear of it: 16 LU under speech on the whole, and even its loudest moment
+# 11 LU under the words.
+SPEECH_LUFS = -18.0
+MUSIC_LUFS = -34.0
+MUSIC_LOUDEST = -29.0
+# The music leaves room in the band where the consonants are (1-4 kHz): it is lowered there, with
+# gentle shoulders, by 6 dB, and a tune that is mostly in that band by up to 10 dB, so that its tunes
+# keep their colour while the words stay clear. A tune still too strong there plays quieter as a whole:
+# its level in the band stays this far under the words' (about 12 dB).
+MUSIC_SPEECH_BAND_CUTS = (6.0, 8.0, 10.0)
+MUSIC_SPEECH_BAND_MOST = -46.5
+LIMITER_WINDOW = 0.002  # seconds over which a peak is smoothed down to the limit
 
 
 def db(value):
@@ -33,6 +47,67 @@ def level(samples, rms_target, peak_limit):
     if peak > db(peak_limit):
         gain *= db(peak_limit) / peak
     return samples * gain
+
+
+def limit(samples, peak_limit):
+    """Brings the few peaks over the limit down to it, each smoothed over a couple of milliseconds, and
+    leaves the rest of the sound as it is."""
+    ceiling = db(peak_limit)
+    need = np.minimum(1.0, ceiling / np.maximum(np.abs(samples), 1e-12))
+    if need.min() >= 1.0:
+        return samples
+    w = max(1, int(LIMITER_WINDOW * RATE))
+    padded = np.pad(need, w, constant_values=1.0)
+    floor = np.lib.stride_tricks.sliding_window_view(padded, 2 * w + 1).min(axis=1)
+    gain = np.convolve(floor, np.ones(w) / w, mode="same")
+    out = samples * np.minimum(gain, need)
+    return out
+
+
+def level_loudness(samples, target, peak_limit):
+    """Sets the sound to a loudness in LUFS; peaks that would pass the limit are limited, not the whole
+    sound lowered, so that every sound levelled so ends at the same loudness."""
+    from . import measure
+    if not len(samples) or not np.any(samples):
+        raise ContentError("sound", "the sound is silent")
+    for _ in range(3):  # limiting takes a little loudness away; a second pass gives it back
+        samples = limit(samples * db(target - measure.loudness(samples)), peak_limit)
+    return samples
+
+
+def level_music(samples, loop):
+    """Music made to sit under speech: room left in the speech band, then set to the music's loudness,
+    its loudest moment no louder than the music's ceiling."""
+    from . import measure
+    if not len(samples) or not np.any(samples):
+        raise ContentError("sound", "the sound is silent")
+    low, high = measure.SPEECH_BAND
+
+    def dip(cut):
+        def response(freqs):
+            # 0 outside the band, 1 inside it, rising and falling over half an octave in log frequency
+            octaves = np.log2(np.maximum(freqs, 1.0))
+            rise = np.clip((octaves - (np.log2(low) - 0.5)) / 0.5, 0, 1)
+            fall = np.clip(((np.log2(high) + 0.5) - octaves) / 0.5, 0, 1)
+            return 1 - (1 - db(-cut)) * np.sin(np.pi / 2 * np.minimum(rise, fall)) ** 2
+        return response
+
+    for cut in MUSIC_SPEECH_BAND_CUTS:
+        if loop:
+            # A loop plays round, so it is filtered round: its end leads into its start without a seam.
+            spectrum = np.fft.rfft(samples)
+            shaped = np.fft.irfft(spectrum * dip(cut)(np.fft.rfftfreq(len(samples), 1 / RATE)), len(samples))
+        else:
+            shaped = measure.filtered(samples, dip(cut))[:len(samples)]
+        gain = min(MUSIC_LUFS - measure.loudness(shaped), MUSIC_LOUDEST - measure.loudest_moment(shaped))
+        band = measure.band_level(shaped)
+        if band + gain <= MUSIC_SPEECH_BAND_MOST:
+            break
+    gain = db(min(gain, MUSIC_SPEECH_BAND_MOST - band))
+    peak = float(np.max(np.abs(shaped))) * gain
+    if peak > db(MUSIC_PEAK):
+        gain *= db(MUSIC_PEAK) / peak
+    return shaped * gain
 
 
 def fade(samples, fade_in=0.005, fade_out=0.02):

@@ -24,7 +24,9 @@ def render_sound(entry, out, folder, cache_dir):
             from .effects import effect
             samples = effect(entry["effect"])
             if entry.get("level") == "speech":  # a designed cry stands among recorded ones, as loud
-                samples = pcm.fade(pcm.level(samples, pcm.SPEECH_RMS, pcm.SPEECH_PEAK), 0.001, 0.02)
+                from .voice import fade_if_cut
+                samples = fade_if_cut(pcm.fade(pcm.level_loudness(samples, pcm.SPEECH_LUFS, pcm.SPEECH_PEAK),
+                                               0.001, 0.02))
             bitrate = 96
         pcm.write(samples, out, bitrate=entry.get("bitrate", bitrate))
     except ContentError as error:

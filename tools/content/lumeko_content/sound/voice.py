@@ -11,7 +11,7 @@ import tempfile
 import numpy as np
 
 from .. import ContentError
-from . import pcm
+from . import measure, pcm
 
 VOICES = {
     "narrator": dict(voice="voice_cmu_us_slt_arctic_hts", pitch=0, tempo=0.95),
@@ -19,7 +19,21 @@ VOICES = {
     "tobi": dict(voice="voice_kal_diphone", pitch=500, tempo=1.0),
 }
 SILENCE_DB = -42.0  # below the loudest part; quieter ends are cut
-PAD = 0.04          # seconds kept before and after the words
+START_DB = -40.0    # below the loudest part; what comes before the words this faint is not heard
+LEAD = 0.004        # seconds kept before the words: a word that answers a tap starts at once
+PAD = 0.04          # seconds kept after the words, for their breath
+FADE_IN = 0.003
+FADE_OUT = 0.03
+# A sound that is cut while it still sounds (a recording shortened to a cry's length) fades over this
+# long, so that it ends softly rather than stops; one that ends by itself keeps its own end.
+CUT_FADE = 0.15
+STILL_SOUNDING_DB = -40.0  # the last 10 ms this close to the sound's peak count as still sounding
+# Syllables a second: a line spoken faster than the most is slowed to the pace, so that every line of
+# the app comes at one calm pace a child who is learning can follow. A word of one syllable has no pace
+# of its own (its length is that of its sounds) and is left as the synthesiser says it: drawn out, a
+# short word ("pig") is heard as another.
+PACE_MOST = 4.6
+PACE = 4.2
 HIGH_PASS_WINDOW = 0.01  # seconds averaged and taken away, for the high-pass
 
 
@@ -64,14 +78,22 @@ def trim(samples):
     loud = np.nonzero(energy > threshold)[0]
     if not len(loud):
         raise ContentError("voice", "the speech is silent")
-    pad = int(PAD * pcm.RATE)
-    start = max(0, loud[0] * window - pad)
-    end = min(len(samples), (loud[-1] + 1) * window + pad)
+    begun = np.nonzero(energy > energy.max() * pcm.db(START_DB))[0]
+    start = max(0, begun[0] * window - int(LEAD * pcm.RATE))
+    end = min(len(samples), (loud[-1] + 1) * window + int(PAD * pcm.RATE))
     return samples[start:end]
 
 
 def speak(text, voice="narrator", pitch=None, tempo=None):
-    return _finish(trim(synthesise(text, voice, pitch, tempo)))
+    samples = _finish(trim(synthesise(text, voice, pitch, tempo)))
+    spoken = tempo if tempo is not None else VOICES.get(voice, VOICES["narrator"])["tempo"]
+    for _ in range(3):  # the synthesiser's pace does not follow its rate exactly; another try comes close
+        pace = measure.pace(text, samples)
+        if pace <= PACE_MOST or measure.syllables(text) < 2:
+            break
+        spoken = round(spoken * PACE / pace, 3)
+        samples = _finish(trim(synthesise(text, voice, pitch, spoken)))
+    return samples
 
 
 def level_recording(path, effects=()):
@@ -99,4 +121,15 @@ def _finish(samples):
     # then sound like others.
     window = int(HIGH_PASS_WINDOW * pcm.RATE)
     samples = samples - np.convolve(samples, np.ones(window) / window, mode="same")
-    return pcm.fade(pcm.level(samples, pcm.SPEECH_RMS, pcm.SPEECH_PEAK), 0.01, 0.03)
+    samples = pcm.fade(pcm.level_loudness(samples, pcm.SPEECH_LUFS, pcm.SPEECH_PEAK), FADE_IN, FADE_OUT)
+    return fade_if_cut(samples)
+
+
+def fade_if_cut(samples):
+    """A sound still sounding at its end fades out over its last moment, on a smooth curve."""
+    if measure.tail_level(samples) - 20 * np.log10(np.max(np.abs(samples))) < STILL_SOUNDING_DB:
+        return samples
+    n = min(len(samples), int(CUT_FADE * pcm.RATE))
+    out = samples.copy()
+    out[-n:] *= np.cos(np.linspace(0, np.pi / 2, n)) ** 4  # steep at its end, so that the end is silent
+    return out
