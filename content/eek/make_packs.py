@@ -46,8 +46,13 @@ def items_sheet():
         layers([320, 186, 84, 84], {"kind": "rect", "colour": "sun", "alpha": 0.45, "radius": 14}),
         layers([404, 186, 93, 93], {"kind": "text", "text": "○", "size": 80, "colour": "red", "bold": True}),
         layers([497, 186, 93, 93], {"kind": "text", "text": "×", "size": 88, "colour": "sky_dark", "bold": True}),
+        # The clock's colon is the banner's: the minute and second digits are placed 31 points apart
+        # across it, 24 points under the banner's top, so the colon sits in that gap as in 00:03.
         layers([325, 284, 360, 70], {"kind": "rect", "colour": "berry", "radius": 12, "box": [0, 6, 360, 58]},
-               {"kind": "rect", "colour": "paper", "alpha": 0.35, "radius": 10, "box": [60, 14, 260, 42]}),
+               {"kind": "rect", "colour": "paper", "alpha": 0.35, "radius": 10, "box": [60, 14, 260, 42]},
+               *[dot for cy in (20, 28) for dot in (
+                   {"kind": "dot", "colour": "ink", "box": [116.5, cy - 3, 6, 6]},
+                   {"kind": "dot", "colour": "white", "box": [117.5, cy - 2, 4, 4]})]),
     ]
     cells += [text([485 + 18 * d, 33, 18, 18], str(d), 16, "white", outline="ink", outline_width=2) for d in range(10)]
     return {"file": "EEK/images/eek_ma_items.png", "size": [700, 360], "cells": cells}
@@ -79,8 +84,7 @@ def title_sheet():
         layers([320, 572, 210, 236], {"kind": "figure", "who": "lumeko", "pose": "point", "box": [22, 22, 80, 90]}),
     ]
     cells += pair([590, 790, 50, 50], [640, 790, 50, 50], icon="home", hue="sun", shape="circle")
-    cells += [button([590, 840, 148, 30], label="あそびかた", hue="sky", size=14),
-              button([590, 870, 148, 30], label="あそびかた", hue="sky", size=14, state="pressed")]
+    cells += pair([590, 840, 148, 30], [590, 870, 148, 30], icon="question", label="あそびかた", hue="sky", size=14)
     return {"file": "EEK/images/eek_tc_title.png", "size": [960, 1010], "cells": cells}
 
 
@@ -89,18 +93,18 @@ def settings_sheet():
                     {"kind": "text", "text": "おんがく", "size": 22, "box": [20, 30, 220, 40]},
                     {"kind": "thing", "ref": "fluent:musical-notes", "box": [110, 66, 40, 30]})]
     cells += pair([0, 180, 163, 65], [163, 180, 163, 65], icon="play", label="あそぶ", hue="berry", size=22)
-    cells += pair([0, 245, 163, 65], [163, 245, 163, 65], label="おぼえる", hue="leaf", size=22)
+    cells += pair([0, 245, 163, 65], [163, 245, 163, 65], icon="cards", label="おぼえる", hue="leaf", size=22)
     cells += pair([0, 310, 50, 50], [50, 310, 50, 50], icon="settings", hue="sky", shape="circle")
     cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle")
     # The music switch: each half lit (chosen) or dimmed.
-    cells += [button([260, 40, 101, 32], label="ON", hue="leaf", size=16),
-              button([260, 72, 101, 32], label="ON", hue="leaf", size=16, state="pressed"),
-              button([361, 40, 101, 32], label="ON", hue="grey", size=16),
-              button([361, 72, 101, 32], label="ON", hue="grey", size=16, state="pressed"),
-              button([361, 104, 101, 32], label="OFF", hue="berry", size=16),
-              button([361, 136, 101, 32], label="OFF", hue="berry", size=16, state="pressed"),
-              button([260, 104, 101, 32], label="OFF", hue="grey", size=16),
-              button([260, 136, 101, 32], label="OFF", hue="grey", size=16, state="pressed")]
+    cells += [button([260, 40, 101, 32], icon="ok", label="ON", hue="leaf", size=16),
+              button([260, 72, 101, 32], icon="ok", label="ON", hue="leaf", size=16, state="pressed"),
+              button([361, 40, 101, 32], icon="ok", label="ON", hue="grey", size=16),
+              button([361, 72, 101, 32], icon="ok", label="ON", hue="grey", size=16, state="pressed"),
+              button([361, 104, 101, 32], icon="close", label="OFF", hue="berry", size=16),
+              button([361, 136, 101, 32], icon="close", label="OFF", hue="berry", size=16, state="pressed"),
+              button([260, 104, 101, 32], icon="close", label="OFF", hue="grey", size=16),
+              button([260, 136, 101, 32], icon="close", label="OFF", hue="grey", size=16, state="pressed")]
     return {"file": "EEK/images/eek_tc_settei.png", "size": [462, 360], "cells": cells}
 
 
@@ -123,7 +127,7 @@ def cleared_sheet():
         layers([800, 187, 210, 187], {"kind": "figure", "who": "lumeko", "pose": "walk", "box": [37, 46, 136, 92]}),
     ]
     cells += digit_cells(800, 374)
-    cells += pair([640, 460, 163, 65], [640, 525, 163, 65], label="もういちど", hue="berry", size=20)
+    cells += pair([640, 460, 163, 65], [640, 525, 163, 65], icon="retry", label="もういちど", hue="berry", size=18)
     cells += pair([803, 460, 50, 50], [853, 460, 50, 50], icon="home", hue="sun", shape="circle")
     return {"file": "EEK/images/eek_ma_cleared.png", "size": [1010, 910], "cells": cells}
 
@@ -134,7 +138,7 @@ def gameover_sheet():
         {"rect": [640, 0, 278, 163], "draw": "figure", "who": "lumeko", "pose": "sad"},
         {"rect": [640, 163, 278, 163], "draw": "figure", "who": "lumeko", "pose": "sad", "flip": True},
     ]
-    cells += pair([641, 326, 163, 65], [641, 391, 163, 65], label="もういちど", hue="berry", size=20)
+    cells += pair([641, 326, 163, 65], [641, 391, 163, 65], icon="retry", label="もういちど", hue="berry", size=18)
     cells += pair([803, 326, 50, 50], [853, 326, 50, 50], icon="home", hue="sun", shape="circle")
     return {"file": "EEK/images/eek_ma_gameover.png", "size": [918, 456], "cells": cells}
 
@@ -228,8 +232,9 @@ def category_pack(number, category):
     pictures.append({"file": f"{code}/images/eek_{name}_subtitle.png", "size": [185, 140], "draw": "compose", "layers": [
         {"kind": "panel", "colour": "paper", "border": "sun", "box": [2, 2, 150, 120]},
         {"kind": "thing", "ref": category["picture"], "box": [52, 10, 50, 50]},
-        {"kind": "text", "text": category["ja"], "size": 16, "box": [6, 62, 142, 26]},
-        {"kind": "text", "text": category["title"], "size": 12, "colour": "ink_soft", "box": [6, 88, 142, 24]}]})
+        # Both names keep inside the panel's dashed stitching, which runs 11 points in from its edge.
+        {"kind": "text", "text": category["ja"], "size": 15, "box": [16, 62, 120, 26]},
+        {"kind": "text", "text": category["title"], "size": 11, "colour": "ink_soft", "box": [16, 88, 120, 23]}]})
     sounds.append({"file": f"{code}/sounds/eek_{name}_subtitlecall.mp3", "say": category["title"] + "!",
                    "voice": "lumeko"})
     return {"kind": "pack", "code": code, "pictures": pictures, "sounds": sounds}

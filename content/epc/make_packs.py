@@ -217,8 +217,8 @@ def title_sheet():
         layers([420, 456, 42, 28], thing("artist-palette", [8, 1, 26, 26])),
     ]
     cells += level(481, 81, 1, "berry") + level(562, 82, 2, "sun") + level(644, 82, 3, "sky")
-    cells += [button([164, 540, 163, 65], label="スタート", hue="leaf", shape="pill", size=22),
-              button([164, 605, 163, 65], label="スタート", hue="leaf", shape="pill", size=22, state="pressed"),
+    cells += [button([164, 540, 163, 65], icon="play", label="スタート", hue="leaf", shape="pill", size=22),
+              button([164, 605, 163, 65], icon="play", label="スタート", hue="leaf", shape="pill", size=22, state="pressed"),
               button([164, 481, 148, 29], label="おうちの かたへ", hue="peach", shape="pill", size=13),
               button([164, 511, 148, 29], label="おうちの かたへ", hue="peach", shape="pill", size=13, state="pressed")]
     cells += pair([321, 406, 49, 50], [371, 406, 49, 50], icon="home", hue="sky", shape="circle")
@@ -269,22 +269,24 @@ def clear_sheet():
     # tablet: its art fills the lower 58 points of its cell, the button's the upper 40 of its own.
     cells.append(layers([649, 0, 315, 103], {"kind": "panel", "colour": "paper", "border": "berry", "box": [3, 45, 309, 58],
                          "stitch": False},
-                        {"kind": "lettering", "text": "Well done!", "size": 26, "box": [14, 50, 287, 28]},
-                        text("5もん ぜんぶ できたね", 12, [24, 78, 267, 17], colour="berry_dark")))
+                        # the words keep clear of the frame, whose inner edge lies 7 points inside the panel
+                        {"kind": "lettering", "text": "Well done!", "size": 22, "box": [16, 54, 283, 24]},
+                        text("5もん ぜんぶ できたね", 11, [24, 78, 267, 14], colour="berry_dark")))
     for col, x in enumerate((649, 731)):
         for row, y in enumerate((103, 135, 167)):
             for size, dx in ((32, 0), (28, 32), (22, 60)):
                 cells.append({"rect": [x + dx, y, size, size], "draw": "star",
                               "colour": ("gold", "sun", "peach")[row], "edge": "gold_dark"})
-    def end_button(rect, label, hue, state=None):
-        face = {"kind": "button", "label": label, "label_size": 19, "hue": hue, "shape": "pill", "box": [0, 0, 163, 42]}
+    def end_button(rect, icon, label, hue, state=None):
+        face = {"kind": "button", "icon": icon, "label": label, "label_size": 17, "hue": hue, "shape": "pill",
+                "box": [0, 0, 163, 42]}
         if state:
             face["state"] = state
         return layers(rect, face)
-    cells += [end_button([780, 263, 163, 65], "タイトルへ", "sun"),
-              end_button([780, 328, 163, 65], "タイトルへ", "sun", "pressed"),
-              end_button([564, 417, 163, 65], "もう いっかい", "leaf"),
-              end_button([727, 417, 163, 65], "もう いっかい", "leaf", "pressed")]
+    cells += [end_button([780, 263, 163, 65], "back", "タイトルへ", "sun"),
+              end_button([780, 328, 163, 65], "back", "タイトルへ", "sun", "pressed"),
+              end_button([564, 417, 163, 65], "retry", "もう いっかい", "leaf"),
+              end_button([727, 417, 163, 65], "retry", "もう いっかい", "leaf", "pressed")]
     return {"file": IMG + "epc_clear.png", "size": [964, 504], "cells": cells}
 
 
