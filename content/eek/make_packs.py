@@ -50,11 +50,13 @@ def items_sheet():
         # across it, 24 points under the banner's top, so the colon sits in that gap as in 00:03.
         layers([325, 284, 360, 70], {"kind": "rect", "colour": "berry", "radius": 12, "box": [0, 6, 360, 58]},
                {"kind": "rect", "colour": "paper", "alpha": 0.35, "radius": 10, "box": [60, 14, 260, 42]},
-               *[dot for cy in (20, 28) for dot in (
-                   {"kind": "dot", "colour": "ink", "box": [116.5, cy - 3, 6, 6]},
-                   {"kind": "dot", "colour": "white", "box": [117.5, cy - 2, 4, 4]})]),
+               *[dot for cy in (19.5, 28.5) for dot in (
+                   {"kind": "dot", "colour": "ink", "box": [116, cy - 3.5, 7, 7]},
+                   {"kind": "dot", "colour": "white", "box": [117, cy - 2.5, 5, 5]})]),
     ]
-    cells += [text([485 + 18 * d, 33, 18, 18], str(d), 16, "white", outline="ink", outline_width=2) for d in range(10)]
+    # The clock's digits fill their cells, so that the two of minutes and the two of seconds, 24 points
+    # apart, read as two numbers.
+    cells += [text([485 + 18 * d, 33, 18, 18], str(d), 20, "white", outline="ink", outline_width=2) for d in range(10)]
     return {"file": "EEK/images/eek_ma_items.png", "size": [700, 360], "cells": cells}
 
 
@@ -109,7 +111,9 @@ def settings_sheet():
 
 
 def digit_cells(x0, y0):
-    return [text([x0 + 33 * (d % 5), y0 + 38 * (d // 5), 33, 38], str(d), 32, "berry_dark", outline="white",
+    # The digits fill their cells: the clear time's two of minutes and two of seconds stand 37 points
+    # apart, and read as two numbers only when the figures are wide.
+    return [text([x0 + 33 * (d % 5), y0 + 38 * (d // 5), 33, 38], str(d), 40, "berry_dark", outline="white",
                  outline_width=3) for d in range(10)]
 
 
@@ -119,7 +123,7 @@ def cleared_sheet():
         layers([320, 460, 320, 450], {"kind": "panel", "border": "sun", "box": [10, 150, 300, 230]},
                {"kind": "lettering", "text": "クリア！", "size": 60, "box": [10, 40, 300, 100]},
                {"kind": "text", "text": "かかった じかん", "size": 16, "box": [20, 170, 280, 30]},
-               {"kind": "text", "text": ":", "size": 30, "colour": "berry_dark", "box": [140, 310, 40, 40]}),
+               {"kind": "text", "text": ":", "size": 40, "colour": "berry_dark", "box": [140, 305, 40, 50]}),
         # The character keeps to the middle band of its cells: the cell's place is under the panel, and on
         # a 3:4 screen its top reaches the time digits while its bottom runs 41 points off the screen. The
         # band is the 92 points between the panel's bottom and 5 points above the screen's edge there.
