@@ -157,9 +157,11 @@ def play1_sheet():
         lumeko(624, 720, "sad"),
         friend(312, "idle"), friend(442, "point", grab=True), friend(572, "sad"),
         layers([807, 0, 130, 50], rect([5, 30, 120, 16], "wood_dark", radius=6), rect([59, 0, 12, 34], "grey_dark")),
-        # the sign: its frame, the board behind, and the plate the words sit on
-        layers([312, 317, 325, 76], rect([0, 0, 325, 76], "wood_dark", radius=14)),
-        layers([637, 317, 325, 76], {"kind": "board", "seed": 3, "box": [4, 4, 317, 68]}),
+        # the sign: its frame, the board behind, and the plate the words sit on. The sign is centred
+        # 4.5 points left of a 320-point screen's middle, so its art leaves its cell's first 6 points
+        # empty and stays whole on a phone.
+        layers([312, 317, 325, 76], rect([6, 0, 318, 76], "wood_dark", radius=14)),
+        layers([637, 317, 325, 76], {"kind": "board", "seed": 3, "box": [10, 4, 310, 68]}),
         layers([312, 393, 325, 76], rect([14, 14, 297, 48], "paper", radius=10),
                rect([28, 19, 110, 38], "cream", radius=8), rect([188, 19, 110, 38], "cream", radius=8)),
         layers([702, 0, 105, 105], {"kind": "panel", "colour": "#fff3dc", "border": "peach", "box": [3, 3, 99, 99]}),
@@ -246,9 +248,10 @@ def clear_sheet():
     # The sign's face is a frame whose lights change colour; the tiles slide in behind its open middle.
     for k in range(3):
         hue = ("sun", "peach", "berry")[k]
-        cells.append(layers([324, 76 * k, 325, 76], rect([0, 0, 325, 10], hue, radius=5), rect([0, 66, 325, 10], hue, radius=5),
-                            rect([0, 0, 12, 76], hue, radius=5), rect([313, 0, 12, 76], hue, radius=5),
-                            *[{"kind": "dot", "colour": "white" if (i + k) % 3 else "gold", "box": [8 + 26 * i, 1, 8, 8]}
+        # Like the sign behind it, the face keeps off its cell's first 6 points (a phone's left edge).
+        cells.append(layers([324, 76 * k, 325, 76], rect([6, 0, 319, 10], hue, radius=5), rect([6, 66, 319, 10], hue, radius=5),
+                            rect([6, 0, 12, 76], hue, radius=5), rect([313, 0, 12, 76], hue, radius=5),
+                            *[{"kind": "dot", "colour": "white" if (i + k) % 3 else "gold", "box": [14 + 26 * i, 1, 8, 8]}
                               for i in range(12)]))
     for k, ch in enumerate(word):
         if ch != " ":
