@@ -174,7 +174,7 @@ def title_sheet():
         layers([318, 0, 318, 205], dict(letters, hues=["cream", "sun", "cream"]), sub),
         layers([636, 0, 318, 205], letters, sub),
     ]
-    cells += pair([0, 205, 163, 65], [0, 270, 163, 65], icon="letters", label="もじを えらぶ", hue="sky", size=16)
+    cells += pair([0, 205, 163, 65], [0, 270, 163, 65], icon="letters", label="もじを えらぶ", hue="sky", size=14)
     cells += pair([0, 335, 163, 65], [0, 400, 163, 65], label="おまかせ", hue="berry", size=20, icon="star")
     cells += pair([163, 205, 148, 30], [163, 235, 148, 30], icon="question", label="あそびかた", hue="sky", size=14)
     cells += pair([163, 265, 50, 50], [213, 265, 50, 50], icon="home", hue="sun", shape="circle")
