@@ -10,7 +10,7 @@ from fixture import REPO
 MEANINGS = {
     "もういちど": "retry", "もう いっかい": "retry",
     "タイトルへ": "back", "タイトル": "back",
-    "スタート": "play", "あそぶ": "play", "もういちど きく": "play",
+    "スタート": "play", "あそぶ": "play", "はじめる": "play", "もういちど きく": "play",
     "ほかの もじ": "letters", "もじを えらぶ": "letters",
     "あそびかた": "question",
     "ON": "ok", "OFF": "close", "オン": "ok", "オフ": "close", "おんがく オン": "ok", "おんがく オフ": "close",
@@ -47,8 +47,8 @@ class ChoicesCarryPictures(unittest.TestCase):
                 pack = os.path.basename(os.path.dirname(path))
                 cls.buttons += [(pack, b) for b in _buttons(json.load(f))]
 
-    def test_every_game_choice_shows_what_it_does(self):
-        games = [(pack, b) for pack, b in self.buttons if pack not in ("shell", "parents", "kit", "news")]
+    def test_every_choice_a_child_makes_shows_what_it_does(self):
+        games = [(pack, b) for pack, b in self.buttons if pack not in ("parents", "kit", "news")]
         self.assertGreater(len(games), 50)
         for pack, button in games:
             with self.subTest(pack=pack, label=button["label"]):
