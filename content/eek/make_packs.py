@@ -46,13 +46,13 @@ def items_sheet():
         layers([320, 186, 84, 84], {"kind": "rect", "colour": "sun", "alpha": 0.45, "radius": 14}),
         layers([404, 186, 93, 93], {"kind": "text", "text": "○", "size": 80, "colour": "red", "bold": True}),
         layers([497, 186, 93, 93], {"kind": "text", "text": "×", "size": 88, "colour": "sky_dark", "bold": True}),
-        # The clock's colon is the banner's: the minute and second digits are placed 31 points apart
-        # across it, 24 points under the banner's top, so the colon sits in that gap as in 00:03.
         layers([325, 284, 360, 70], {"kind": "rect", "colour": "berry", "radius": 12, "box": [0, 6, 360, 58]},
-               {"kind": "rect", "colour": "paper", "alpha": 0.35, "radius": 10, "box": [60, 14, 260, 42]},
-               *[dot for cy in (19.5, 28.5) for dot in (
-                   {"kind": "dot", "colour": "ink", "box": [116, cy - 3.5, 7, 7]},
-                   {"kind": "dot", "colour": "white", "box": [117, cy - 2.5, 5, 5]})]),
+               {"kind": "rect", "colour": "paper", "alpha": 0.35, "radius": 10, "box": [60, 14, 260, 42]}),
+        # The clock's colon, placed by the play screen between the minute and the second digits (the
+        # banner also heads the memorize table, which has no clock), in the digits' white and ink.
+        layers([665, 33, 13, 18], *[dot for cy in (4.5, 13.5) for dot in (
+            {"kind": "dot", "colour": "ink", "box": [3, cy - 3.5, 7, 7]},
+            {"kind": "dot", "colour": "white", "box": [4, cy - 2.5, 5, 5]})]),
     ]
     # The clock's digits fill their cells, so that the two of minutes and the two of seconds, 24 points
     # apart, read as two numbers.

@@ -240,8 +240,8 @@ def title_sheet():
     cells += pair([630, 50, 50, 50], [680, 50, 50, 50], icon="settings", hue="grape", shape="circle")
     cells += [pill_button([320, 166, 168, 68], "もう いっかい", 14, "leaf", icon="retry"),
               pill_button([320, 234, 168, 68], "もう いっかい", 14, "leaf", pressed=True, icon="retry"),
-              pill_button([320, 302, 168, 68], "タイトルへ", 18, "sun", icon="back"),
-              pill_button([320, 370, 168, 68], "タイトルへ", 18, "sun", pressed=True, icon="back")]
+              pill_button([320, 302, 168, 68], "タイトルへ", 16, "sun", icon="back"),
+              pill_button([320, 370, 168, 68], "タイトルへ", 16, "sun", pressed=True, icon="back")]
     return {"file": IMG + "ehmb_title.png", "size": [1024, 504], "cells": cells}
 
 
