@@ -64,10 +64,10 @@ def dialog_sheet():
     cells = [layers([0, 0, 260, 230], {"kind": "panel", "border": "berry"},
                     {"kind": "text", "text": "ゲームを やめる？", "size": 20, "box": [20, 24, 220, 40]})]
     cells += pair([464, 0, 46, 46], [510, 0, 46, 46], icon="close", hue="berry", shape="circle")
-    cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
-              button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
-              button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
-              button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
+    cells += [button([260, 0, 204, 68], icon="back", label="はい やめる", size=17, hue="peach"),
+              button([260, 68, 204, 68], icon="back", label="はい やめる", size=17, hue="peach", state="pressed"),
+              button([260, 136, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf"),
+              button([260, 204, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf", state="pressed")]
     # One button leaves the round (through the quit question) and the memorize table: a back arrow.
     cells += pair([0, 230, 49, 50], [50, 230, 49, 50], icon="back", hue="sky", shape="circle")
     return {"file": "EEK/images/eek_ma_dialog_back.png", "size": [560, 280], "cells": cells}

@@ -166,10 +166,10 @@ def dialog_sheet():
                     thing("fluent:bubbles", [18, 12, 40, 40]),
                     text("ゲームを やめる？", 18, [60, 12, 158, 42]))]
     cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", hue="berry", shape="circle")
-    cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
-              button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
-              button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
-              button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
+    cells += [button([260, 0, 204, 68], icon="back", label="はい やめる", size=17, hue="peach"),
+              button([260, 68, 204, 68], icon="back", label="はい やめる", size=17, hue="peach", state="pressed"),
+              button([260, 136, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf"),
+              button([260, 204, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf", state="pressed")]
     cells += pair([99, 230, 50, 50], [149, 230, 50, 50], icon="pause", hue="sky", shape="circle")
     return {"file": IMG + "ehmb_dialog_back.png", "size": [510, 280], "cells": cells}
 

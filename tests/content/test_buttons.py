@@ -13,11 +13,12 @@ MEANINGS = {
     "スタート": "play", "あそぶ": "play", "はじめる": "play", "もういちど きく": "play",
     "ほかの もじ": "letters", "もじを えらぶ": "letters",
     "あそびかた": "question",
+    "はい やめる": "back", "いいえ つづける": "play",
     "ON": "ok", "OFF": "close", "オン": "ok", "オフ": "close", "おんがく オン": "ok", "おんがく オフ": "close",
 }
-# Labels that need no picture of their own: the page for grown-ups, the answers of a question that the
-# dialog's own picture asks, and labels that are themselves what they choose (a letter, a number range,
-# the right and wrong marks).
+# Labels that need no picture of their own: the page for grown-ups, a bare yes or no under a question
+# that the dialog's own picture asks, and labels that are themselves what they choose (a letter, a
+# number range, the right and wrong marks).
 FOR_GROWN_UPS = ("おうち",)
 ANSWERS = ("はい", "いいえ")
 
@@ -34,7 +35,7 @@ def _buttons(node):
 
 
 def _speaks_for_itself(label):
-    return (label.startswith(FOR_GROWN_UPS) or label.startswith(ANSWERS) or len(label) == 1
+    return (label.startswith(FOR_GROWN_UPS) or label in ANSWERS or len(label) == 1
             or label[0] in "0123456789○×")
 
 
