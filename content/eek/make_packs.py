@@ -48,8 +48,15 @@ def items_sheet():
         layers([497, 186, 93, 93], {"kind": "text", "text": "×", "size": 88, "colour": "sky_dark", "bold": True}),
         layers([325, 284, 360, 70], {"kind": "rect", "colour": "berry", "radius": 12, "box": [0, 6, 360, 58]},
                {"kind": "rect", "colour": "paper", "alpha": 0.35, "radius": 10, "box": [60, 14, 260, 42]}),
+        # The clock's colon, placed by the play screen between the minute and the second digits (the
+        # banner also heads the memorize table, which has no clock), in the digits' white and ink.
+        layers([665, 33, 13, 18], *[dot for cy in (4.5, 13.5) for dot in (
+            {"kind": "dot", "colour": "ink", "box": [3, cy - 3.5, 7, 7]},
+            {"kind": "dot", "colour": "white", "box": [4, cy - 2.5, 5, 5]})]),
     ]
-    cells += [text([485 + 18 * d, 33, 18, 18], str(d), 16, "white", outline="ink", outline_width=2) for d in range(10)]
+    # The clock's digits fill their cells, so that the two of minutes and the two of seconds, 24 points
+    # apart, read as two numbers.
+    cells += [text([485 + 18 * d, 33, 18, 18], str(d), 20, "white", outline="ink", outline_width=2) for d in range(10)]
     return {"file": "EEK/images/eek_ma_items.png", "size": [700, 360], "cells": cells}
 
 
@@ -57,10 +64,10 @@ def dialog_sheet():
     cells = [layers([0, 0, 260, 230], {"kind": "panel", "border": "berry"},
                     {"kind": "text", "text": "ゲームを やめる？", "size": 20, "box": [20, 24, 220, 40]})]
     cells += pair([464, 0, 46, 46], [510, 0, 46, 46], icon="close", hue="berry", shape="circle")
-    cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
-              button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
-              button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
-              button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
+    cells += [button([260, 0, 204, 68], icon="back", label="はい やめる", size=17, hue="peach"),
+              button([260, 68, 204, 68], icon="back", label="はい やめる", size=17, hue="peach", state="pressed"),
+              button([260, 136, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf"),
+              button([260, 204, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf", state="pressed")]
     # One button leaves the round (through the quit question) and the memorize table: a back arrow.
     cells += pair([0, 230, 49, 50], [50, 230, 49, 50], icon="back", hue="sky", shape="circle")
     return {"file": "EEK/images/eek_ma_dialog_back.png", "size": [560, 280], "cells": cells}
@@ -79,8 +86,7 @@ def title_sheet():
         layers([320, 572, 210, 236], {"kind": "figure", "who": "lumeko", "pose": "point", "box": [22, 22, 80, 90]}),
     ]
     cells += pair([590, 790, 50, 50], [640, 790, 50, 50], icon="home", hue="sun", shape="circle")
-    cells += [button([590, 840, 148, 30], label="あそびかた", hue="sky", size=14),
-              button([590, 870, 148, 30], label="あそびかた", hue="sky", size=14, state="pressed")]
+    cells += pair([590, 840, 148, 30], [590, 870, 148, 30], icon="question", label="あそびかた", hue="sky", size=14)
     return {"file": "EEK/images/eek_tc_title.png", "size": [960, 1010], "cells": cells}
 
 
@@ -89,23 +95,25 @@ def settings_sheet():
                     {"kind": "text", "text": "おんがく", "size": 22, "box": [20, 30, 220, 40]},
                     {"kind": "thing", "ref": "fluent:musical-notes", "box": [110, 66, 40, 30]})]
     cells += pair([0, 180, 163, 65], [163, 180, 163, 65], icon="play", label="あそぶ", hue="berry", size=22)
-    cells += pair([0, 245, 163, 65], [163, 245, 163, 65], label="おぼえる", hue="leaf", size=22)
+    cells += pair([0, 245, 163, 65], [163, 245, 163, 65], icon="cards", label="おぼえる", hue="leaf", size=22)
     cells += pair([0, 310, 50, 50], [50, 310, 50, 50], icon="settings", hue="sky", shape="circle")
     cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle")
     # The music switch: each half lit (chosen) or dimmed.
-    cells += [button([260, 40, 101, 32], label="ON", hue="leaf", size=16),
-              button([260, 72, 101, 32], label="ON", hue="leaf", size=16, state="pressed"),
-              button([361, 40, 101, 32], label="ON", hue="grey", size=16),
-              button([361, 72, 101, 32], label="ON", hue="grey", size=16, state="pressed"),
-              button([361, 104, 101, 32], label="OFF", hue="berry", size=16),
-              button([361, 136, 101, 32], label="OFF", hue="berry", size=16, state="pressed"),
-              button([260, 104, 101, 32], label="OFF", hue="grey", size=16),
-              button([260, 136, 101, 32], label="OFF", hue="grey", size=16, state="pressed")]
+    cells += [button([260, 40, 101, 32], icon="ok", label="ON", hue="leaf", size=16),
+              button([260, 72, 101, 32], icon="ok", label="ON", hue="leaf", size=16, state="pressed"),
+              button([361, 40, 101, 32], icon="ok", label="ON", hue="grey", size=16),
+              button([361, 72, 101, 32], icon="ok", label="ON", hue="grey", size=16, state="pressed"),
+              button([361, 104, 101, 32], icon="close", label="OFF", hue="berry", size=16),
+              button([361, 136, 101, 32], icon="close", label="OFF", hue="berry", size=16, state="pressed"),
+              button([260, 104, 101, 32], icon="close", label="OFF", hue="grey", size=16),
+              button([260, 136, 101, 32], icon="close", label="OFF", hue="grey", size=16, state="pressed")]
     return {"file": "EEK/images/eek_tc_settei.png", "size": [462, 360], "cells": cells}
 
 
 def digit_cells(x0, y0):
-    return [text([x0 + 33 * (d % 5), y0 + 38 * (d // 5), 33, 38], str(d), 32, "berry_dark", outline="white",
+    # The digits fill their cells: the clear time's two of minutes and two of seconds stand 37 points
+    # apart, and read as two numbers only when the figures are wide.
+    return [text([x0 + 33 * (d % 5), y0 + 38 * (d // 5), 33, 38], str(d), 40, "berry_dark", outline="white",
                  outline_width=3) for d in range(10)]
 
 
@@ -115,7 +123,7 @@ def cleared_sheet():
         layers([320, 460, 320, 450], {"kind": "panel", "border": "sun", "box": [10, 150, 300, 230]},
                {"kind": "lettering", "text": "クリア！", "size": 60, "box": [10, 40, 300, 100]},
                {"kind": "text", "text": "かかった じかん", "size": 16, "box": [20, 170, 280, 30]},
-               {"kind": "text", "text": ":", "size": 30, "colour": "berry_dark", "box": [140, 310, 40, 40]}),
+               {"kind": "text", "text": ":", "size": 40, "colour": "berry_dark", "box": [140, 305, 40, 50]}),
         # The character keeps to the middle band of its cells: the cell's place is under the panel, and on
         # a 3:4 screen its top reaches the time digits while its bottom runs 41 points off the screen. The
         # band is the 92 points between the panel's bottom and 5 points above the screen's edge there.
@@ -123,7 +131,7 @@ def cleared_sheet():
         layers([800, 187, 210, 187], {"kind": "figure", "who": "lumeko", "pose": "walk", "box": [37, 46, 136, 92]}),
     ]
     cells += digit_cells(800, 374)
-    cells += pair([640, 460, 163, 65], [640, 525, 163, 65], label="もういちど", hue="berry", size=20)
+    cells += pair([640, 460, 163, 65], [640, 525, 163, 65], icon="retry", label="もういちど", hue="berry", size=18)
     cells += pair([803, 460, 50, 50], [853, 460, 50, 50], icon="home", hue="sun", shape="circle")
     return {"file": "EEK/images/eek_ma_cleared.png", "size": [1010, 910], "cells": cells}
 
@@ -134,7 +142,7 @@ def gameover_sheet():
         {"rect": [640, 0, 278, 163], "draw": "figure", "who": "lumeko", "pose": "sad"},
         {"rect": [640, 163, 278, 163], "draw": "figure", "who": "lumeko", "pose": "sad", "flip": True},
     ]
-    cells += pair([641, 326, 163, 65], [641, 391, 163, 65], label="もういちど", hue="berry", size=20)
+    cells += pair([641, 326, 163, 65], [641, 391, 163, 65], icon="retry", label="もういちど", hue="berry", size=18)
     cells += pair([803, 326, 50, 50], [853, 326, 50, 50], icon="home", hue="sun", shape="circle")
     return {"file": "EEK/images/eek_ma_gameover.png", "size": [918, 456], "cells": cells}
 
@@ -228,8 +236,9 @@ def category_pack(number, category):
     pictures.append({"file": f"{code}/images/eek_{name}_subtitle.png", "size": [185, 140], "draw": "compose", "layers": [
         {"kind": "panel", "colour": "paper", "border": "sun", "box": [2, 2, 150, 120]},
         {"kind": "thing", "ref": category["picture"], "box": [52, 10, 50, 50]},
-        {"kind": "text", "text": category["ja"], "size": 16, "box": [6, 62, 142, 26]},
-        {"kind": "text", "text": category["title"], "size": 12, "colour": "ink_soft", "box": [6, 88, 142, 24]}]})
+        # Both names keep inside the panel's dashed stitching, which runs 11 points in from its edge.
+        {"kind": "text", "text": category["ja"], "size": 15, "box": [16, 62, 120, 26]},
+        {"kind": "text", "text": category["title"], "size": 11, "colour": "ink_soft", "box": [16, 88, 120, 23]}]})
     sounds.append({"file": f"{code}/sounds/eek_{name}_subtitlecall.mp3", "say": category["title"] + "!",
                    "voice": "lumeko"})
     return {"kind": "pack", "code": code, "pictures": pictures, "sounds": sounds}

@@ -49,7 +49,8 @@ def title_sheet():
 
 def settings_sheet():
     def place(rect, label, lit, state=None):
-        return button(rect, hue="leaf" if lit else "grape", shape="pill", label=label, size=16, state=state)
+        return button(rect, icon="ok" if label == "ON" else "close", hue="leaf" if lit else "grape", shape="pill",
+                      label=label, size=16, state=state)
     return {"file": "EGR/images/egr_settei.png", "size": [462, 465], "cells": [
         compose([0, 0, 260, 270],
                 {"kind": "panel", "colour": "paper", "border": "wood", "box": [0, 0, 260, 270]},

@@ -68,8 +68,8 @@ def row_button(rect, digits, tint, pressed=False):
     return layers(rect, *items)
 
 
-def pill_button(rect, label, size, hue, pressed=False):
-    return button(rect, label=label, hue=hue, shape="pill", size=size, state="pressed" if pressed else None)
+def pill_button(rect, label, size, hue, pressed=False, icon=None):
+    return button(rect, icon=icon, label=label, hue=hue, shape="pill", size=size, state="pressed" if pressed else None)
 
 
 # --- the counting scene's sheets
@@ -166,10 +166,10 @@ def dialog_sheet():
                     thing("fluent:bubbles", [18, 12, 40, 40]),
                     text("ゲームを やめる？", 18, [60, 12, 158, 42]))]
     cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", hue="berry", shape="circle")
-    cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
-              button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
-              button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
-              button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
+    cells += [button([260, 0, 204, 68], icon="back", label="はい やめる", size=17, hue="peach"),
+              button([260, 68, 204, 68], icon="back", label="はい やめる", size=17, hue="peach", state="pressed"),
+              button([260, 136, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf"),
+              button([260, 204, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf", state="pressed")]
     cells += pair([99, 230, 50, 50], [149, 230, 50, 50], icon="pause", hue="sky", shape="circle")
     return {"file": IMG + "ehmb_dialog_back.png", "size": [510, 280], "cells": cells}
 
@@ -238,10 +238,10 @@ def title_sheet():
               pill_button([320, 468, 148, 30], "おうちの かたへ", 13, "peach", pressed=True)]
     cells += pair([630, 0, 50, 50], [680, 0, 50, 50], icon="home", hue="sky", shape="circle")
     cells += pair([630, 50, 50, 50], [680, 50, 50, 50], icon="settings", hue="grape", shape="circle")
-    cells += [pill_button([320, 166, 168, 68], "もう いっかい", 20, "leaf"),
-              pill_button([320, 234, 168, 68], "もう いっかい", 20, "leaf", pressed=True),
-              pill_button([320, 302, 168, 68], "タイトルへ", 20, "sun"),
-              pill_button([320, 370, 168, 68], "タイトルへ", 20, "sun", pressed=True)]
+    cells += [pill_button([320, 166, 168, 68], "もう いっかい", 14, "leaf", icon="retry"),
+              pill_button([320, 234, 168, 68], "もう いっかい", 14, "leaf", pressed=True, icon="retry"),
+              pill_button([320, 302, 168, 68], "タイトルへ", 16, "sun", icon="back"),
+              pill_button([320, 370, 168, 68], "タイトルへ", 16, "sun", pressed=True, icon="back")]
     return {"file": IMG + "ehmb_title.png", "size": [1024, 504], "cells": cells}
 
 
@@ -253,15 +253,16 @@ def settings_sheet():
                     thing("fluent:vibration-mode", [30, 184, 34, 34]),
                     text("ぶるぶる ふるえる", 16, [66, 184, 170, 34]))]
     cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle")
-    for y, label, hue in [(40, "オン", "leaf"), (104, "オフ", "grey")]:
-        cells += [pill_button([260, y, 204, 32], label, 16, hue), pill_button([260, y + 32, 204, 32], label, 16, hue,
-                                                                             pressed=True)]
+    for y, label, hue, icon in [(40, "オン", "leaf", "ok"), (104, "オフ", "grey", "close")]:
+        cells += [pill_button([260, y, 204, 32], label, 16, hue, icon=icon),
+                  pill_button([260, y + 32, 204, 32], label, 16, hue, pressed=True, icon=icon)]
     return {"file": IMG + "ehmb_settings.png", "size": [464, 320], "cells": cells}
 
 
 def start_sheet():
     return {"file": IMG + "ehmb_start_syabon.png", "size": [134, 112], "cells": [
-        pill_button([0, 0, 134, 56], "スタート", 20, "sky"), pill_button([0, 56, 134, 56], "スタート", 20, "sky", pressed=True)]}
+        pill_button([0, 0, 134, 56], "スタート", 18, "sky", icon="play"),
+        pill_button([0, 56, 134, 56], "スタート", 18, "sky", pressed=True, icon="play")]}
 
 
 def rainbow_sheet():

@@ -126,10 +126,10 @@ def audience_sheet(name, faces, hands):
 
 
 def botten_sheet():
-    cells = pair([0, 0, 163, 65], [0, 65, 163, 65], label="スタート", hue="sun", shape="pill", size=22)
+    cells = pair([0, 0, 163, 65], [0, 65, 163, 65], icon="play", label="スタート", hue="sun", shape="pill", size=22)
     cells += pair([163, 0, 155, 52], [163, 52, 155, 52], label="○ あってる", hue="leaf", shape="pill", size=19)
     cells += pair([163, 104, 155, 52], [163, 156, 155, 52], label="× ちがう", hue="berry", shape="pill", size=19)
-    cells += pair([319, 0, 163, 65], [319, 65, 163, 65], label="タイトルへ", hue="sky", shape="pill", size=20)
+    cells += pair([319, 0, 163, 65], [319, 65, 163, 65], icon="back", label="タイトルへ", hue="sky", shape="pill", size=18)
     cells += pair([0, 130, 50, 50], [50, 130, 50, 50], icon="home", hue="sky", shape="circle")
     cells += pair([0, 180, 50, 50], [50, 180, 50, 50], icon="settings", hue="grape", shape="circle")
     cells += pair([318, 130, 148, 30], [318, 160, 148, 30], label="おうちの かたへ", hue="peach", shape="pill", size=13)
@@ -141,10 +141,10 @@ def dialogue_sheet():
     cells = [layers([0, 0, 260, 230], {"kind": "panel", "border": "grape"},
                     text("クイズを やめる？", 20, [20, 24, 220, 40]))]
     cells += pair([464, 0, 46, 46], [510, 0, 46, 46], icon="close", hue="berry", shape="circle")
-    cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
-              button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
-              button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
-              button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
+    cells += [button([260, 0, 204, 68], icon="back", label="はい やめる", size=17, hue="peach"),
+              button([260, 68, 204, 68], icon="back", label="はい やめる", size=17, hue="peach", state="pressed"),
+              button([260, 136, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf"),
+              button([260, 204, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf", state="pressed")]
     cells += [button([0, 230, 49, 50], icon="pause", hue="sky", shape="circle"),
               button([50, 230, 50, 50], icon="pause", hue="sky", shape="circle", state="pressed")]
     return {"file": IMG + "eist_dialogue.png", "size": [560, 280], "cells": cells}
@@ -272,8 +272,8 @@ def common_pack():
             layers([0, 0, 260, 200], {"kind": "panel", "border": "grape"}, text("せってい", 22, [40, 16, 180, 36]),
                    thing("fluent:musical-notes", [30, 64, 34, 34]), text("クイズの おんがく", 16, [66, 64, 170, 34]))]
             + pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle")
-            + pair([260, 45, 202, 32], [260, 82, 202, 32], label="おんがく オン", hue="leaf", shape="pill", size=16)
-            + pair([260, 119, 202, 32], [260, 156, 202, 32], label="おんがく オフ", hue="grey", shape="pill", size=16)},
+            + pair([260, 45, 202, 32], [260, 82, 202, 32], icon="ok", label="おんがく オン", hue="leaf", shape="pill", size=16)
+            + pair([260, 119, 202, 32], [260, 156, 202, 32], icon="close", label="おんがく オフ", hue="grey", shape="pill", size=16)},
     ]
     sounds = [
         {"file": SND + "eist_bgm_01.mp3", "music": "music/title.json"},

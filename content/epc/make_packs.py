@@ -157,9 +157,11 @@ def play1_sheet():
         lumeko(624, 720, "sad"),
         friend(312, "idle"), friend(442, "point", grab=True), friend(572, "sad"),
         layers([807, 0, 130, 50], rect([5, 30, 120, 16], "wood_dark", radius=6), rect([59, 0, 12, 34], "grey_dark")),
-        # the sign: its frame, the board behind, and the plate the words sit on
-        layers([312, 317, 325, 76], rect([0, 0, 325, 76], "wood_dark", radius=14)),
-        layers([637, 317, 325, 76], {"kind": "board", "seed": 3, "box": [4, 4, 317, 68]}),
+        # the sign: its frame, the board behind, and the plate the words sit on. The sign is centred
+        # 4.5 points left of a 320-point screen's middle, so its art leaves its cell's first 6 points
+        # empty and stays whole on a phone.
+        layers([312, 317, 325, 76], rect([6, 0, 318, 76], "wood_dark", radius=14)),
+        layers([637, 317, 325, 76], {"kind": "board", "seed": 3, "box": [10, 4, 310, 68]}),
         layers([312, 393, 325, 76], rect([14, 14, 297, 48], "paper", radius=10),
                rect([28, 19, 110, 38], "cream", radius=8), rect([188, 19, 110, 38], "cream", radius=8)),
         layers([702, 0, 105, 105], {"kind": "panel", "colour": "#fff3dc", "border": "peach", "box": [3, 3, 99, 99]}),
@@ -217,8 +219,8 @@ def title_sheet():
         layers([420, 456, 42, 28], thing("artist-palette", [8, 1, 26, 26])),
     ]
     cells += level(481, 81, 1, "berry") + level(562, 82, 2, "sun") + level(644, 82, 3, "sky")
-    cells += [button([164, 540, 163, 65], label="スタート", hue="leaf", shape="pill", size=22),
-              button([164, 605, 163, 65], label="スタート", hue="leaf", shape="pill", size=22, state="pressed"),
+    cells += [button([164, 540, 163, 65], icon="play", label="スタート", hue="leaf", shape="pill", size=22),
+              button([164, 605, 163, 65], icon="play", label="スタート", hue="leaf", shape="pill", size=22, state="pressed"),
               button([164, 481, 148, 29], label="おうちの かたへ", hue="peach", shape="pill", size=13),
               button([164, 511, 148, 29], label="おうちの かたへ", hue="peach", shape="pill", size=13, state="pressed")]
     cells += pair([321, 406, 49, 50], [371, 406, 49, 50], icon="home", hue="sky", shape="circle")
@@ -246,9 +248,10 @@ def clear_sheet():
     # The sign's face is a frame whose lights change colour; the tiles slide in behind its open middle.
     for k in range(3):
         hue = ("sun", "peach", "berry")[k]
-        cells.append(layers([324, 76 * k, 325, 76], rect([0, 0, 325, 10], hue, radius=5), rect([0, 66, 325, 10], hue, radius=5),
-                            rect([0, 0, 12, 76], hue, radius=5), rect([313, 0, 12, 76], hue, radius=5),
-                            *[{"kind": "dot", "colour": "white" if (i + k) % 3 else "gold", "box": [8 + 26 * i, 1, 8, 8]}
+        # Like the sign behind it, the face keeps off its cell's first 6 points (a phone's left edge).
+        cells.append(layers([324, 76 * k, 325, 76], rect([6, 0, 319, 10], hue, radius=5), rect([6, 66, 319, 10], hue, radius=5),
+                            rect([6, 0, 12, 76], hue, radius=5), rect([313, 0, 12, 76], hue, radius=5),
+                            *[{"kind": "dot", "colour": "white" if (i + k) % 3 else "gold", "box": [14 + 26 * i, 1, 8, 8]}
                               for i in range(12)]))
     for k, ch in enumerate(word):
         if ch != " ":
@@ -269,22 +272,24 @@ def clear_sheet():
     # tablet: its art fills the lower 58 points of its cell, the button's the upper 40 of its own.
     cells.append(layers([649, 0, 315, 103], {"kind": "panel", "colour": "paper", "border": "berry", "box": [3, 45, 309, 58],
                          "stitch": False},
-                        {"kind": "lettering", "text": "Well done!", "size": 26, "box": [14, 50, 287, 28]},
-                        text("5もん ぜんぶ できたね", 12, [24, 78, 267, 17], colour="berry_dark")))
+                        # the words keep clear of the frame, whose inner edge lies 7 points inside the panel
+                        {"kind": "lettering", "text": "Well done!", "size": 22, "box": [16, 54, 283, 24]},
+                        text("5もん ぜんぶ できたね", 11, [24, 78, 267, 14], colour="berry_dark")))
     for col, x in enumerate((649, 731)):
         for row, y in enumerate((103, 135, 167)):
             for size, dx in ((32, 0), (28, 32), (22, 60)):
                 cells.append({"rect": [x + dx, y, size, size], "draw": "star",
                               "colour": ("gold", "sun", "peach")[row], "edge": "gold_dark"})
-    def end_button(rect, label, hue, state=None):
-        face = {"kind": "button", "label": label, "label_size": 19, "hue": hue, "shape": "pill", "box": [0, 0, 163, 42]}
+    def end_button(rect, icon, label, hue, state=None):
+        face = {"kind": "button", "icon": icon, "label": label, "label_size": 17, "hue": hue, "shape": "pill",
+                "box": [0, 0, 163, 42]}
         if state:
             face["state"] = state
         return layers(rect, face)
-    cells += [end_button([780, 263, 163, 65], "タイトルへ", "sun"),
-              end_button([780, 328, 163, 65], "タイトルへ", "sun", "pressed"),
-              end_button([564, 417, 163, 65], "もう いっかい", "leaf"),
-              end_button([727, 417, 163, 65], "もう いっかい", "leaf", "pressed")]
+    cells += [end_button([780, 263, 163, 65], "back", "タイトルへ", "sun"),
+              end_button([780, 328, 163, 65], "back", "タイトルへ", "sun", "pressed"),
+              end_button([564, 417, 163, 65], "retry", "もう いっかい", "leaf"),
+              end_button([727, 417, 163, 65], "retry", "もう いっかい", "leaf", "pressed")]
     return {"file": IMG + "epc_clear.png", "size": [964, 504], "cells": cells}
 
 
@@ -297,10 +302,10 @@ def dialog_sheet():
                     thing("artist-palette", [18, 12, 40, 40]),
                     text("ゲームを やめる？", 18, [60, 12, 158, 42]))]
     cells += pair([464, 0, 46, 46], [464, 46, 46, 46], icon="close", hue="berry", shape="circle")
-    cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
-              button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
-              button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
-              button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
+    cells += [button([260, 0, 204, 68], icon="back", label="はい やめる", size=17, hue="peach"),
+              button([260, 68, 204, 68], icon="back", label="はい やめる", size=17, hue="peach", state="pressed"),
+              button([260, 136, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf"),
+              button([260, 204, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf", state="pressed")]
     # The play screen cuts its pause button from x -1: the button is drawn one point in from the edge.
     cells += [layers([0, 230, 49, 50], {"kind": "button", "icon": "pause", "hue": "sky", "shape": "circle",
                                         "box": [0, 0, 48, 50]}),

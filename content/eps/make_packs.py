@@ -208,9 +208,9 @@ def common_pack():
         on_hue, off_hue = ("leaf", "grey") if lit == "ON" else ("grey", "berry")
         config["cells"].append(layers(
             [260, y, 202, 32],
-            {"kind": "button", "hue": on_hue, "shape": "pill", "label": "ON", "label_size": 15,
+            {"kind": "button", "hue": on_hue, "shape": "pill", "icon": "ok", "label": "ON", "label_size": 15,
              "state": "pressed" if pressed and lit == "OFF" else "normal", "box": [0, 0, 100, 32]},
-            {"kind": "button", "hue": off_hue, "shape": "pill", "label": "OFF", "label_size": 15,
+            {"kind": "button", "hue": off_hue, "shape": "pill", "icon": "close", "label": "OFF", "label_size": 15,
              "state": "pressed" if pressed and lit == "ON" else "normal", "box": [102, 0, 100, 32]}))
     dialog = {"file": "EPS/images/eps_dialog_back.png", "size": [424, 304], "cells": [
         # The yes button covers the dialog from 55 points below its top: the question stands above it,

@@ -174,10 +174,9 @@ def title_sheet():
         layers([318, 0, 318, 205], dict(letters, hues=["cream", "sun", "cream"]), sub),
         layers([636, 0, 318, 205], letters, sub),
     ]
-    cells += pair([0, 205, 163, 65], [0, 270, 163, 65], label="もじを えらぶ", hue="sky", size=20)
+    cells += pair([0, 205, 163, 65], [0, 270, 163, 65], icon="letters", label="もじを えらぶ", hue="sky", size=14)
     cells += pair([0, 335, 163, 65], [0, 400, 163, 65], label="おまかせ", hue="berry", size=20, icon="star")
-    cells += [button([163, 205, 148, 30], label="あそびかた", hue="sky", size=14),
-              button([163, 235, 148, 30], label="あそびかた", hue="sky", size=14, state="pressed")]
+    cells += pair([163, 205, 148, 30], [163, 235, 148, 30], icon="question", label="あそびかた", hue="sky", size=14)
     cells += pair([163, 265, 50, 50], [213, 265, 50, 50], icon="home", hue="sun", shape="circle")
     cells += pair([263, 265, 50, 50], [313, 265, 50, 50], icon="settings", hue="sky", shape="circle")
     cells += [layers([311, 205, 42, 28], {"kind": "thing", "ref": "fluent:crescent-moon", "box": [7, 0, 28, 28]})]
@@ -202,9 +201,9 @@ def items_sheet():
     ]
     cells += pair([130, 0, 75, 75], [205, 0, 75, 75], icon="next", hue="leaf", shape="circle")
     cells += pair([0, 265, 50, 50], [50, 265, 50, 50], icon="home", hue="sun", shape="circle")
-    cells += pair([0, 315, 163, 65], [0, 380, 163, 65], label="タイトルへ", hue="sky", size=20)
-    cells += pair([163, 315, 163, 65], [163, 380, 163, 65], label="もういちど", hue="berry", size=18)
-    cells += pair([326, 315, 163, 65], [326, 380, 163, 65], label="ほかの もじ", hue="leaf", size=20)
+    cells += pair([0, 315, 163, 65], [0, 380, 163, 65], icon="back", label="タイトルへ", hue="sky", size=18)
+    cells += pair([163, 315, 163, 65], [163, 380, 163, 65], icon="retry", label="もういちど", hue="berry", size=18)
+    cells += pair([326, 315, 163, 65], [326, 380, 163, 65], icon="letters", label="ほかの もじ", hue="leaf", size=16)
     return {"file": img("eta_mj_items.png"), "size": [490, 445], "cells": cells}
 
 
@@ -212,10 +211,10 @@ def play_back_sheet():
     cells = [layers([0, 0, 260, 230], {"kind": "panel", "border": "sea"},
                     {"kind": "text", "text": "やめる？", "size": 22, "box": [20, 24, 220, 40]})]
     cells += pair([464, 0, 46, 46], [510, 0, 46, 46], icon="close", hue="berry", shape="circle")
-    cells += [button([260, 0, 204, 68], label="はい やめる", hue="peach"),
-              button([260, 68, 204, 68], label="はい やめる", hue="peach", state="pressed"),
-              button([260, 136, 204, 68], label="いいえ つづける", hue="leaf"),
-              button([260, 204, 204, 68], label="いいえ つづける", hue="leaf", state="pressed")]
+    cells += [button([260, 0, 204, 68], icon="back", label="はい やめる", size=17, hue="peach"),
+              button([260, 68, 204, 68], icon="back", label="はい やめる", size=17, hue="peach", state="pressed"),
+              button([260, 136, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf"),
+              button([260, 204, 204, 68], icon="play", label="いいえ つづける", size=17, hue="leaf", state="pressed")]
     cells += pair([0, 230, 49, 50], [50, 230, 49, 50], icon="back", hue="sky", shape="circle")
     return {"file": img("eta_mj_play_back.png"), "size": [560, 280], "cells": cells}
 
@@ -227,8 +226,8 @@ def settings_sheet():
                     {"kind": "text", "text": "おてほん", "size": 17, "box": [20, 84, 220, 30]},
                     {"kind": "text", "text": "おんがく", "size": 17, "box": [20, 156, 220, 30]})]
     cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", hue="berry", shape="circle")
-    cells += pair([260, 45, 202, 32], [260, 82, 202, 32], label="ON", hue="leaf", size=18)
-    cells += pair([260, 119, 202, 32], [260, 156, 202, 32], label="OFF", hue="grey", size=18)
+    cells += pair([260, 45, 202, 32], [260, 82, 202, 32], icon="ok", label="ON", hue="leaf", size=18)
+    cells += pair([260, 119, 202, 32], [260, 156, 202, 32], icon="close", label="OFF", hue="grey", size=18)
     return {"file": img("eta_tc_settings.png"), "size": [462, 260], "cells": cells}
 
 

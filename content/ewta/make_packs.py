@@ -399,8 +399,8 @@ def atlas():
     cells += pair([894, 0, 90, 90], [894, 90, 90, 90], icon="next", shape="circle", hue="leaf")
     cells += pair([876, 416, 50, 50], [926, 416, 50, 50], icon="home", shape="circle", hue="sky")
     cells += pair([776, 416, 50, 50], [826, 416, 50, 50], icon="settings", shape="circle", hue="sky")
-    cells += pair([0, 321, 163, 65], [0, 386, 163, 65], label="もういちど", size=20, hue="sun")
-    cells += pair([163, 321, 163, 65], [163, 386, 163, 65], label="タイトル", size=20, hue="leaf")
+    cells += pair([0, 321, 163, 65], [0, 386, 163, 65], icon="retry", label="もういちど", size=18, hue="sun")
+    cells += pair([163, 321, 163, 65], [163, 386, 163, 65], icon="back", label="タイトル", size=18, hue="leaf")
     return {"file": img("ewta_sa_background.png"), "size": [990, 490], "cells": cells}
 
 
@@ -442,7 +442,7 @@ def title_board():
              "box": [tuft_x + tuft * 0.2, y + h / 2 - tuft * 0.3, tuft * 0.6, tuft * 0.6]}]})
     cells.append({"rect": [355, 335, 105, 108], "draw": "figure", "who": "lumeko", "pose": "point"})
     cells.append({"rect": [0, 300, 55, 35], "draw": "badge", "text": "ABC", "hue": "red"})
-    cells += pair([148, 240, 163, 65], [148, 305, 163, 65], label="スタート", size=22, hue="sun")
+    cells += pair([148, 240, 163, 65], [148, 305, 163, 65], icon="play", label="スタート", size=20, hue="sun")
     cells += pair([0, 240, 148, 30], [0, 270, 148, 30], label="おうちのかたへ", size=13, hue="sky", shape="pill")
     return {"file": img("ewta_tc_title.png"), "size": [460, 445], "cells": cells}
 
@@ -452,10 +452,10 @@ def settings_panel():
         {"kind": "panel"}, {"kind": "text", "text": "おんがく", "size": 22, "box": [30, 30, 200, 50]}]}]
     cells += pair([260, 0, 40, 40], [300, 0, 40, 40], icon="close", shape="circle", hue="berry")
     # the column at 260 is what shows while the music is on: ON lit, OFF dim; the column at 361 the reverse
-    cells += pair([260, 45, 101, 32], [260, 82, 101, 32], label="ON", size=18, hue="sun")
-    cells += pair([361, 45, 101, 32], [361, 82, 101, 32], label="ON", size=18, hue="grape")
-    cells += pair([260, 119, 101, 32], [260, 156, 101, 32], label="OFF", size=18, hue="grape")
-    cells += pair([361, 119, 101, 32], [361, 156, 101, 32], label="OFF", size=18, hue="sun")
+    cells += pair([260, 45, 101, 32], [260, 82, 101, 32], icon="ok", label="ON", size=18, hue="sun")
+    cells += pair([361, 45, 101, 32], [361, 82, 101, 32], icon="ok", label="ON", size=18, hue="grape")
+    cells += pair([260, 119, 101, 32], [260, 156, 101, 32], icon="close", label="OFF", size=18, hue="grape")
+    cells += pair([361, 119, 101, 32], [361, 156, 101, 32], icon="close", label="OFF", size=18, hue="sun")
     return {"file": img("ewta_tc_settings.png"), "size": [462, 200], "cells": cells}
 
 

@@ -38,6 +38,10 @@ constexpr Rect kBanner{325, 284, 360, 70}, kListen{321, 0, 163, 53}, kBoard{360,
 constexpr Rect clockDigit(int d) {
   return {485.0f + 18 * d, 33, 18, 18};
 }
+// The clock's colon, a picture of its own: the banner under the clock also heads the memorize table,
+// which has no clock. It stands in the middle of the gap between the minute and the second digits.
+constexpr Rect kClockColon{665, 33, 13, 18};
+constexpr float kClockColonX = -60.5f;
 constexpr Rect kPauseNormal{0, 230, 49, 50}, kPausePressed{50, 230, 49, 50};
 
 // The question's timeline, seconds after the one before.
@@ -93,6 +97,7 @@ bool EEKMainLayer::init() {
   const std::array<float, 4> clockX{W / 2 - 100, W / 2 - 76, W / 2 - 45, W / 2 - 20};
   for (int i = 0; i < 4; ++i)
     clock_[i] = addSprite(createSprite(items, clockDigit(0), {clockX[i], H - 24}), 1, true);
+  colon_ = addSprite(createSprite(items, kClockColon, {W / 2 + kClockColonX, H - 24}), 1, true);
   for (int i = 0; i < 4; ++i)
     if (auto* slot =
             addSprite(createSprite(items, kSlot, {W / 2 + 23 + 34 * i, H - 22}), 1, i < eek::Round::kMarks))

@@ -113,6 +113,7 @@ class EEKMainLayer : public EEKBaseLayer, public EEKPauseDelegate {
   _eek_ma_Card* tapped_ = nullptr;
   engine::Sprite *marker_ = nullptr, *correct_ = nullptr, *mistake_ = nullptr;
   std::array<engine::Sprite*, 4> clock_{};
+  engine::Sprite* colon_ = nullptr;
   std::vector<engine::Sprite*> slots_;
   engine::Sprite* face_ = nullptr;
   engine::Menu* pauseMenu_ = nullptr;

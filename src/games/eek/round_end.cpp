@@ -164,9 +164,9 @@ void EEKMainLayer::_doGameOverLater3() {
 }
 
 void EEKMainLayer::_hideAllNormalSprite() {
-  for (engine::Node* n :
-       std::initializer_list<engine::Node*>{background_, banner_, listen_, holder_, closedEnd_, boardEnd_,
-                                            board_, strip_, hint_, marker_, correct_, mistake_, face_})
+  for (engine::Node* n : std::initializer_list<engine::Node*>{background_, banner_, listen_, holder_,
+                                                              closedEnd_, boardEnd_, board_, strip_, hint_,
+                                                              marker_, correct_, mistake_, colon_, face_})
     if (n) n->setVisible(false);
   for (auto* card : cards_) card->setVisible(false);
   for (auto* digit : clock_)

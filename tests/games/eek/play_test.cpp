@@ -447,6 +447,29 @@ TEST_P(Play, TheWordBoardStandsBelowTheBannerAndTheClearCharacterStandsWhole) {
   EXPECT_EQ(shown, whole) << "the clear screen's character is cut by the screen's edge";
 }
 
+TEST_P(Play, TheClockReadsMinutesColonSecondsAndGoesWithTheRound) {
+  constexpr engine::Rect kColon{665, 33, 13, 18}, kZero{485, 33, 18, 18};
+  Director::instance().runWithScene(EEKMainLayer::sceneWith(kCategory));
+  auto* play = until<EEKMainLayer>();
+  ASSERT_NE(play, nullptr);
+  auto* colon = spriteOf(play, "eek_ma_items.png", kColon);
+  ASSERT_NE(colon, nullptr);
+  EXPECT_TRUE(colon->isVisible());
+  EXPECT_GT(litAlone(play, colon).pixels, 0u) << "the colon draws nothing";
+  // Between the minutes' second digit and the seconds' first, at their height.
+  auto* digit = spriteOf(play, "eek_ma_items.png", kZero);  // every digit shows 0 at the start
+  ASSERT_NE(digit, nullptr);
+  EXPECT_EQ(colon->getPosition().y, digit->getPosition().y);
+  EXPECT_GT(colon->getPosition().x, size().x / 2 - 76);
+  EXPECT_LT(colon->getPosition().x, size().x / 2 - 45);
+  for (int miss = 0; miss < 4; ++miss) {
+    answer(play, false);
+    wait(1.5f);
+  }
+  wait(1.0f);
+  EXPECT_FALSE(colon->isVisible()) << "the game-over screen still shows the clock's colon";
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, Play, ::testing::Values(kPhone, kTablet), [](const auto& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });

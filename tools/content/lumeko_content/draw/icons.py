@@ -175,9 +175,38 @@ def draw_icon(ctx, name, paint):
         ctx.move_to(0.5, 0.28)
         ctx.line_to(0.5, 0.84)
         paint("ink_line", 0.05)
+    elif name == "letters":
+        # a letter tile with a big A on it and a second tile peeking out behind: another letter
+        rounded(ctx, 0.34, 0.08, 0.58, 0.62, 0.1)
+        paint("shape")
+        rounded(ctx, 0.08, 0.3, 0.58, 0.62, 0.1)
+        paint("shape")
+        ctx.move_to(0.19, 0.8)
+        ctx.line_to(0.37, 0.42)
+        ctx.line_to(0.55, 0.8)
+        ctx.move_to(0.25, 0.67)
+        ctx.line_to(0.49, 0.67)
+        paint("ink_line", 0.08)
+    elif name == "cards":
+        # two picture cards side by side, a heart and a star on them: the cards to learn
+        for x, turn in ((0.08, -0.12), (0.5, 0.12)):
+            ctx.save()
+            ctx.translate(x + 0.21, 0.5)
+            ctx.rotate(turn)
+            rounded(ctx, -0.2, -0.3, 0.4, 0.6, 0.07)
+            ctx.restore()
+            paint("shape")
+        ctx.save()
+        ctx.translate(0.29, 0.5)
+        ctx.rotate(-0.12)
+        ellipse(ctx, 0, -0.02, 0.1, 0.1)
+        ctx.restore()
+        paint("hole")
+        star(ctx, 0.71, 0.5, 0.13, 0.06)
+        paint("hole")
     else:
         raise ValueError(f"unknown icon {name}")
 
 
 ICON_NAMES = ("home", "back", "close", "play", "pause", "settings", "sound_on", "sound_off", "next",
-              "previous", "retry", "ok", "question", "star", "news", "parents", "lock", "book")
+              "previous", "retry", "ok", "question", "star", "news", "parents", "lock", "book", "letters", "cards")
