@@ -490,7 +490,8 @@ def bubble(t, x, tail, y=34):
 # and in front of them ("$" is the story's thing), and where a speech bubble goes.
 DEFAULTS = {
     1: {"L": ["idle", 200], "front": [["$", 360, 220, 110]]},
-    2: {"L": ["idle", 170], "T": ["talk", 400], "front": [["$", 290, 250, 60]], "bubble": 280},
+    # Tobi's line stands left of the sky's sun or moon (top right), its tail down to him.
+    2: {"L": ["idle", 170], "T": ["talk", 400], "front": [["$", 290, 250, 60]], "bubble": 184},
     3: {"L": ["idle", 170], "T": ["idle", 400], "front": [["$", 290, 240, 80]]},
     4: {"L": ["point", 170], "T": ["idle", 400]},
     # The recording page: the child's line stands over Lumeko, and both friends stand clear of the

@@ -69,8 +69,10 @@ def shown(entry):
 
 
 def signs(scene):
-    """What a scene says besides its thing: its bubbles' question marks and hearts."""
-    return {ref.split("-")[-1] for ref in refs(scene["layers"]) if ref in ("fluent:red-heart", "fluent:red-question-mark")}
+    """What a scene says besides its thing: its hearts, question marks, handshake, someone unknown, a face."""
+    return {ref.split("-")[-1] for ref in refs(scene["layers"])
+            if ref in ("fluent:red-heart", "fluent:red-question-mark", "fluent:handshake",
+                       "fluent:bust-in-silhouette", "fluent:slightly-smiling-face")}
 
 
 def friends(scene):
@@ -119,8 +121,10 @@ class GreetingAndBookIconsShowTheirScenes(unittest.TestCase):
     def test_each_greeting_shows_its_exchange(self):
         cases = {  # caption: the friends' poses, and the question marks and hearts of its bubbles
             "EGR0": ("Hello!", {("lumeko", "wave"), ("tobi", "wave")}, set()),
-            "EGR2": ("Who are you?", {("tobi", "talk")}, {"mark"}),
-            "EGR8": ("Nice to meet you!", {("lumeko", "greet"), ("tobi", "greet")}, set()),
+            "EGR1": ("Happy day!", {("lumeko", "wave"), ("tobi", "wave")}, set()),
+            "EGR2": ("Who are you?", {("tobi", "talk")}, {"mark", "silhouette"}),
+            "EGR3": ("How are you?", {("tobi", "talk")}, {"mark", "face"}),
+            "EGR8": ("Nice to meet you!", {("lumeko", "greet"), ("tobi", "greet")}, {"fluent:handshake"}),
             "EGR9": ("I like it!", {("lumeko", "happy")}, {"heart"}),
             "EGR10": ("Do you like it?", {("tobi", "talk")}, {"heart", "mark"}),
             "EGR11": ("I have it!", {("lumeko", "show")}, set()),
@@ -138,6 +142,8 @@ class GreetingAndBookIconsShowTheirScenes(unittest.TestCase):
                 self.assertEqual(signs(scene), said)
                 self.assertIn(scene["subject"]["ref"], refs(scene["layers"]))
                 pictures[code] = (frozenset(friends(scene)), frozenset(signs(scene)))
+        # a day's greeting shows the story that says its day: the birthday's cake, not the first story's pie
+        self.assertEqual(self.catalogue.content_entry("EGR1")["picture"]["subject"]["ref"], "fluent:birthday-cake")
         for a, b in (("EGR9", "EGR10"), ("EGR11", "EGR12"), ("EGR9", "EGR11"), ("EGR10", "EGR12")):
             self.assertNotEqual(pictures[a], pictures[b], f"{a} and {b} show the same exchange")
 
@@ -178,7 +184,8 @@ def changed(a, b):
 class ShelfIconsKeepTheirThingClearOfTheNumber(unittest.TestCase):
     """Each icon's thing, with the ground it stands on, is drawn whole where the number's badge is not:
     the box of every pixel the thing changes holds no pixel of the badge, in both of the tile's states
-    (each a job of its own), and the thing is not shrunk away to make room."""
+    (each a job of its own), and the thing is not shrunk away to make room. A scene, which leaves empty
+    places, may reach round the badge, but none of its pixels comes onto it or next to it."""
 
     def test_the_things_box_holds_no_pixel_of_the_badge(self):
         ensure_vector_sets(VECTOR_CACHE)
@@ -199,7 +206,18 @@ class ShelfIconsKeepTheirThingClearOfTheNumber(unittest.TestCase):
                     plain, _ = tile_pixels(entry, picture=None, number=None)
                     badge = changed(bare, plain)
                     self.assertTrue(badge.any())
-                    self.assertFalse(badge[top:bottom, left:right].any(), "the thing's box reaches under the badge")
+                    if (entry.get("picture") or {}).get("kind") != "scene":
+                        self.assertFalse(badge[top:bottom, left:right].any(), "the thing's box reaches under the badge")
+                        continue
+                    # a scene leaves places empty and may reach round the badge, never onto it
+                    drawn = changed(whole, bare)  # the badge hides what lies under it, so its rim is looked at
+                    near = np.zeros_like(badge)
+                    gap = max(1, round(scale))
+                    ys, xs = np.nonzero(badge)
+                    for dy in range(-gap, gap + 1):
+                        for dx in range(-gap, gap + 1):
+                            near[np.clip(ys + dy, 0, badge.shape[0] - 1), np.clip(xs + dx, 0, badge.shape[1] - 1)] = True
+                    self.assertFalse((drawn & near & ~badge).any(), "the scene reaches onto the badge")
 
 
 STORIES = {"stories": [{"title": "Two Things", "cover": ["lumeko:happy@92", "fluent:dog@300,200,40",

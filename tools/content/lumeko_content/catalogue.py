@@ -243,21 +243,34 @@ def first_story_thing(row):
             for n, story in enumerate(row["stories"])]
 
 
-# A small scene for an icon: its layers in a frame of about an icon's size, in points, fitted whole into
-# whatever box shows it (a shelf tile, a monthly button). A tile keeps its picture clear of its number,
-# so a scene is wide and low, and fits above the number. Its subject is the layer that tells icons apart;
-# the friends in it stand in many scenes.
+# A small scene for an icon: its layers in a frame of about a tile's face, in points, fitted into whatever
+# box shows it (a shelf tile, a monthly button). A tile's number sits in the face's lower right corner, so
+# a greeting's scene leaves that corner empty and fills the rest: the row across its top and the column
+# down its left. Its subject is the layer that tells icons apart; the friends stand in many scenes.
 SCENE_FRAME = [72, 40]
+GREETING_FRAME = [58, 54]
 # Which exchange a greeting's caption says, by the first of these words it holds; a caption with none
 # is a greeting between friends, or a question where it ends with a question mark.
-EXCHANGES = (("like", "like"), ("have", "have"), ("thank", "give"), ("meet", "meet"))
+EXCHANGES = (("like", "like"), ("have", "have"), ("thank", "give"), ("meet", "meet"), ("who ", "who"),
+             ("how are", "how"))
 HEART = "fluent:red-heart"
 QUESTION = "fluent:red-question-mark"
-LEFT, RIGHT = [0, 4, 32, 36], [40, 4, 32, 36]  # a friend at each side of a scene, feet on its bottom
+# The signs that carry an exchange's meaning, drawn large: a handshake for meeting, someone unknown for asking who, a smiling face for asking how one feels.
+HANDSHAKE = "fluent:handshake"
+WHO = "fluent:bust-in-silhouette"
+FEELING = "fluent:slightly-smiling-face"
+LEFT, RIGHT = [0, 4, 32, 36], [40, 4, 32, 36]  # a friend at each side of a book's scene, feet on its bottom
+TOP_LEFT, TOP_RIGHT = [2, 0, 25, 28], [31, 0, 25, 28]  # two friends across the top of a greeting's scene
+BELOW = [0, 27, 36, 27]  # the column under them, left of the number
+SPEAKER = [0, 22, 31, 32]  # one friend in the lower left, speaking into a bubble over the top right
+BUBBLE = [19, 0, 39, 30]
 
 
 def _scene(layers, subject, frame=SCENE_FRAME):
-    return {"kind": "scene", "frame": list(frame), "layers": layers, "subject": subject}
+    scene = {"kind": "scene", "frame": list(frame), "layers": layers, "subject": subject}
+    if frame == GREETING_FRAME:  # fitted by its ink round the number, not by its box
+        scene["fit"] = "ink"
+    return scene
 
 
 def _friend(who, pose, box, facing_left=False):
@@ -274,29 +287,41 @@ def _said(box, things, tail="left"):
 
 
 def greeting_scene(row, prop):
-    """The friends in a greeting's exchange, with the prop of one of its stories: greeting each other under
-    it (waving, or shaking hands to meet), asking of it (Tobi's bubble holds it and a question mark),
-    liking it (a bubble holds it and a heart), having it (Lumeko holds it up; asked for, she holds it out
-    to Tobi), giving it (Tobi holds it out, and a heart over Lumeko thanks him)."""
+    """The friends in a greeting's exchange, its sign drawn large, with the prop of one of its stories:
+    greeting each other, both waving, under a bubble of the greeting's occasion; meeting, shaking hands;
+    thanking, Tobi holding out the gift and a heart over Lumeko; having it, Lumeko holding it up (asked
+    for, Tobi's question mark over her); liking it, a bubble of it and a big heart; asking who, a bubble
+    of someone unknown; asking how one feels, a bubble of a smiling face; any other question, a bubble of it."""
     exchange, asking = _exchange(row)
     ref = prop["ref"]
     if exchange in ("greet", "meet"):
         pose = "wave" if exchange == "greet" else "greet"
-        layers = [_friend("lumeko", pose, LEFT), _friend("tobi", pose, RIGHT, True), {**prop, "box": [25, 1, 22, 22]}]
-    elif exchange == "have" and asking:
-        layers = [_friend("tobi", "talk", LEFT), *_said([24, 0, 22, 22], [QUESTION]),
-                  _friend("lumeko", "show", RIGHT, True), {**prop, "box": [27, 18, 19, 19]}]
-    elif exchange == "have":
-        layers = [_friend("lumeko", "show", [6, 4, 36, 36]), {**prop, "box": [40, 4, 30, 30]}]
-    elif exchange == "give":
-        layers = [_friend("tobi", "show", LEFT), {**prop, "box": [25, 14, 22, 22]},
-                  _friend("lumeko", "happy", RIGHT, True), {**_thing(HEART), "box": [57, 0, 14, 14]}]
-    else:  # asking, or liking: the one who says it and a bubble of what is said
-        speaker = "lumeko" if exchange == "like" and not asking else "tobi"
-        said = [ref] + ([HEART] if exchange == "like" else []) + ([QUESTION] if asking else [])
-        pose = "happy" if speaker == "lumeko" else "talk"
-        layers = [_friend(speaker, pose, LEFT), *_said([30, 0, 42, 30] if len(said) < 3 else [28, 0, 44, 26], said)]
-    return _scene(layers, prop)
+        friends = [_friend("tobi", pose, TOP_LEFT), _friend("lumeko", pose, TOP_RIGHT, True)]
+    if exchange in ("greet", "meet", "give", "have"):
+        if exchange == "greet":  # a bubble of the occasion under the friends
+            layers = [*friends, *_said(BELOW, [ref])]
+        elif exchange == "meet":
+            layers = [*friends, {**_thing(HANDSHAKE), "box": [16, 6, 26, 26]}, {**prop, "box": [4, 32, 22, 22]}]
+        elif exchange == "give":
+            layers = [_friend("tobi", "show", [0, 23, 30, 31]), {**prop, "box": [16, 28, 20, 20]},
+                      _friend("lumeko", "happy", [28, 4, 28, 30], True), {**_thing(HEART), "box": [6, 0, 22, 22]}]
+        elif asking:  # asked for it: Tobi asks, and Lumeko holds it up
+            layers = [_friend("tobi", "talk", SPEAKER), *_said([0, 0, 22, 24], [QUESTION]),
+                      _friend("lumeko", "show", [29, 4, 29, 31], True), {**prop, "box": [21, 0, 20, 20]}]
+        else:
+            layers = [_friend("lumeko", "show", [0, 14, 36, 40]), {**prop, "box": [26, 0, 30, 30]}]
+        return _scene(layers, prop, GREETING_FRAME)
+    speaker = "lumeko" if exchange == "like" and not asking else "tobi"
+    pose = "happy" if speaker == "lumeko" else "talk"
+    signs = {"like": [ref, HEART], "who": [WHO, QUESTION], "how": [FEELING, QUESTION]}.get(exchange, [ref])
+    if exchange == "like" and asking:
+        signs = [HEART, QUESTION]
+    elif exchange != "like" and asking and exchange not in ("who", "how"):
+        signs = [ref, QUESTION]
+    layers = [_friend(speaker, pose, SPEAKER), *_said(BUBBLE, signs)]
+    if ref not in signs:  # the story's prop, beside the one asking of it
+        layers.append({**prop, "box": [0, 0, 19, 19]})
+    return _scene(layers, prop, GREETING_FRAME)
 
 
 def _exchange(row):
@@ -306,11 +331,30 @@ def _exchange(row):
     return next((kind for word, kind in EXCHANGES if word in caption), "ask" if asking else "greet"), asking
 
 
+def _occasion_first(row):
+    """A greeting's stories, those that say its occasion first: the story its caption names ("Hello!" the
+    story hello), then a story whose prop its name or its answer names (a birthday cake in the story whose
+    answer is "Happy birthday!"), then the rest in their order."""
+    words = "".join(ch for ch in row["caption"].lower() if ch.isalpha())
+    if _exchange(row)[0] != "greet":  # only a greeting between friends has an occasion
+        return list(range(len(row["stories"])))
+
+    def says(story):
+        if story["name"] == words:
+            return 0
+        said = (story["name"] + " " + story.get("you", "")).lower()
+        thing = story["thing"].split(":")[-1].split("-")
+        return 1 if any(len(word) > 3 and word in said for word in thing) else 2
+    return sorted(range(len(row["stories"])), key=lambda n: (says(row["stories"][n]), n))
+
+
 def greeting_exchange(row):
-    """A greeting offers a scene of its exchange with each of its stories' props, the first story's first."""
+    """A greeting offers a scene of its exchange with each of its stories' props, those that say its
+    occasion first, then the first story's."""
     exchange, asking = _exchange(row)
     said = f"{exchange}{' (asked)' if asking and exchange != 'ask' else ''}"
-    return [(greeting_scene(row, layer), f"{said}: {what}") for layer, what in first_story_thing(row)]
+    offers = first_story_thing(row)
+    return [(greeting_scene(row, offers[n][0]), f"{said}: {offers[n][1]}") for n in _occasion_first(row)]
 
 
 def cover_subject(row):

@@ -329,6 +329,39 @@ def icon_picture_place(face, ink, badge, most=ICON_LARGEST):
     return x, y, scale
 
 
+def icon_scene_place(face, ink_x, ink_y, badge, most=ICON_SCENE_LARGEST):
+    """Where a scene goes on a face with a badge: (x, y, scale). A scene leaves empty places, so it is
+    fitted by its ink, not its box: as large as it may be with none of its ink on the badge's round
+    (widened by the ground and the gap) or past the face's margin, then moved towards the face's middle
+    as far as it stays clear. ink_x and ink_y are its inked points, from its box's top left corner."""
+    fx, fy, fw, fh = face
+    inset = ICON_MARGIN + ICON_GROUND
+    left, top, right, bottom = fx + inset, fy + inset, fx + fw - inset, fy + fh - inset
+    bx, by, rx, ry = badge
+    reach = ICON_GROUND + ICON_GAP
+    iw, ih = ink_x.max(), ink_y.max()
+
+    def clear(x, y, scale):
+        px, py = x + ink_x * scale, y + ink_y * scale
+        if px.max() > right + 1e-6 or py.max() > bottom + 1e-6:
+            return False
+        return bool((((px - bx) / (rx + reach)) ** 2 + ((py - by) / (ry + reach)) ** 2 >= 1).all())
+
+    low, high = 0.0, min(most / max(iw, ih), (right - left) / iw, (bottom - top) / ih)
+    if clear(left, top, high):
+        low = high
+    for _ in range(24):
+        if high - low < 1e-4:
+            break
+        middle = (low + high) / 2
+        low, high = (middle, high) if clear(left, top, middle) else (low, middle)
+    scale = low
+    middle_x, middle_y = fx + fw / 2 - iw * scale / 2, fy + fh / 2 - ih * scale / 2
+    step = lambda t: (left + max(0.0, middle_x - left) * t, top + max(0.0, middle_y - top) * t)
+    t = next((t for t in (k / 20 for k in range(20, -1, -1)) if clear(*step(t), scale)), 0.0)
+    return (*step(t), scale)
+
+
 def _spread(alpha, radius):
     """The coverage widened by radius pixels all round, with a soft rim."""
     r = int(math.ceil(radius))
@@ -375,8 +408,12 @@ def icon_picture(ctx, face, picture, badge, env):
         raise ContentError(env["where"], "the icon's picture draws nothing")
     ink_x, ink_y = area[0] + xs.min() / ICON_MASK_SCALE, area[1] + ys.min() / ICON_MASK_SCALE
     ink_w, ink_h = (xs.max() + 1 - xs.min()) / ICON_MASK_SCALE, (ys.max() + 1 - ys.min()) / ICON_MASK_SCALE
-    x, y, scale = icon_picture_place(face, (ink_w, ink_h), badge,
-                                     ICON_SCENE_LARGEST if kind == "scene" else ICON_LARGEST)
+    if layer.pop("fit", None) == "ink" and badge is not None:
+        x, y, scale = icon_scene_place(face, (xs - xs.min()) / ICON_MASK_SCALE, (ys - ys.min()) / ICON_MASK_SCALE,
+                                       badge)
+    else:
+        x, y, scale = icon_picture_place(face, (ink_w, ink_h), badge,
+                                         ICON_SCENE_LARGEST if kind == "scene" else ICON_LARGEST)
 
     def placed(c):
         c.save()
