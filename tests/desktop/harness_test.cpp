@@ -17,13 +17,13 @@
 #include "desktop/harness.hpp"
 #include "desktop/native_dialog.hpp"
 #include "desktop/window_loop.hpp"
+#include "engine/actions.hpp"
 #include "engine/director.hpp"
 #include "engine/menu.hpp"
 #include "engine/scene.hpp"
 #include "engine/scroll_view.hpp"
 #include "engine/sdl/device.hpp"
 #include "engine/sprite.hpp"
-#include "engine/actions.hpp"
 #include "engine/texture.hpp"
 
 namespace fs = std::filesystem;
@@ -174,12 +174,25 @@ TEST(Resting, AStillScreenDrawsNothingAMovingOneEveryFrameAndAChangeShowsInTheNe
   };
   bool fired = false;
   std::vector<Change> changes = {
-      {"a timer", [&] { spinner->scheduleOnce([&](float) { fired = true, spinner->setColor({40, 40, 200}); }, 0.5f, "later"); }},
-      {"a finger on the button", [&] { h.touchBegin(0, {180, 320}); }},
-      {"the finger lifted", [&] { h.touchEnd(0, {180, 320}); }},
-      {"a dialog", [&] { shownDialog = desktop::Dialog{desktop::Dialog::Kind::Message, "", "おしらせ", {"OK"}, {}}; }},
+      {"a timer",
+       [&] {
+         spinner->scheduleOnce([&](float) { fired = true, spinner->setColor({40, 40, 200}); }, 0.5f, "later");
+       }},
+      {"a finger on the button",
+       [&] {
+         h.touchBegin(0, {180, 320});
+       }},
+      {"the finger lifted",
+       [&] {
+         h.touchEnd(0, {180, 320});
+       }},
+      {"a dialog",
+       [&] {
+         shownDialog = desktop::Dialog{desktop::Dialog::Kind::Message, "", "おしらせ", {"OK"}, {}};
+       }},
       {"the dialog gone", [&] { shownDialog.reset(); }},
-      {"a new picture", [&] {
+      {"a new picture",
+       [&] {
          auto image = engine::Image{4, 4, std::vector<std::uint8_t>(64, 255)};
          auto texture = engine::make<engine::Texture>(image, "");
          auto picture = engine::Sprite::createWithTexture(texture);
@@ -188,7 +201,8 @@ TEST(Resting, AStillScreenDrawsNothingAMovingOneEveryFrameAndAChangeShowsInTheNe
          picture->setName("picture");
          scene->addChild(picture, 6);
        }},
-      {"the picture's pixels", [&] {
+      {"the picture's pixels",
+       [&] {
          auto* picture = static_cast<engine::Sprite*>(scene->getChildByName("picture"));
          picture->getTexture()->replaceImage(engine::Image{4, 4, std::vector<std::uint8_t>(64, 90)});
        }},

@@ -358,8 +358,8 @@ struct Device::Impl {
   int turningW = 0, turningH = 0;
   // The frame being held back, and the one drawn last, which the output shows once presented.
   HeldFrame held, shown;
-  bool holding = false;    // between beginFrame() and endFrame(), until spilled
-  bool inFrame = false;    // between beginFrame() and endFrame()
+  bool holding = false;     // between beginFrame() and endFrame(), until spilled
+  bool inFrame = false;     // between beginFrame() and endFrame()
   bool shownKnown = false;  // `shown` is what the frame holds
 
   SDL_Texture* veil(Color4B c) {
@@ -778,7 +778,9 @@ void turnInto(const std::vector<Uint32>& picture, int w, int h, double angle, in
   const float c = float(std::cos(a)), s = float(std::sin(a));
   const bool flipH = flip & SDL_FLIP_HORIZONTAL, flipV = flip & SDL_FLIP_VERTICAL;
   const Uint32* px = picture.data();
-  auto at = [&](int x, int y) -> Uint32 { return x < 0 || y < 0 || x >= w || y >= h ? 0u : px[std::size_t(y) * w + x]; };
+  auto at = [&](int x, int y) -> Uint32 {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0u : px[std::size_t(y) * w + x];
+  };
   // Two channels at a time, each in 16 bits of its own: weights in 256ths.
   auto lerp = [](Uint32 a, Uint32 b, Uint32 t) {
     Uint32 rb = ((a & 0xff00ff) * (256 - t) + (b & 0xff00ff) * t) >> 8 & 0xff00ff;
@@ -817,7 +819,8 @@ void turnInto(const std::vector<Uint32>& picture, int w, int h, double angle, in
     std::fill(line + to, line + rw, 0u);
     // Along the row in 16.16 fixed point.
     constexpr float kOne = 65536;
-    std::int32_t fu = std::int32_t(std::lround((u + du * from) * kOne)), fv = std::int32_t(std::lround((v + dv * from) * kOne));
+    std::int32_t fu = std::int32_t(std::lround((u + du * from) * kOne)),
+                 fv = std::int32_t(std::lround((v + dv * from) * kOne));
     const std::int32_t dfu = std::int32_t(std::lround(du * kOne)), dfv = std::int32_t(std::lround(dv * kOne));
     for (int col = from; col < to; ++col, fu += dfu, fv += dfv) {
       int x0 = fu >> 16, y0 = fv >> 16;
@@ -855,8 +858,8 @@ struct Turning {
 
 // Draws a large picture turned by an angle that is no right one; false when it cannot.
 bool turnLarge(Turning& at, SDL_Texture* t, const Blit& blit, int w, int h) {
-  SDL_Texture* copy =
-      at.copies.get(at.renderer, {t, blit.src.x, blit.src.y, blit.src.w, blit.src.h, w, h, {255, 255, 255, 255}});
+  SDL_Texture* copy = at.copies.get(
+      at.renderer, {t, blit.src.x, blit.src.y, blit.src.w, blit.src.h, w, h, {255, 255, 255, 255}});
   if (!copy) return false;
   const auto& picture = at.copies.pixelsOf(at.renderer, copy, w, h);
   // Where the turned picture can show: its turned bounds, within the clip and the frame.
@@ -879,8 +882,8 @@ bool turnLarge(Turning& at, SDL_Texture* t, const Blit& blit, int w, int h) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(at.out, &part, &pixels, &pitch) != 0) return false;
-  turnInto(picture, w, h, blit.angle, int(blit.flip), cx, cy, static_cast<Uint32*>(pixels), pitch / 4, shows.x,
-           shows.y, shows.w, shows.h);
+  turnInto(picture, w, h, blit.angle, int(blit.flip), cx, cy, static_cast<Uint32*>(pixels), pitch / 4,
+           shows.x, shows.y, shows.w, shows.h);
   SDL_UnlockTexture(at.out);
   SDL_SetTextureBlendMode(at.out, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(at.out, blit.colour.r, blit.colour.g, blit.colour.b);
@@ -987,8 +990,8 @@ void Device::drawNow(DeviceTexture* texture, std::span<const Vertex> vertices, s
             SDL_Rect clip{c.x, c.y, c.w, c.h};
             if (!SDL_IntersectRect(&all, &clip, &frame)) frame = {0, 0, 0, 0};
           }
-          Turning at{impl_->renderer, impl_->pending->copies, impl_->turning, impl_->turningW, impl_->turningH,
-                     frame};
+          Turning at{impl_->renderer, impl_->pending->copies, impl_->turning,
+                     impl_->turningW, impl_->turningH,        frame};
           // At whole pixels as near as the turned corners say: their sums wander by a hair from one
           // angle to the next, and a copy is made for each size.
           int sw = int(std::lround(blit->dst.w)), sh = int(std::lround(blit->dst.h));
