@@ -1,5 +1,6 @@
 """The catalogue of contents: the game list, the pack metadata and the server list are written from it."""
 import json
+import math
 import os
 import plistlib
 
@@ -264,6 +265,27 @@ FEELING = "fluent:slightly-smiling-face"
 WAVE = "fluent:waving-hand"
 WISHES = ("happy", "merry")
 BOW = "fluent:ribbon"
+
+
+def _bursts(*bursts):
+    """Fireworks bursting, each (x, y, radius, colour) in a 100-point square: rays of one colour, each
+    ending in a spark of the same colour, so that they read on a white bubble."""
+    def burst(x, y, r, colour):
+        rays = "".join(
+            f'<line x1="{x + r * 0.3 * math.cos(a):.1f}" y1="{y + r * 0.3 * math.sin(a):.1f}" '
+            f'x2="{x + r * 0.8 * math.cos(a):.1f}" y2="{y + r * 0.8 * math.sin(a):.1f}"/>'
+            f'<circle cx="{x + r * math.cos(a):.1f}" cy="{y + r * math.sin(a):.1f}" r="{r / 9:.1f}" stroke="none"/>'
+            for a in (i * math.pi / 6 for i in range(12)))
+        return (f'<g stroke="{colour}" fill="{colour}" stroke-width="{r / 8:.1f}" stroke-linecap="round">'
+                f'<circle cx="{x}" cy="{y}" r="{r * 0.16:.1f}" stroke="none"/>{rays}</g>')
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">'
+            + "".join(burst(*b) for b in bursts) + "</svg>")
+
+
+# A thing of the vector sets drawn as a square of night sky reads at a bubble's size as a dark box; a
+# bubble draws what it shows on its own white instead: the fireworks as bright bursts.
+ON_WHITE = {"fluent:fireworks": _bursts((36, 40, 34, "#ff4f8b"), (76, 30, 22, "#2ea6e6"),
+                                         (70, 74, 24, "#3cb44b"), (20, 82, 15, "#f5b400"))}
 LEFT, RIGHT = [0, 4, 32, 36], [40, 4, 32, 36]  # a friend at each side of a book's scene, feet on its bottom
 TOP_LEFT, TOP_RIGHT = [2, 0, 25, 28], [31, 0, 25, 28]  # two friends across the top of a greeting's scene
 BELOW = [0, 19, 40, 35]  # a bubble under them, left of the number, its tail up towards Tobi
@@ -289,7 +311,8 @@ def _said(box, things, tail="left"):
     left = x + (w - side * len(things)) / 2
     top = y + 8 if tail == "up" else y  # the body lies below a tail on its top edge
     return [{"kind": "bubble", "text": "", "tail": tail, "box": box}] + [
-        {**_thing(ref), "box": [left + side * n, top + (h - 8 - side) / 2, side, side]}
+        {**({"kind": "svg", "svg": ON_WHITE[ref]} if ref in ON_WHITE else _thing(ref)),
+         "box": [left + side * n, top + (h - 8 - side) / 2, side, side]}
         for n, ref in enumerate(things)]
 
 
