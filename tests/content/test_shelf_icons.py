@@ -72,7 +72,8 @@ def signs(scene):
     """What a scene says besides its thing: its hearts, question marks, handshake, someone unknown, a face."""
     return {ref.split("-")[-1] for ref in refs(scene["layers"])
             if ref in ("fluent:red-heart", "fluent:red-question-mark", "fluent:handshake",
-                       "fluent:bust-in-silhouette", "fluent:slightly-smiling-face")}
+                       "fluent:bust-in-silhouette", "fluent:slightly-smiling-face", "fluent:waving-hand",
+                       "fluent:ribbon")}
 
 
 def friends(scene):
@@ -120,7 +121,7 @@ class GreetingAndBookIconsShowTheirScenes(unittest.TestCase):
 
     def test_each_greeting_shows_its_exchange(self):
         cases = {  # caption: the friends' poses, and the question marks and hearts of its bubbles
-            "EGR0": ("Hello!", {("lumeko", "wave"), ("tobi", "wave")}, set()),
+            "EGR0": ("Hello!", {("lumeko", "wave"), ("tobi", "wave")}, {"hand"}),
             "EGR1": ("Happy day!", {("lumeko", "wave"), ("tobi", "wave")}, set()),
             "EGR2": ("Who are you?", {("tobi", "talk")}, {"mark", "silhouette"}),
             "EGR3": ("How are you?", {("tobi", "talk")}, {"mark", "face"}),
@@ -129,7 +130,7 @@ class GreetingAndBookIconsShowTheirScenes(unittest.TestCase):
             "EGR10": ("Do you like it?", {("tobi", "talk")}, {"heart", "mark"}),
             "EGR11": ("I have it!", {("lumeko", "show")}, set()),
             "EGR12": ("Do you have it?", {("tobi", "talk"), ("lumeko", "show")}, {"mark"}),
-            "EGR13": ("Thank you!", {("tobi", "show"), ("lumeko", "happy")}, {"heart"}),
+            "EGR13": ("Thank you!", {("tobi", "show"), ("lumeko", "happy")}, {"heart", "fluent:ribbon"}),
         }
         patterns = read("egr", "stories.json")["patterns"]
         pictures = {}
@@ -140,7 +141,8 @@ class GreetingAndBookIconsShowTheirScenes(unittest.TestCase):
                 self.assertEqual(scene["kind"], "scene")
                 self.assertEqual(set(friends(scene)), poses)
                 self.assertEqual(signs(scene), said)
-                self.assertIn(scene["subject"]["ref"], refs(scene["layers"]))
+                if code not in ("EGR0", "EGR2"):  # hello and asking who are said by their sign alone
+                    self.assertIn(scene["subject"]["ref"], refs(scene["layers"]))
                 pictures[code] = (frozenset(friends(scene)), frozenset(signs(scene)))
         # a day's greeting shows the story that says its day: the birthday's cake, not the first story's pie
         self.assertEqual(self.catalogue.content_entry("EGR1")["picture"]["subject"]["ref"], "fluent:birthday-cake")

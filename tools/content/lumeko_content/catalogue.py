@@ -1,5 +1,6 @@
 """The catalogue of contents: the game list, the pack metadata and the server list are written from it."""
 import json
+import math
 import os
 import plistlib
 
@@ -259,9 +260,35 @@ QUESTION = "fluent:red-question-mark"
 HANDSHAKE = "fluent:handshake"
 WHO = "fluent:bust-in-silhouette"
 FEELING = "fluent:slightly-smiling-face"
+# A greeting that wishes nothing ("Hello!") says hello with a waving hand; one that wishes a day
+# ("Happy ...!", "Merry ...!") shows the day. Thanks are for a gift held out, tied with a bow.
+WAVE = "fluent:waving-hand"
+WISHES = ("happy", "merry")
+BOW = "fluent:ribbon"
+
+
+def _bursts(*bursts):
+    """Fireworks bursting, each (x, y, radius, colour) in a 100-point square: rays of one colour, each
+    ending in a spark of the same colour, so that they read on a white bubble."""
+    def burst(x, y, r, colour):
+        rays = "".join(
+            f'<line x1="{x + r * 0.3 * math.cos(a):.1f}" y1="{y + r * 0.3 * math.sin(a):.1f}" '
+            f'x2="{x + r * 0.8 * math.cos(a):.1f}" y2="{y + r * 0.8 * math.sin(a):.1f}"/>'
+            f'<circle cx="{x + r * math.cos(a):.1f}" cy="{y + r * math.sin(a):.1f}" r="{r / 9:.1f}" stroke="none"/>'
+            for a in (i * math.pi / 6 for i in range(12)))
+        return (f'<g stroke="{colour}" fill="{colour}" stroke-width="{r / 8:.1f}" stroke-linecap="round">'
+                f'<circle cx="{x}" cy="{y}" r="{r * 0.16:.1f}" stroke="none"/>{rays}</g>')
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">'
+            + "".join(burst(*b) for b in bursts) + "</svg>")
+
+
+# A thing of the vector sets drawn as a square of night sky reads at a bubble's size as a dark box; a
+# bubble draws what it shows on its own white instead: the fireworks as bright bursts.
+ON_WHITE = {"fluent:fireworks": _bursts((36, 40, 34, "#ff4f8b"), (76, 30, 22, "#2ea6e6"),
+                                         (70, 74, 24, "#3cb44b"), (20, 82, 15, "#f5b400"))}
 LEFT, RIGHT = [0, 4, 32, 36], [40, 4, 32, 36]  # a friend at each side of a book's scene, feet on its bottom
 TOP_LEFT, TOP_RIGHT = [2, 0, 25, 28], [31, 0, 25, 28]  # two friends across the top of a greeting's scene
-BELOW = [0, 27, 36, 27]  # the column under them, left of the number
+BELOW = [0, 19, 40, 35]  # a bubble under them, left of the number, its tail up towards Tobi
 SPEAKER = [0, 22, 31, 32]  # one friend in the lower left, speaking into a bubble over the top right
 BUBBLE = [19, 0, 39, 30]
 
@@ -282,8 +309,11 @@ def _said(box, things, tail="left"):
     x, y, w, h = box
     side = min(h - 12, (w - 6) / len(things))
     left = x + (w - side * len(things)) / 2
+    top = y + 8 if tail == "up" else y  # the body lies below a tail on its top edge
     return [{"kind": "bubble", "text": "", "tail": tail, "box": box}] + [
-        {**_thing(ref), "box": [left + side * n, y + (h - 8 - side) / 2, side, side]} for n, ref in enumerate(things)]
+        {**({"kind": "svg", "svg": ON_WHITE[ref]} if ref in ON_WHITE else _thing(ref)),
+         "box": [left + side * n, top + (h - 8 - side) / 2, side, side]}
+        for n, ref in enumerate(things)]
 
 
 def greeting_scene(row, prop):
@@ -298,12 +328,14 @@ def greeting_scene(row, prop):
         pose = "wave" if exchange == "greet" else "greet"
         friends = [_friend("tobi", pose, TOP_LEFT), _friend("lumeko", pose, TOP_RIGHT, True)]
     if exchange in ("greet", "meet", "give", "have"):
-        if exchange == "greet":  # a bubble of the occasion under the friends
-            layers = [*friends, *_said(BELOW, [ref])]
+        if exchange == "greet":  # a bubble under the friends: the day wished, or a hand waving hello
+            wishes = any(word in row["caption"].lower().split() for word in WISHES)
+            layers = [*friends, *_said(BELOW, [ref if wishes else WAVE], tail="up")]
         elif exchange == "meet":
             layers = [*friends, {**_thing(HANDSHAKE), "box": [16, 6, 26, 26]}, {**prop, "box": [4, 32, 22, 22]}]
         elif exchange == "give":
             layers = [_friend("tobi", "show", [0, 23, 30, 31]), {**prop, "box": [16, 28, 20, 20]},
+                      {**_thing(BOW), "box": [19, 21, 14, 14]},
                       _friend("lumeko", "happy", [28, 4, 28, 30], True), {**_thing(HEART), "box": [6, 0, 22, 22]}]
         elif asking:  # asked for it: Tobi asks, and Lumeko holds it up
             layers = [_friend("tobi", "talk", SPEAKER), *_said([0, 0, 22, 24], [QUESTION]),
@@ -319,7 +351,8 @@ def greeting_scene(row, prop):
     elif exchange != "like" and asking and exchange not in ("who", "how"):
         signs = [ref, QUESTION]
     layers = [_friend(speaker, pose, SPEAKER), *_said(BUBBLE, signs)]
-    if ref not in signs:  # the story's prop, beside the one asking of it
+    if ref not in signs and exchange != "who":  # the story's prop, beside the one asking of it; asking
+        # who someone is shows only that someone, unknown, so that no hand or thing says an answer
         layers.append({**prop, "box": [0, 0, 19, 19]})
     return _scene(layers, prop, GREETING_FRAME)
 

@@ -240,18 +240,22 @@ def bubble(ctx, box, args, env):
     tail = args.get("tail", "left")
     r = min(w, h) * 0.3
     body_h = h - 8
-    soft_shadow(ctx, lambda c: rounded(c, x, y, w, body_h, r), dy=1.5, spread=2, alpha=0.2)
-    rounded(ctx, x, y, w, body_h, r)
-    tx = x + (w * 0.22 if tail == "left" else w * 0.78)
-    ctx.move_to(tx - 6, y + body_h - 1)
-    ctx.line_to(tx + (-8 if tail == "left" else 8), y + h)
-    ctx.line_to(tx + 6, y + body_h - 1)
+    # "up" puts the tail on the top edge, towards a speaker standing above the bubble
+    top = tail == "up"
+    by = y + 8 if top else y
+    soft_shadow(ctx, lambda c: rounded(c, x, by, w, body_h, r), dy=1.5, spread=2, alpha=0.2)
+    rounded(ctx, x, by, w, body_h, r)
+    tx = x + (w * 0.78 if tail == "right" else w * 0.22)
+    edge, tip = (by + 1, y) if top else (y + body_h - 1, y + h)
+    ctx.move_to(tx - 6, edge)
+    ctx.line_to(tx + (8 if tail == "right" else -8), tip)
+    ctx.line_to(tx + 6, edge)
     fill(ctx, "white", keep=True)
     stroke(ctx, args.get("border", "ink_soft"), 1.4)
-    rounded(ctx, x + 1, y + 1, w - 2, body_h - 2, r)
+    rounded(ctx, x + 1, by + 1, w - 2, body_h - 2, r)
     fill(ctx, "white")
     if args.get("text"):  # a bubble without words holds things drawn over it
-        set_text(ctx, args["text"], (x + r * 0.5, y + 3, w - r, body_h - 6), _text_size(args, 12),
+        set_text(ctx, args["text"], (x + r * 0.5, by + 3, w - r, body_h - 6), _text_size(args, 12),
                  colour=args.get("colour", "ink"), where=env["where"])
 
 
