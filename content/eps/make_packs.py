@@ -525,6 +525,13 @@ def under_strip(box, strip):
 
 
 FINGER_FACE = 0.05  # of a face's box, what the finger's slide may cross: its rim, not an eye
+FINGER_MIDDLE = 0.2  # of the middle of a named thing's box, what the slide may cross: a thing is told by its middle
+
+
+def _middle(box):
+    """The middle of a box: half its width and half its height, about its centre."""
+    x, y, w, h = box
+    return [x + w / 4, y + h / 4, w / 2, h / 2]
 
 
 def under_finger(faces, named):
@@ -535,7 +542,8 @@ def under_finger(faces, named):
     found = [f"the swipe finger passes over the face of {label}" for label, box in faces
              if _shared(box, path) > FINGER_FACE * box[2] * box[3]]
     found += [f"the swipe finger passes over {label}" for label, box in named
-              if _shared(box, path) > CUT_SHARE * box[2] * box[3]]
+              if _shared(box, path) > CUT_SHARE * box[2] * box[3]
+              or _shared(_middle(box), path) > FINGER_MIDDLE * box[2] * box[3] / 4]
     return found
 
 

@@ -117,6 +117,12 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
         phone["pages"][0]["things"] = ["*fluent:mobile-phone@310,140.5,54"]  # the phone as it once lay
         self.assertIn("myphone page 1: the swipe finger passes over fluent:mobile-phone@310,140.5,54",
                       packs.clashes(phone, 0, 1))
+        # A big thing whose middle the hand crosses, though most of it lies outside the slide: the
+        # castle on the trip's page 6 as it stood, which read as covered.
+        trip = copy.deepcopy(self.stories[12])
+        trip["pages"][5]["behind"] = ["draw:castle-wall@395,163,112", "*fluent:japanese-castle@395,118,80"]
+        self.assertIn("shorttrip page 6: the swipe finger passes over fluent:japanese-castle@395,118,80",
+                      packs.clashes(trip, 12, 6))
         page = hello["pages"][2]
         page["cast"] = ["lumeko:wave@110", "tobi:wave@380<"]  # Tobi's face where the finger stops
         page["things"] = []
