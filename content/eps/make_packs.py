@@ -525,7 +525,7 @@ def under_strip(box, strip):
 
 
 FINGER_FACE = 0.05  # of a face's box, what the finger's slide may cross: its rim, not an eye
-FINGER_MIDDLE = 0.2  # of the middle of a named thing's box, what the slide may cross: a thing is told by its middle
+FINGER_MIDDLE = 0.15  # of the middle of a named thing's box, what the slide may cross: a thing is told by its middle
 
 
 def _middle(box):
