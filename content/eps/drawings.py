@@ -217,13 +217,16 @@ RICE_CAKE_BITTEN = _bitten(
     '<ellipse cx="11" cy="14" rx="3.5" ry="1.6" fill="#f5f8fb"/>',
     ((9.4, 8.8, 4.4), (5.4, 12.4, 3.2), (13.8, 7.2, 3)))
 
-# Dango on a skewer with its top ball eaten: the bare stick above the white ball and the green one.
-DANGO_EATEN = _doc(
-    '<rect x="15" y="1" width="2" height="30" rx="1" fill="#c98b4b"/>'
-    '<circle cx="16" cy="14" r="6.4" fill="#fbf6ee" stroke="#d8cbb8" stroke-width="0.8"/>'
-    '<circle cx="16" cy="24.6" r="6.4" fill="#8bc34a" stroke="#5f9a2c" stroke-width="0.8"/>'
-    '<ellipse cx="13.6" cy="11.6" rx="2" ry="1.2" fill="#ffffff"/>'
-    '<ellipse cx="13.6" cy="22.2" rx="2" ry="1.2" fill="#b5dd85"/>')
+# Hanami dango on a skewer, as eaten under the cherry blossoms: pink at the top, then white, then green,
+# the stick showing above and below.
+HANAMI_DANGO = _doc(
+    '<rect x="15" y="0.5" width="2" height="31" rx="1" fill="#c98b4b"/>'
+    '<circle cx="16" cy="7.6" r="5.4" fill="#f7a8c4" stroke="#d9789c" stroke-width="0.8"/>'
+    '<circle cx="16" cy="16.8" r="5.4" fill="#fbf6ee" stroke="#d8cbb8" stroke-width="0.8"/>'
+    '<circle cx="16" cy="26" r="5.4" fill="#8bc34a" stroke="#5f9a2c" stroke-width="0.8"/>'
+    '<ellipse cx="14" cy="5.6" rx="1.7" ry="1" fill="#fcd3e2"/>'
+    '<ellipse cx="14" cy="14.8" rx="1.7" ry="1" fill="#ffffff"/>'
+    '<ellipse cx="14" cy="24" rx="1.7" ry="1" fill="#b5dd85"/>')
 
 
 # An open cardboard box in two parts, so that what is put in it is drawn between them and sinks in:
@@ -324,7 +327,7 @@ DRAWINGS = {
     "watermelon-bitten": WATERMELON_BITTEN,
     "strawberry-bitten": STRAWBERRY_BITTEN,
     "rice-cake-bitten": RICE_CAKE_BITTEN,
-    "dango-eaten": DANGO_EATEN,
+    "hanami-dango": HANAMI_DANGO,
     "open-box-back": OPEN_BOX_BACK,
     "open-box-front": OPEN_BOX_FRONT,
     "open-door": OPEN_DOOR,

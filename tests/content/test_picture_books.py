@@ -177,7 +177,7 @@ NAMED_THINGS = {
     r"\bcat\b": ["fluent:cat"], r"\bchestnuts\b": ["fluent:chestnut"], r"\bchopsticks\b": ["draw:chopsticks-laid"],
     r"\bcrab\b": ["fluent:crab"], r"\bcrayons\b": ["fluent:crayon"], r"\bcrown\b": ["fluent:crown"],
     r"\bcups\b": ["fluent:teacup-without-handle"], r"\bdandelion\b": ["dandelion:flower"],
-    r"\bdango\b": ["fluent:dango", "draw:dango-eaten"], r"\bdog\b": ["fluent:dog"], r"\bdoor\b": ["fluent:door", "draw:open-door"],
+    r"\bdango\b": ["fluent:dango", "draw:hanami-dango"], r"\bdog\b": ["fluent:dog"], r"\bdoor\b": ["fluent:door", "draw:open-door"],
     r"\bfish\b": ["fluent:fish", "fluent:tropical-fish"], r"\bflowers?\b": ["fluent:tulip", "dandelion:"],
     r"\bhat\b": ["fluent:top-hat", "fluent:womans-hat"], r"\bhouse\b": ["fluent:house"],
     r"\bkite\b": ["fluent:kite"], r"\bladder\b": ["fluent:ladder"],
@@ -281,7 +281,7 @@ HELD = [
     # what the friends eat is at their mouths, most of it with a bite taken
     ("ricecake", 7, "draw:rice-cake-bitten"), ("summerday", 6, "draw:watermelon-bitten"),
     ("shorttrip", 5, "draw:rice-ball-bitten"), ("seasonaldelicacies", 1, "draw:strawberry-bitten"),
-    ("seasonaldelicacies", 2, "draw:dango-eaten"), ("seasonaldelicacies", 3, "draw:watermelon-bitten"),
+    ("seasonaldelicacies", 2, "draw:hanami-dango"), ("seasonaldelicacies", 3, "draw:watermelon-bitten"),
     ("seasonaldelicacies", 5, "fluent:chestnut@190.5"), ("seasonaldelicacies", 7, "fluent:oden"),
 ]
 # A hand drawn on its own, with no friend at its wrist, floats in the air: the friends wave and point
