@@ -229,6 +229,22 @@ HANAMI_DANGO = _doc(
     '<ellipse cx="14" cy="24" rx="1.7" ry="1" fill="#b5dd85"/>')
 
 
+# A cherry tree in full bloom: a dark trunk forking into branches under a round crown of blossom in two
+# pinks, with no leaves yet, as it stands at hanami.
+CHERRY_TREE = _doc(
+    '<path d="M14.6 31 L15.2 20 L11 14.6 L12.2 13.8 L15.8 18.2 L16.4 12.6 L17.8 12.8 L17.4 18.6 L21 14.4 '
+    'L22 15.4 L17.6 20.8 L17.6 31 Z" fill="#6b4434"/>'
+    '<circle cx="9.4" cy="13" r="6.2" fill="#f6b3c8"/>'
+    '<circle cx="22.6" cy="13" r="6.2" fill="#f6b3c8"/>'
+    '<circle cx="16" cy="8.4" r="7.4" fill="#f9c4d5"/>'
+    '<circle cx="12.2" cy="16.4" r="4.6" fill="#f3a2bb"/>'
+    '<circle cx="20.2" cy="16.6" r="4.4" fill="#f3a2bb"/>'
+    '<circle cx="11" cy="7.4" r="0.5" fill="#fff3f7"/><circle cx="19.4" cy="5.6" r="0.5" fill="#fff3f7"/>'
+    '<circle cx="24" cy="11.6" r="0.5" fill="#fff3f7"/><circle cx="7" cy="13.8" r="0.5" fill="#fff3f7"/>'
+    '<circle cx="15.6" cy="12.2" r="0.5" fill="#fff3f7"/><circle cx="21" cy="17" r="0.5" fill="#fff3f7"/>'
+    '<circle cx="12" cy="17.4" r="0.5" fill="#fff3f7"/>')
+
+
 # An open cardboard box in two parts, so that what is put in it is drawn between them and sinks in:
 # the back holds its dark inside and the flap standing up behind, the front its near wall with the
 # front flap folded down over it and the side flaps splayed out.
@@ -328,6 +344,7 @@ DRAWINGS = {
     "strawberry-bitten": STRAWBERRY_BITTEN,
     "rice-cake-bitten": RICE_CAKE_BITTEN,
     "hanami-dango": HANAMI_DANGO,
+    "cherry-tree": CHERRY_TREE,
     "open-box-back": OPEN_BOX_BACK,
     "open-box-front": OPEN_BOX_FRONT,
     "open-door": OPEN_DOOR,
