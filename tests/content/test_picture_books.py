@@ -266,7 +266,7 @@ class EveryPageShowsWhatItsSentenceSays(unittest.TestCase):
 # What a sentence has a friend eat, hold or use, with the page and the thing that must be in a hand.
 HELD = [
     ("myphone", 3, "fluent:mobile-phone"),  # both friends on the phone
-    ("abusyman", 3, "fluent:bread@213"),  # he eats his bread (a second loaf waits on the table)
+    ("abusyman", 3, "fluent:bread@300"),  # he eats his bread (a second loaf waits on the table)
     ("abusyman", 7, "fluent:hot-beverage"),  # the cup Lumeko brings to the sofa
     ("ricecake", 2, "draw:mallet"), ("ricecake", 4, "draw:mallet"),  # pound, pound, pound
     ("take", 7, "fluent:umbrella"),  # he takes out his umbrella
