@@ -61,15 +61,17 @@ SOUP = _doc(
     '<path d="M21.8 15.4 L28.6 6.6" stroke="#9aa5b1" stroke-width="1.5" stroke-linecap="round"/>'
     '<ellipse cx="21.4" cy="15.6" rx="2.2" ry="1" fill="#b8c2cc"/>')
 
-# The wooden mortar that rice cakes are pounded in, the white dough heaped in its bowl.
+# The wooden mortar that rice cakes are pounded in: a low log, waisted, its grain running up its side
+# (hoops would make it a tub), the white dough heaped in its bowl.
 MORTAR = _doc(
-    '<path d="M3.5 13 H28.5 Q28.4 22 26 28.6 Q16 31 6 28.6 Q3.6 22 3.5 13 Z" fill="#b9793f"/>'
-    '<path d="M4 18.4 Q16 20.6 28 18.4 M4.8 23.8 Q16 26 27.2 23.8" stroke="#8a5526" stroke-width="1" '
-    'fill="none"/>'
-    '<ellipse cx="16" cy="13" rx="12.5" ry="3.4" fill="#8a5526"/>'
-    '<ellipse cx="16" cy="13" rx="10.6" ry="2.5" fill="#6b3f1d"/>'
-    '<path d="M6.2 13.2 Q7 6.6 16 6.4 Q25 6.6 25.8 13.2 Q16 15.6 6.2 13.2 Z" fill="#ffffff"/>'
-    '<path d="M9 10.6 Q11 8.2 15 7.8" stroke="#e3e8ee" stroke-width="1" fill="none" '
+    '<path d="M2 12.4 H30 Q25.6 21 29.2 30.4 H2.8 Q6.4 21 2 12.4 Z" fill="#b9793f"/>'
+    '<path d="M9.6 15.6 Q8.2 21.6 9.4 28.4 M16 16 V29 M22.4 15.6 Q23.8 21.6 22.6 28.4" stroke="#9a6230" '
+    'stroke-width="0.9" fill="none" stroke-linecap="round"/>'
+    '<path d="M2.8 30.4 H29.2 V31.2 H2.8 Z" fill="#8a5526"/>'
+    '<ellipse cx="16" cy="12.4" rx="14" ry="3.6" fill="#8a5526"/>'
+    '<ellipse cx="16" cy="12.4" rx="11.2" ry="2.6" fill="#6b3f1d"/>'
+    '<path d="M6.6 12.6 Q7.4 6.4 16 6.2 Q24.6 6.4 25.4 12.6 Q16 15 6.6 12.6 Z" fill="#ffffff"/>'
+    '<path d="M9.4 10.2 Q11.4 7.8 15.4 7.5" stroke="#e3e8ee" stroke-width="1" fill="none" '
     'stroke-linecap="round"/>')
 
 # The wooden mallet that pounds them: a thick round head on a long handle.
@@ -217,13 +219,32 @@ RICE_CAKE_BITTEN = _bitten(
     '<ellipse cx="11" cy="14" rx="3.5" ry="1.6" fill="#f5f8fb"/>',
     ((9.4, 8.8, 4.4), (5.4, 12.4, 3.2), (13.8, 7.2, 3)))
 
-# Dango on a skewer with its top ball eaten: the bare stick above the white ball and the green one.
-DANGO_EATEN = _doc(
-    '<rect x="15" y="1" width="2" height="30" rx="1" fill="#c98b4b"/>'
-    '<circle cx="16" cy="14" r="6.4" fill="#fbf6ee" stroke="#d8cbb8" stroke-width="0.8"/>'
-    '<circle cx="16" cy="24.6" r="6.4" fill="#8bc34a" stroke="#5f9a2c" stroke-width="0.8"/>'
-    '<ellipse cx="13.6" cy="11.6" rx="2" ry="1.2" fill="#ffffff"/>'
-    '<ellipse cx="13.6" cy="22.2" rx="2" ry="1.2" fill="#b5dd85"/>')
+# Hanami dango on a skewer, as eaten under the cherry blossoms: pink at the top, then white, then green,
+# the stick showing above and below.
+HANAMI_DANGO = _doc(
+    '<rect x="15" y="0.5" width="2" height="31" rx="1" fill="#c98b4b"/>'
+    '<circle cx="16" cy="7.6" r="5.4" fill="#f7a8c4" stroke="#d9789c" stroke-width="0.8"/>'
+    '<circle cx="16" cy="16.8" r="5.4" fill="#fbf6ee" stroke="#d8cbb8" stroke-width="0.8"/>'
+    '<circle cx="16" cy="26" r="5.4" fill="#8bc34a" stroke="#5f9a2c" stroke-width="0.8"/>'
+    '<ellipse cx="14" cy="5.6" rx="1.7" ry="1" fill="#fcd3e2"/>'
+    '<ellipse cx="14" cy="14.8" rx="1.7" ry="1" fill="#ffffff"/>'
+    '<ellipse cx="14" cy="24" rx="1.7" ry="1" fill="#b5dd85"/>')
+
+
+# A cherry tree in full bloom: a dark trunk forking into branches under a round crown of blossom in two
+# pinks, with no leaves yet, as it stands at hanami.
+CHERRY_TREE = _doc(
+    '<path d="M14.6 31 L15.2 20 L11 14.6 L12.2 13.8 L15.8 18.2 L16.4 12.6 L17.8 12.8 L17.4 18.6 L21 14.4 '
+    'L22 15.4 L17.6 20.8 L17.6 31 Z" fill="#6b4434"/>'
+    '<circle cx="9.4" cy="13" r="6.2" fill="#f6b3c8"/>'
+    '<circle cx="22.6" cy="13" r="6.2" fill="#f6b3c8"/>'
+    '<circle cx="16" cy="8.4" r="7.4" fill="#f9c4d5"/>'
+    '<circle cx="12.2" cy="16.4" r="4.6" fill="#f3a2bb"/>'
+    '<circle cx="20.2" cy="16.6" r="4.4" fill="#f3a2bb"/>'
+    '<circle cx="11" cy="7.4" r="0.5" fill="#fff3f7"/><circle cx="19.4" cy="5.6" r="0.5" fill="#fff3f7"/>'
+    '<circle cx="24" cy="11.6" r="0.5" fill="#fff3f7"/><circle cx="7" cy="13.8" r="0.5" fill="#fff3f7"/>'
+    '<circle cx="15.6" cy="12.2" r="0.5" fill="#fff3f7"/><circle cx="21" cy="17" r="0.5" fill="#fff3f7"/>'
+    '<circle cx="12" cy="17.4" r="0.5" fill="#fff3f7"/>')
 
 
 # An open cardboard box in two parts, so that what is put in it is drawn between them and sinks in:
@@ -309,6 +330,22 @@ STEAM = _doc(
     'stroke-linecap="round"/>')
 
 
+# The New Year pine at a door: three green bamboo stalks cut on the slant, their pale cut faces showing,
+# in a straw-wrapped base tied with rope, with pine sprigs round their feet.
+KADOMATSU = _doc(
+    '<path d="M10 9 L14 7 V24 H10 Z M14 4 L18 2 V24 H14 Z M18 10 L22 8 V24 H18 Z" fill="#4f9a3a"/>'
+    '<path d="M10 9 L14 7 L14 8.6 L10 10.6 Z M14 4 L18 2 L18 3.6 L14 5.6 Z M18 10 L22 8 L22 9.6 L18 11.6 Z" '
+    'fill="#e9e3b8"/>'
+    '<path d="M11.2 16 H12.8 M15.2 13 H16.8 M19.2 17 H20.8" stroke="#3b7a2b" stroke-width="1" fill="none"/>'
+    '<path d="M12 9.6 V23 M16 5.4 V23 M20 11.2 V23" stroke="#6cb44f" stroke-width="0.8" fill="none"/>'
+    '<path d="M4 21 Q8 17.6 11 20 Q12.4 16.6 16 18.6 Q19.6 16.6 21 20 Q24 17.6 28 21 Q22 23 16 22.4 '
+    'Q10 23 4 21 Z" fill="#2f7d32"/>'
+    '<path d="M6 22 L26 22 L24.6 31 H7.4 Z" fill="#d9b36a"/>'
+    '<path d="M8.8 23 L9.8 30.4 M12.6 23 L13 30.4 M16 23 V30.4 M19.4 23 L19 30.4 M23.2 23 L22.2 30.4" '
+    'stroke="#b58d47" stroke-width="0.7" fill="none"/>'
+    '<path d="M6.6 25.4 H25.4 M7 28 H25" stroke="#8a5526" stroke-width="1" fill="none"/>')
+
+
 DRAWINGS = {
     "cold-noodles": COLD_NOODLES,
     "oden": ODEN,
@@ -324,7 +361,8 @@ DRAWINGS = {
     "watermelon-bitten": WATERMELON_BITTEN,
     "strawberry-bitten": STRAWBERRY_BITTEN,
     "rice-cake-bitten": RICE_CAKE_BITTEN,
-    "dango-eaten": DANGO_EATEN,
+    "hanami-dango": HANAMI_DANGO,
+    "cherry-tree": CHERRY_TREE,
     "open-box-back": OPEN_BOX_BACK,
     "open-box-front": OPEN_BOX_FRONT,
     "open-door": OPEN_DOOR,
@@ -333,4 +371,5 @@ DRAWINGS = {
     "beach-bag": BEACH_BAG,
     "castle-wall": CASTLE_WALL,
     "steam": STEAM,
+    "kadomatsu": KADOMATSU,
 }

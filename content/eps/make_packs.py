@@ -43,7 +43,7 @@ def frame_ring(x, y, w, h, t, colour):
 
 # The ending's stamp lies under the right door, at its lower left, and slides 50 points left across the
 # seam to be pressed, then back. The shut doors hold a slot for it, the stamp's own height, round at both
-# ends, framed in gold and cut through both doors: the closing picture's card shows through it, so that
+# ends, framed in gold and cut through both doors: the closing picture's ground shows through it, so that
 # the stamp's whole ring is seen both where it rests and where it is pressed over the seam. Where its round ends are centred on the doors (the rest on the right
 # door, the press on the left one, each from its door's seam) and their radius, in points:
 STAMP_REST, STAMP_PRESS, STAMP_ROW, STAMP_RADIUS = 37, 13, 274, 42
@@ -525,6 +525,13 @@ def under_strip(box, strip):
 
 
 FINGER_FACE = 0.05  # of a face's box, what the finger's slide may cross: its rim, not an eye
+FINGER_MIDDLE = 0.15  # of the middle of a named thing's box, what the slide may cross: a thing is told by its middle
+
+
+def _middle(box):
+    """The middle of a box: half its width and half its height, about its centre."""
+    x, y, w, h = box
+    return [x + w / 4, y + h / 4, w / 2, h / 2]
 
 
 def under_finger(faces, named):
@@ -535,7 +542,8 @@ def under_finger(faces, named):
     found = [f"the swipe finger passes over the face of {label}" for label, box in faces
              if _shared(box, path) > FINGER_FACE * box[2] * box[3]]
     found += [f"the swipe finger passes over {label}" for label, box in named
-              if _shared(box, path) > CUT_SHARE * box[2] * box[3]]
+              if _shared(box, path) > CUT_SHARE * box[2] * box[3]
+              or _shared(_middle(box), path) > FINGER_MIDDLE * box[2] * box[3] / 4]
     return found
 
 
@@ -628,11 +636,11 @@ def story_pack(code, story):
                 sounds.append({"file": snd(n, part), "say": words.replace("\n", " "), "voice": "narrator"})
         else:
             sounds.append({"file": snd(n), "say": say.replace("\n", " "), "voice": "narrator"})
-    # The closing picture: the stamp is pressed on the card at its lower middle, seen through the shut door's
-    # slot; the card runs wider than the slot, so that only its paper shows there.
+    # The closing picture: the friends on the story's ground. The stamp is pressed on that ground at its lower
+    # middle, seen through the shut doors' slot; nothing waits there for it, since the picture lies open a
+    # while before the doors shut, and an empty card would read as something missing.
     pictures.append({"file": img(9), "size": PAGE, "draw": "compose", "layers": [
         *scene_layers(["lumeko:happy@120", "tobi:happy@390<"], bg, code + 50),
-        {"kind": "panel", "colour": "paper", "border": "wood", "box": [150, 222, 200, 112]},
         {"kind": "lettering", "text": "The End", "size": 44, "box": [80, 40, 320, 64]}]})
     pictures.append({"file": f"{folder}/images/eps_ouchi_bg_{name}.png", "size": [460, 250], "draw": "compose",
                      "layers": [

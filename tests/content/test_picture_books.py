@@ -117,6 +117,12 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
         phone["pages"][0]["things"] = ["*fluent:mobile-phone@310,140.5,54"]  # the phone as it once lay
         self.assertIn("myphone page 1: the swipe finger passes over fluent:mobile-phone@310,140.5,54",
                       packs.clashes(phone, 0, 1))
+        # A big thing whose middle the hand crosses, though most of it lies outside the slide: the
+        # castle on the trip's page 6 as it stood, which read as covered.
+        trip = copy.deepcopy(self.stories[12])
+        trip["pages"][5]["behind"] = ["draw:castle-wall@395,163,112", "*fluent:japanese-castle@395,118,80"]
+        self.assertIn("shorttrip page 6: the swipe finger passes over fluent:japanese-castle@395,118,80",
+                      packs.clashes(trip, 12, 6))
         page = hello["pages"][2]
         page["cast"] = ["lumeko:wave@110", "tobi:wave@380<"]  # Tobi's face where the finger stops
         page["things"] = []
@@ -171,7 +177,7 @@ NAMED_THINGS = {
     r"\bcat\b": ["fluent:cat"], r"\bchestnuts\b": ["fluent:chestnut"], r"\bchopsticks\b": ["draw:chopsticks-laid"],
     r"\bcrab\b": ["fluent:crab"], r"\bcrayons\b": ["fluent:crayon"], r"\bcrown\b": ["fluent:crown"],
     r"\bcups\b": ["fluent:teacup-without-handle"], r"\bdandelion\b": ["dandelion:flower"],
-    r"\bdango\b": ["fluent:dango", "draw:dango-eaten"], r"\bdog\b": ["fluent:dog"], r"\bdoor\b": ["fluent:door", "draw:open-door"],
+    r"\bdango\b": ["fluent:dango", "draw:hanami-dango"], r"\bdog\b": ["fluent:dog"], r"\bdoor\b": ["fluent:door", "draw:open-door"],
     r"\bfish\b": ["fluent:fish", "fluent:tropical-fish"], r"\bflowers?\b": ["fluent:tulip", "dandelion:"],
     r"\bhat\b": ["fluent:top-hat", "fluent:womans-hat"], r"\bhouse\b": ["fluent:house"],
     r"\bkite\b": ["fluent:kite"], r"\bladder\b": ["fluent:ladder"],
@@ -260,7 +266,7 @@ class EveryPageShowsWhatItsSentenceSays(unittest.TestCase):
 # What a sentence has a friend eat, hold or use, with the page and the thing that must be in a hand.
 HELD = [
     ("myphone", 3, "fluent:mobile-phone"),  # both friends on the phone
-    ("abusyman", 3, "fluent:bread@213"),  # he eats his bread (a second loaf waits on the table)
+    ("abusyman", 3, "fluent:bread@300"),  # he eats his bread (a second loaf waits on the table)
     ("abusyman", 7, "fluent:hot-beverage"),  # the cup Lumeko brings to the sofa
     ("ricecake", 2, "draw:mallet"), ("ricecake", 4, "draw:mallet"),  # pound, pound, pound
     ("take", 7, "fluent:umbrella"),  # he takes out his umbrella
@@ -275,7 +281,7 @@ HELD = [
     # what the friends eat is at their mouths, most of it with a bite taken
     ("ricecake", 7, "draw:rice-cake-bitten"), ("summerday", 6, "draw:watermelon-bitten"),
     ("shorttrip", 5, "draw:rice-ball-bitten"), ("seasonaldelicacies", 1, "draw:strawberry-bitten"),
-    ("seasonaldelicacies", 2, "draw:dango-eaten"), ("seasonaldelicacies", 3, "draw:watermelon-bitten"),
+    ("seasonaldelicacies", 2, "draw:hanami-dango"), ("seasonaldelicacies", 3, "draw:watermelon-bitten"),
     ("seasonaldelicacies", 5, "fluent:chestnut@190.5"), ("seasonaldelicacies", 7, "fluent:oden"),
 ]
 # A hand drawn on its own, with no friend at its wrist, floats in the air: the friends wave and point
