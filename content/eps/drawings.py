@@ -346,6 +346,22 @@ KADOMATSU = _doc(
     '<path d="M6.6 25.4 H25.4 M7 28 H25" stroke="#8a5526" stroke-width="1" fill="none"/>')
 
 
+# An ant from the side, head to the left as the sets draw it: head, chest and round rear, both feelers up
+# from its head and all six legs, three on the near side and three behind.
+ANT = _doc(
+    '<g stroke="#3c2a4d" stroke-width="1.1" fill="none" stroke-linecap="round" stroke-linejoin="round">'
+    '<path d="M7 12.2 Q5.6 7 2.2 5.4 M9 12 Q9.6 6.6 6.4 3.6"/>'
+    '<path d="M13.6 19 L11.6 22.6 L10.6 26 M15.4 19.4 L16.2 23 L15.6 26.6 M16.6 19 L19.6 22 L21.4 25.8" '
+    'stroke="#6b5580"/>'
+    '<path d="M13 18.6 L9.6 22 L7.8 26.4 M14.6 19.2 L14 23.2 L12.6 26.8 M16 18.8 L18.4 22.6 L19 26.6"/>'
+    '</g>'
+    '<ellipse cx="23.4" cy="16.4" rx="6.4" ry="4.8" fill="#533566"/>'
+    '<ellipse cx="14.6" cy="17" rx="3.2" ry="2.5" fill="#533566"/>'
+    '<circle cx="8" cy="15" r="3.6" fill="#533566"/>'
+    '<circle cx="6.8" cy="14" r="0.9" fill="#ffffff"/>'
+    '<ellipse cx="21.6" cy="14.2" rx="2.6" ry="1.4" fill="#7a5a94"/>')
+
+
 DRAWINGS = {
     "cold-noodles": COLD_NOODLES,
     "oden": ODEN,
@@ -372,4 +388,5 @@ DRAWINGS = {
     "castle-wall": CASTLE_WALL,
     "steam": STEAM,
     "kadomatsu": KADOMATSU,
+    "ant": ANT,
 }

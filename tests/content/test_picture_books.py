@@ -167,7 +167,7 @@ class EveryPageReadsWithItsStrip(unittest.TestCase):
 # shows it. A passenger jet is no paper plane and a T-shirt no pyjamas: where the vector sets have no such
 # thing, the books draw their own, and a skewer alone is no pot of hot oden.
 NAMED_THINGS = {
-    r"\bant\b": ["fluent:ant"], r"\bapple": ["fluent:red-apple"],
+    r"\bant\b": ["fluent:ant", "draw:ant"], r"\bapple": ["fluent:red-apple"],
     r"(?<!rice )\bball\b": ["fluent:soccer-ball", "fluent:baseball"], r"\bbanana": ["fluent:banana"],
     r"\bbear\b": ["fluent:teddy-bear"], r"\bbed\b": ["fluent:bed"], r"\bbirds?\b": ["fluent:bird"],
     r"\bbooks\b": ["fluent:blue-book", "fluent:green-book", "fluent:books"], r"\bbox\b": ["fluent:package", "draw:open-box-front"],
