@@ -280,6 +280,7 @@ HELD = [
     ("make", 2, "fluent:page-facing-up"),
     ("summerday", 2, "draw:beach-bag"), ("summerday", 7, "fluent:shaved-ice"),  # the bag carried, the ice eaten
     ("gentleman", 8, "fluent:top-hat"),  # the gentleman bows with his hat in his wing
+    ("put", 3, "fluent:blue-book"),  # the book he puts on the shelf
     # what the friends eat is at their mouths, most of it with a bite taken
     ("ricecake", 7, "draw:rice-cake-bitten"), ("summerday", 6, "draw:watermelon-bitten"),
     ("shorttrip", 5, "draw:rice-ball-bitten"), ("seasonaldelicacies", 1, "draw:strawberry-bitten"),
