@@ -173,7 +173,7 @@ NAMED_THINGS = {
     r"\bbooks\b": ["fluent:blue-book", "fluent:green-book", "fluent:books"], r"\bbox\b": ["fluent:package", "draw:open-box-front"],
     r"\bbread\b": ["fluent:bread"], r"\bbus\b": ["fluent:bus"], r"\bbutterfly\b": ["fluent:butterfly"],
     r"(?<!rice )\bcake\b": ["fluent:birthday-cake", "fluent:shortcake"],
-    r"\brice cakes\b": ["draw:mortar", "draw:mallet"], r"\bcastle\b": ["fluent:japanese-castle"],
+    r"\brice cakes\b": ["draw:mortar", "draw:mallet"], r"\bcastle\b": ["fluent:japanese-castle", "draw:white-castle"],
     r"\bcat\b": ["fluent:cat"], r"\bchestnuts\b": ["fluent:chestnut"], r"\bchopsticks\b": ["draw:chopsticks-laid"],
     r"\bcrab\b": ["fluent:crab"], r"\bcrayons\b": ["fluent:crayon"], r"\bcrown\b": ["fluent:crown"],
     r"\bcups\b": ["fluent:teacup-without-handle"], r"\bdandelion\b": ["dandelion:flower"],
