@@ -362,6 +362,25 @@ ANT = _doc(
     '<ellipse cx="21.6" cy="14.2" rx="2.6" ry="1.4" fill="#7a5a94"/>')
 
 
+# A Japanese castle's keep: three storeys of white plaster under dark grey tiled roofs whose eaves
+# sweep up at the ends, with the golden fish on the ridge; it stands on the castle's stone wall.
+WHITE_CASTLE = _doc(
+    '<rect x="8" y="22.5" width="16" height="9" fill="#f7f5ee" stroke="#9aa3ad" stroke-width="0.4"/>'
+    '<rect x="10" y="15" width="12" height="5.5" fill="#f7f5ee" stroke="#9aa3ad" stroke-width="0.4"/>'
+    '<rect x="12.5" y="8.5" width="7" height="4.5" fill="#f7f5ee" stroke="#9aa3ad" stroke-width="0.4"/>'
+    '<path d="M10.5 26 h1.8 v2.4 h-1.8 Z M14.2 26 h1.8 v2.4 h-1.8 Z M17.9 26 h1.8 v2.4 h-1.8 Z '
+    'M21.6 26 h1.8 v2.4 h-1.8 Z M12.6 16.8 h1.6 v2 h-1.6 Z M15.2 16.8 h1.6 v2 h-1.6 Z M17.8 16.8 h1.6 v2 h-1.6 Z '
+    'M14.4 9.9 h1.3 v1.7 h-1.3 Z M16.4 9.9 h1.3 v1.7 h-1.3 Z" fill="#3d4a5c"/>'
+    '<path d="M3.8 23.6 Q8 23 9.4 19.6 H22.6 Q24 23 28.2 23.6 Q26 24.4 16 24.2 Q6 24.4 3.8 23.6 Z" fill="#3d4a5c"/>'
+    '<path d="M6.8 15.8 Q10.4 15.2 11.4 12.2 H20.6 Q21.6 15.2 25.2 15.8 Q23.4 16.5 16 16.4 Q8.6 16.5 6.8 15.8 Z" '
+    'fill="#3d4a5c"/>'
+    '<path d="M9.4 9.2 Q12.6 8.6 13.4 5.4 H18.6 Q19.4 8.6 22.6 9.2 Q21 9.9 16 9.8 Q11 9.9 9.4 9.2 Z" fill="#3d4a5c"/>'
+    '<path d="M13.6 21.2 L16 18.6 L18.4 21.2 Z M14.2 13.8 L16 11.8 L17.8 13.8 Z" fill="#f7f5ee"/>'
+    '<path d="M3.8 23.6 Q6 24.4 16 24.2 Q26 24.4 28.2 23.6 M6.8 15.8 Q8.6 16.5 16 16.4 Q23.4 16.5 25.2 15.8 '
+    'M9.4 9.2 Q11 9.9 16 9.8 Q21 9.9 22.6 9.2" stroke="#252d38" stroke-width="0.5" fill="none"/>'
+    '<circle cx="13.6" cy="4.9" r="0.9" fill="#e0b43a"/><circle cx="18.4" cy="4.9" r="0.9" fill="#e0b43a"/>')
+
+
 DRAWINGS = {
     "cold-noodles": COLD_NOODLES,
     "oden": ODEN,
@@ -389,4 +408,5 @@ DRAWINGS = {
     "steam": STEAM,
     "kadomatsu": KADOMATSU,
     "ant": ANT,
+    "white-castle": WHITE_CASTLE,
 }

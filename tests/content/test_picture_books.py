@@ -173,7 +173,7 @@ NAMED_THINGS = {
     r"\bbooks\b": ["fluent:blue-book", "fluent:green-book", "fluent:books"], r"\bbox\b": ["fluent:package", "draw:open-box-front"],
     r"\bbread\b": ["fluent:bread"], r"\bbus\b": ["fluent:bus"], r"\bbutterfly\b": ["fluent:butterfly"],
     r"(?<!rice )\bcake\b": ["fluent:birthday-cake", "fluent:shortcake"],
-    r"\brice cakes\b": ["draw:mortar", "draw:mallet"], r"\bcastle\b": ["fluent:japanese-castle"],
+    r"\brice cakes\b": ["draw:mortar", "draw:mallet"], r"\bcastle\b": ["fluent:japanese-castle", "draw:white-castle"],
     r"\bcat\b": ["fluent:cat"], r"\bchestnuts\b": ["fluent:chestnut"], r"\bchopsticks\b": ["draw:chopsticks-laid"],
     r"\bcrab\b": ["fluent:crab"], r"\bcrayons\b": ["fluent:crayon"], r"\bcrown\b": ["fluent:crown"],
     r"\bcups\b": ["fluent:teacup-without-handle"], r"\bdandelion\b": ["dandelion:flower"],
@@ -278,6 +278,9 @@ HELD = [
     ("take", 4, "fluent:closed-umbrella"),
     ("gentleman", 4, "fluent:shopping-bags"), ("gentleman", 4, "fluent:handbag"),  # and Tobi takes one
     ("make", 2, "fluent:page-facing-up"),
+    ("summerday", 2, "draw:beach-bag"), ("summerday", 7, "fluent:shaved-ice"),  # the bag carried, the ice eaten
+    ("gentleman", 8, "fluent:top-hat"),  # the gentleman bows with his hat in his wing
+    ("put", 3, "fluent:blue-book"),  # the book he puts on the shelf
     # what the friends eat is at their mouths, most of it with a bite taken
     ("ricecake", 7, "draw:rice-cake-bitten"), ("summerday", 6, "draw:watermelon-bitten"),
     ("shorttrip", 5, "draw:rice-ball-bitten"), ("seasonaldelicacies", 1, "draw:strawberry-bitten"),
