@@ -90,8 +90,9 @@ WHITE_FLAG = _doc(
     'stroke-linejoin="round"/>'
     '<path d="M7.6 16 L22 11.8" stroke="#e3e8ee" stroke-width="1.2"/>')
 
-# Cold noodles: thin white noodles in iced water in a glass bowl, two ice cubes, a slice of cucumber
-# and chopsticks across the rim, so that they read as a cold dish, not a hot one.
+# Cold noodles: thin white noodles in iced water in a glass bowl, two ice cubes and a slice of
+# cucumber, so that they read as a cold dish, not a hot one. The chopsticks are laid apart on their
+# rest: across the bowl would be bad manners.
 COLD_NOODLES = _doc(
     '<path d="M2.5 14 H29.5 Q29 25.5 16 27.5 Q3 25.5 2.5 14 Z" fill="#9fd6f5"/>'
     '<path d="M11 27 H21 L22 30 H10 Z" fill="#6fbbe6"/>'
@@ -108,9 +109,7 @@ COLD_NOODLES = _doc(
     'transform="rotate(-12 6.2 14.6)"/>'
     '<rect x="23.4" y="12.4" width="3.8" height="3.8" rx="0.8" fill="#e8f7ff" stroke="#9fd6f5" '
     'stroke-width="0.5" transform="rotate(15 25.3 14.3)"/>'
-    '<circle cx="17" cy="9.4" r="1.7" fill="#7cc46a"/><circle cx="17" cy="9.4" r="1" fill="#d9f2c4"/>'
-    '<path d="M3 7.6 L30.5 2.6 M3.6 9.4 L31 4.8" stroke="#c98b4b" stroke-width="1.1" '
-    'stroke-linecap="round"/>')
+    '<circle cx="17" cy="9.4" r="1.7" fill="#7cc46a"/><circle cx="17" cy="9.4" r="1" fill="#d9f2c4"/>')
 
 # Oden as it is eaten in winter: a clay pot of golden broth with steam rising, a round of radish, a
 # boiled egg browned by the broth, and a skewer of a fish ball under a grey triangle of konnyaku
